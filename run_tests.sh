@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds and runs every test. Installs what a fresh Debian machine lacks when
+# run as root; otherwise names the packages and the command that installs them.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+# package:file-or-command that shows it is installed
+requirements=(
+  cmake:cmake
+  g++:g++
+  libgtest-dev:/usr/include/gtest/gtest.h
+)
+
+missing=()
+for requirement in "${requirements[@]}"; do
+  package=${requirement%%:*} probe=${requirement#*:}
+  if [[ $probe == /* ]]; then [[ -e $probe ]] || missing+=("$package")
+  else command -v "$probe" >/dev/null || missing+=("$package"); fi
+done
+if ((${#missing[@]})); then
+  if [[ $(id -u) == 0 ]] && command -v apt-get >/dev/null; then
+    echo "run_tests.sh: installing ${missing[*]}"
+    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+  else
+    echo "run_tests.sh: missing packages: ${missing[*]}" >&2
+    echo "install them with: sudo apt-get install ${missing[*]}" >&2
+    exit 1
+  fi
+fi
+
+jobs=$(nproc)
+
+# run_suite NAME CMAKE-ARGS...: configure, build and test one build of the tree
+run_suite() {
+  local name=$1; shift
+  echo "== $name"
+  cmake -S . -B "build/$name" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake --build "build/$name" -j "$jobs" >/dev/null
+  ctest --test-dir "build/$name" --output-on-failure -j "$jobs"
+}
+
+run_suite default

@@ -1,0 +1,92 @@
+// spin_rwlock.h: a reader-writer spin lock held in one 32-bit atomic word.
+//
+// The word is the whole lock: no owner, no queue, no count of waiters.
+//
+//   word                      meaning
+//   0                         free
+//   1 .. INT32_MAX            that many read holds are active
+//   RWLock_writerMark         one writer holds the write side
+//   (INT32_MIN, 0x80000000)
+//   any other negative value  never reached while callers keep the contract
+//
+// A reader enters by raising a non-negative word by one with a
+// compare-and-swap; a writer enters by swapping a word of exactly 0 for the
+// writer mark. A caller that the word keeps out gives up the processor with
+// sched_yield() and looks again, for as long as it takes: there is no
+// sleeping, no back-off and no time-out.
+//
+// Readers are preferred. A reader enters whenever no writer is inside, also
+// while writers wait; a writer enters only at a moment when the word is 0.
+// A writer can therefore wait for as long as read holds overlap, which is for
+// ever if they never leave a gap.
+//
+// Contract for callers (the lock checks none of it):
+//   - RWLock_init is called before any other operation, while no other
+//     thread can reach the lock. A lock in zeroed static storage is free too.
+//   - Every RWLock_startRead is matched by exactly one later RWLock_doneRead,
+//     every RWLock_startWrite by exactly one later RWLock_doneWrite. The lock
+//     records no owner: the release is the caller's duty alone.
+//   - A thread that holds either side does not call RWLock_startWrite, and a
+//     thread that holds the write side does not call RWLock_startRead: there
+//     is no nesting of writers and no upgrade, and such a call would wait on
+//     the caller itself. A reader may take the read side again.
+//   - At most INT32_MAX read holds are active at once.
+//
+// Every access to the word is sequentially consistent. Whatever a writer
+// wrote before RWLock_doneWrite is visible to every thread that enters
+// afterwards, and every read made under a read hold is complete before a
+// writer that enters after RWLock_doneRead can change anything, so the data
+// that the lock guards can stay plain, non-atomic data.
+#pragma once
+
+#include <sched.h>
+
+#include <atomic>
+#include <cstdint>
+#include <limits>
+
+using RWLock = std::atomic<std::int32_t>;
+
+static_assert(sizeof(RWLock) == 4, "the lock is one 32-bit word");
+static_assert(RWLock::is_always_lock_free, "the lock word must be lock-free");
+
+// Only the sign bit set: a reader sees it as negative, a writer as non-zero.
+inline constexpr std::int32_t RWLock_writerMark = std::numeric_limits<std::int32_t>::min();
+
+// Makes the lock free (word 0), whatever it held before.
+inline void RWLock_init(RWLock* lock) { lock->store(0); }
+
+// Returns once the caller holds the read side; waits only while a writer
+// is inside. Leaves the word one higher.
+inline void RWLock_startRead(RWLock* lock) {
+    for (;;) {
+        std::int32_t seen = lock->load();
+        if (seen < 0) {  // a writer is inside: let it run
+            sched_yield();
+            continue;
+        }
+        // A lost swap means another thread moved the word since the load:
+        // it may still admit us, so look again at once rather than yield.
+        if (lock->compare_exchange_strong(seen, seen + 1)) return;
+    }
+}
+
+// Gives back one read hold; the last reader out leaves the word at 0.
+inline void RWLock_doneRead(RWLock* lock) { lock->fetch_sub(1); }
+
+// Returns once the caller holds the write side alone; waits while anyone
+// is inside. Leaves the writer mark.
+inline void RWLock_startWrite(RWLock* lock) {
+    for (;;) {
+        std::int32_t seen = lock->load();
+        if (seen != 0) {  // readers or a writer inside: let them run
+            sched_yield();
+            continue;
+        }
+        // Lost only if someone entered after the load: look again at once.
+        if (lock->compare_exchange_strong(seen, RWLock_writerMark)) return;
+    }
+}
+
+// Gives back the write side (word 0).
+inline void RWLock_doneWrite(RWLock* lock) { lock->store(0); }
