@@ -1,0 +1,198 @@
+#include "transcript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <map>
+#include <string_view>
+
+namespace demo {
+namespace {
+
+// Takes a decimal integer (with an optional minus sign) off the front of text.
+std::optional<int> take_int(std::string_view& text) {
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end == text.data()) return std::nullopt;
+    text.remove_prefix(static_cast<size_t>(end - text.data()));
+    return value;
+}
+
+bool take_literal(std::string_view& text, std::string_view literal) {
+    if (!text.starts_with(literal)) return false;
+    text.remove_prefix(literal.size());
+    return true;
+}
+
+struct Form {
+    Role role;
+    std::string_view before_id;  // empty: the form has no id
+    std::string_view before_value;
+};
+
+constexpr Form kForms[] = {
+    {Role::Reader, "Reader ", " is reading. Shared value: "},
+    {Role::Writer, "Writer ", " is writing. New shared value: "},
+    {Role::Final, "", "Final shared resource value: "},
+};
+
+std::optional<Event> parse_form(const Form& form, std::string_view text) {
+    Event event{form.role, 0, 0, 0, 0};
+    if (!form.before_id.empty()) {
+        if (!take_literal(text, form.before_id)) return std::nullopt;
+        const std::optional<int> id = take_int(text);
+        if (!id) return std::nullopt;
+        event.id = *id;
+    }
+    if (!take_literal(text, form.before_value)) return std::nullopt;
+    const std::optional<int> value = take_int(text);
+    if (!value || !text.empty()) return std::nullopt;
+    event.value = *value;
+    return event;
+}
+
+std::string format(const char* pattern, auto... args) {
+    char buffer[256];
+    std::snprintf(buffer, sizeof buffer, pattern, args...);
+    return buffer;
+}
+
+std::string who(const Event& event) { return format("%s %d", role_name(event.role), event.id); }
+
+class Checker {
+public:
+    Checker(const std::vector<Event>& events, std::vector<std::string>& failures)
+        : events_(events), failures_(failures) {}
+
+    void counts() {
+        const size_t total = events_.size() + unparsed_;
+        if (total != kLineCount) fail(format("expected %d lines, got %zu", kLineCount, total));
+        std::map<std::pair<Role, int>, int> lines_of;
+        for (const Event& e : events_)
+            if (e.role != Role::Final) ++lines_of[{e.role, e.id}];
+        for (const auto& [role, count] : {std::pair{Role::Reader, kReaders}, std::pair{Role::Writer, kWriters}})
+            for (int id = 0; id < count; ++id)
+                if (lines_of[{role, id}] != kIterations)
+                    fail(format("%s %d printed %d lines, expected %d", role_name(role), id, lines_of[{role, id}],
+                                kIterations));
+        for (const auto& [key, count] : lines_of) {
+            const int limit = key.first == Role::Reader ? kReaders : kWriters;
+            if (key.second < 0 || key.second >= limit)
+                fail(format("unexpected %s id %d (%d lines)", role_name(key.first), key.second, count));
+        }
+    }
+
+    // Writers count 1, 2, ... in output order; readers show the last count.
+    void values() {
+        int last_written = 0;
+        for (const Event& e : events_) {
+            if (e.role == Role::Writer) {
+                if (e.value != last_written + 1)
+                    fail(format("line %zu: %s wrote %d, expected %d", e.line, who(e).c_str(), e.value,
+                                last_written + 1));
+                last_written = e.value;
+            } else if (e.role == Role::Reader && e.value != last_written) {
+                fail(format("line %zu: %s read %d, but the last value written was %d", e.line, who(e).c_str(),
+                            e.value, last_written));
+            }
+        }
+    }
+
+    void final_line(size_t line_count) {
+        const auto final = std::find_if(events_.begin(), events_.end(),
+                                        [](const Event& e) { return e.role == Role::Final; });
+        if (final == events_.end()) return fail("no final line");
+        if (final->line != line_count)
+            fail(format("the final line is line %zu of %zu, not the last", final->line, line_count));
+        if (final->value != kFinalValue)
+            fail(format("the final line shows %d, expected %d", final->value, kFinalValue));
+    }
+
+    // A line marks its worker's entry: it must not fall inside a hold that
+    // shuts it out (any write hold; for a writer, read holds as well).
+    void overlaps(double jitter_ms) {
+        const Hold* last_write = nullptr;
+        const Hold* longest_read = nullptr;
+        const std::vector<Hold> holds = infer_holds(events_);
+        size_t next_hold = 0;
+        for (const Event& e : events_) {
+            if (last_write && e.ms < last_write->end_ms - jitter_ms)
+                fail(format("line %zu: %s printed at %.0f ms, inside the write hold of writer %d (%.0f to %.0f ms)",
+                            e.line, who(e).c_str(), e.ms, last_write->id, last_write->start_ms,
+                            last_write->end_ms));
+            if (e.role != Role::Reader && longest_read && e.ms < longest_read->end_ms - jitter_ms)
+                fail(format("line %zu: %s printed at %.0f ms, inside the read hold of reader %d (%.0f to %.0f ms)",
+                            e.line, who(e).c_str(), e.ms, longest_read->id, longest_read->start_ms,
+                            longest_read->end_ms));
+            if (e.role == Role::Final) continue;
+            const Hold& hold = holds[next_hold++];
+            if (hold.role == Role::Writer) last_write = &hold;
+            else if (!longest_read || hold.end_ms > longest_read->end_ms) longest_read = &hold;
+        }
+    }
+
+    void run_length(double run_ms) {
+        if (run_ms < kShortestRunMs) fail(format("the run took %.0f ms, less than %.0f ms", run_ms, kShortestRunMs));
+    }
+
+    void unparsed(const TimedLine& line, size_t number) {
+        ++unparsed_;
+        fail(format("line %zu is of no known form: \"%.120s\"", number, line.text.c_str()));
+    }
+
+private:
+    void fail(std::string message) { failures_.push_back(std::move(message)); }
+
+    const std::vector<Event>& events_;
+    std::vector<std::string>& failures_;
+    size_t unparsed_ = 0;
+};
+
+}  // namespace
+
+const char* role_name(Role role) {
+    switch (role) {
+        case Role::Reader: return "reader";
+        case Role::Writer: return "writer";
+        case Role::Final: return "final";
+    }
+    return "?";
+}
+
+std::optional<Event> parse_line(const TimedLine& line, size_t number) {
+    for (const Form& form : kForms) {
+        std::optional<Event> event = parse_form(form, line.text);
+        if (!event) continue;
+        event->ms = line.ms;
+        event->line = number;
+        return event;
+    }
+    return std::nullopt;
+}
+
+std::vector<Hold> infer_holds(const std::vector<Event>& events) {
+    std::vector<Hold> holds;
+    for (const Event& e : events) {
+        if (e.role == Role::Final) continue;
+        const double length = e.role == Role::Reader ? kReadHoldMs : kWriteHoldMs;
+        holds.push_back({e.role, e.id, e.value, e.ms, e.ms + length});
+    }
+    return holds;
+}
+
+Transcript check_transcript(const std::vector<TimedLine>& lines, const CheckOptions& options) {
+    Transcript result;
+    Checker checker(result.events, result.failures);
+    for (size_t i = 0; i < lines.size(); ++i) {
+        if (std::optional<Event> event = parse_line(lines[i], i + 1)) result.events.push_back(*event);
+        else checker.unparsed(lines[i], i + 1);
+    }
+    checker.counts();
+    checker.values();
+    checker.final_line(lines.size());
+    if (options.check_timing) checker.overlaps(options.jitter_ms);
+    if (options.run_ms) checker.run_length(*options.run_ms);
+    return result;
+}
+
+}  // namespace demo
