@@ -36,7 +36,7 @@ run_suite() {
   echo "== $name"
   cmake -S . -B "build/$name" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
   cmake --build "build/$name" -j "$jobs" >/dev/null
-  ctest --test-dir "build/$name" --output-on-failure -j "$jobs"
+  ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$jobs"
 }
 
 run_suite default
