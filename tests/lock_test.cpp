@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <ostream>
 #include <memory>
 #include <string>
@@ -121,9 +122,12 @@ public:
     bool enters() const { return eventually([&] { return entered(); }); }
     bool stays_out() const { return !eventually([&] { return entered(); }, kStaysOutFor); }
 
-    // Lets it give the lock back as soon as it holds it; true once it has.
+    // Lets it give the lock back as soon as it holds it.
+    void let_go() { state_->release = true; }
+
+    // Lets it go and waits until it has given the lock back.
     bool finish() {
-        state_->release = true;
+        let_go();
         return eventually([&] { return state_->done.load(); });
     }
 
@@ -209,8 +213,10 @@ TEST(Blocking, TheWriterMarkKeepsOutReadersAndASecondWriter) {
 
     // Once the mark is gone, whoever lands first goes in; each gives the
     // lock back at once, so all of them get their turn.
+    std::initializer_list<Contender*> contenders = {&first_reader, &second_reader, &second_writer};
+    for (Contender* c : contenders) c->let_go();
     RWLock_doneWrite(lock);
-    for (Contender* c : {&first_reader, &second_reader, &second_writer}) EXPECT_TRUE(c->finish());
+    for (Contender* c : contenders) EXPECT_TRUE(c->finish());
     EXPECT_EQ(lock->load(), 0);
 }
 
