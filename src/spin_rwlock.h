@@ -37,6 +37,26 @@
 // afterwards, and every read made under a read hold is complete before a
 // writer that enters after RWLock_doneRead can change anything, so the data
 // that the lock guards can stay plain, non-atomic data.
+//
+// RWLock_tryStartRead and RWLock_tryStartWrite take a side only if they can
+// without waiting. SpinSharedMutex wraps one RWLock in the standard
+// SharedMutex interface, so the standard guards work with it; with clang it
+// carries the thread-safety attributes that -Wthread-safety checks.
+//
+// Usage:
+//
+//   SpinSharedMutex names_mutex;    // a global is free before main runs
+//   std::map<int, std::string> names;
+//
+//   std::string nameOf(int id) {    // many readers at once
+//       std::shared_lock<SpinSharedMutex> reading(names_mutex);
+//       auto found = names.find(id);
+//       return found == names.end() ? "" : found->second;
+//   }
+//   void rename(int id, std::string name) {    // one writer, nobody else
+//       std::unique_lock<SpinSharedMutex> writing(names_mutex);
+//       names[id] = std::move(name);
+//   }
 #pragma once
 
 #include <sched.h>
@@ -90,3 +110,70 @@ inline void RWLock_startWrite(RWLock* lock) {
 
 // Gives back the write side (word 0).
 inline void RWLock_doneWrite(RWLock* lock) { lock->store(0); }
+
+// Takes the read side if no writer is inside; never waits. On success the
+// word is one higher, on failure unchanged.
+[[nodiscard]] inline bool RWLock_tryStartRead(RWLock* lock) {
+    std::int32_t seen = lock->load();
+    while (seen >= 0) {
+        // A lost swap reloads `seen`: another reader moved the word, which
+        // still admits us, so try again at once. Only a writer makes us fail.
+        if (lock->compare_exchange_strong(seen, seen + 1)) return true;
+    }
+    return false;
+}
+
+// Takes the write side if the lock is free; never waits. On success the word
+// holds the writer mark, on failure it is unchanged.
+[[nodiscard]] inline bool RWLock_tryStartWrite(RWLock* lock) {
+    std::int32_t expected_free = 0;
+    return lock->compare_exchange_strong(expected_free, RWLock_writerMark);
+}
+
+// Clang's thread-safety attributes; other compilers see nothing.
+#if defined(__clang__)
+#define SPIN_RWLOCK_THREAD_ANNOTATION(x) __attribute__((x))
+#else
+#define SPIN_RWLOCK_THREAD_ANNOTATION(x)
+#endif
+#define SPIN_RWLOCK_CAPABILITY(name) SPIN_RWLOCK_THREAD_ANNOTATION(capability(name))
+#define SPIN_RWLOCK_GUARDED_BY(mutex) SPIN_RWLOCK_THREAD_ANNOTATION(guarded_by(mutex))
+#define SPIN_RWLOCK_PT_GUARDED_BY(mutex) SPIN_RWLOCK_THREAD_ANNOTATION(pt_guarded_by(mutex))
+#define SPIN_RWLOCK_REQUIRES(...) SPIN_RWLOCK_THREAD_ANNOTATION(requires_capability(__VA_ARGS__))
+#define SPIN_RWLOCK_REQUIRES_SHARED(...) \
+    SPIN_RWLOCK_THREAD_ANNOTATION(requires_shared_capability(__VA_ARGS__))
+#define SPIN_RWLOCK_ACQUIRE(...) SPIN_RWLOCK_THREAD_ANNOTATION(acquire_capability(__VA_ARGS__))
+#define SPIN_RWLOCK_ACQUIRE_SHARED(...) \
+    SPIN_RWLOCK_THREAD_ANNOTATION(acquire_shared_capability(__VA_ARGS__))
+#define SPIN_RWLOCK_RELEASE(...) SPIN_RWLOCK_THREAD_ANNOTATION(release_capability(__VA_ARGS__))
+#define SPIN_RWLOCK_RELEASE_SHARED(...) \
+    SPIN_RWLOCK_THREAD_ANNOTATION(release_shared_capability(__VA_ARGS__))
+#define SPIN_RWLOCK_TRY_ACQUIRE(...) \
+    SPIN_RWLOCK_THREAD_ANNOTATION(try_acquire_capability(__VA_ARGS__))
+#define SPIN_RWLOCK_TRY_ACQUIRE_SHARED(...) \
+    SPIN_RWLOCK_THREAD_ANNOTATION(try_acquire_shared_capability(__VA_ARGS__))
+
+// The lock as a standard SharedMutex: std::unique_lock, std::lock_guard and
+// std::scoped_lock take the write side, std::shared_lock the read side.
+// The caller's contract above applies unchanged.
+class SPIN_RWLOCK_CAPABILITY("mutex") SpinSharedMutex {
+public:
+    constexpr SpinSharedMutex() noexcept : word_(0) {}
+    SpinSharedMutex(const SpinSharedMutex&) = delete;
+    SpinSharedMutex& operator=(const SpinSharedMutex&) = delete;
+
+    void lock() noexcept SPIN_RWLOCK_ACQUIRE() { RWLock_startWrite(&word_); }
+    [[nodiscard]] bool try_lock() noexcept SPIN_RWLOCK_TRY_ACQUIRE(true) {
+        return RWLock_tryStartWrite(&word_);
+    }
+    void unlock() noexcept SPIN_RWLOCK_RELEASE() { RWLock_doneWrite(&word_); }
+
+    void lock_shared() noexcept SPIN_RWLOCK_ACQUIRE_SHARED() { RWLock_startRead(&word_); }
+    [[nodiscard]] bool try_lock_shared() noexcept SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        return RWLock_tryStartRead(&word_);
+    }
+    void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() { RWLock_doneRead(&word_); }
+
+private:
+    RWLock word_;
+};
