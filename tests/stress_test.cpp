@@ -26,7 +26,7 @@
 namespace {
 
 #ifdef SPIN_RWLOCK_SANITIZED
-constexpr int kDefaultOps = 20000;  // a sanitizer slows every access tenfold or more
+constexpr int kDefaultOps = 50000;  // a sanitizer slows every access tenfold or more
 #else
 constexpr int kDefaultOps = 200000;
 #endif
@@ -239,8 +239,8 @@ class PlantedFaultTest : public testing::TestWithParam<PlantedFault> {};
 
 // The same stress must notice each planted fault, and end.
 TEST_P(PlantedFaultTest, IsCaught) {
-#ifdef SPIN_RWLOCK_SANITIZED
-    GTEST_SKIP() << "a broken lock races on the payload by design";
+#ifdef STRESS_UNDER_TSAN
+    GTEST_SKIP() << "a broken lock races on the payload by design, which TSan reports";
 #endif
     Stress<PlantedLock> stress(Config::from_env(kDefaultOps), GetParam());
     stress.run();
