@@ -9,6 +9,7 @@ requirements=(
   cmake:cmake
   g++:g++
   libgtest-dev:/usr/include/gtest/gtest.h
+  spin:spin
   clang:clang++
 )
 
@@ -41,3 +42,13 @@ run_suite() {
 }
 
 run_suite default
+
+# The same tests again, model checks aside, under the sanitizers; clang
+# compiles one build so that both compilers see the code with -Werror.
+# Any report ends the test that made it with a non-zero status.
+export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1"
+export ASAN_OPTIONS="halt_on_error=1 detect_leaks=1 detect_stack_use_after_return=1"
+export UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1"
+run_suite tsan -DCMAKE_CXX_COMPILER=clang++ -DSPIN_RWLOCK_SANITIZER=thread -DSPIN_RWLOCK_BUILD_MODEL=OFF
+run_suite asan-ubsan -DCMAKE_CXX_COMPILER=g++ "-DSPIN_RWLOCK_SANITIZER=address;undefined" \
+  -DSPIN_RWLOCK_BUILD_MODEL=OFF

@@ -129,7 +129,7 @@ void limit_address_space() {
 }
 
 TEST(WorkerThatCannotStart, IsReportedAndTheOthersAreJoined) {
-#ifdef UNDER_SANITIZER
+#ifdef SPIN_RWLOCK_SANITIZED
     GTEST_SKIP() << "a sanitizer's shadow memory does not fit a small address space";
 #endif
     const RunResult run = run_demo({}, OutputChannel::Pipe, limit_address_space);

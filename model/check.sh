@@ -1,0 +1,36 @@
+#!/usr/bin/env bash
+# check.sh WORKDIR MODEL EXPECT SPIN-ARGS CC-ARGS PAN-ARGS
+#
+# Generates the verifier for MODEL with spin, compiles it with cc and runs it
+# in WORKDIR. EXPECT "no error" needs a complete search without error; any
+# other EXPECT is a message that pan must print (the check must fail that
+# way), and its trail is then shown one step of the C++ code per line.
+# The argument strings are split on blanks.
+set -euo pipefail
+workdir=$1 model=$2 expect=$3
+read -ra spin_args <<<"$4"
+read -ra cc_args <<<"$5"
+read -ra pan_args <<<"$6"
+here=$(cd "$(dirname "$0")" && pwd)
+
+mkdir -p "$workdir" && cd "$workdir"
+rm -f ./*.trail
+cp "$model" model.pml
+spin "${spin_args[@]}" -a model.pml >/dev/null
+cc -O2 -w -o pan pan.c "${cc_args[@]}"
+./pan "${pan_args[@]}" >pan.out 2>&1 || true
+grep -E 'pan:1:|^State-vector|states, stored|total actual memory|elapsed time' pan.out
+
+if [[ $expect == "no error" ]]; then
+  if grep -qE 'search depth too small|Search not completed' pan.out; then
+    echo "FAIL: the search did not cover the whole state space" >&2; exit 1
+  fi
+  grep -q 'errors: 0$' pan.out || { echo "FAIL: SPIN found an error" >&2; exit 1; }
+  echo "PASS: no error in the whole state space"
+else
+  grep -qF "$expect" pan.out || { echo "FAIL: SPIN did not report: $expect" >&2; exit 1; }
+  spin "${spin_args[@]}" -t -p -g model.pml 2>&1 | awk -f "$here/explain_trail.awk" >trail.txt
+  if grep -q 'repeats for ever' trail.txt; then sed -n '/repeats for ever/,$p' trail.txt | head -n 60
+  else tail -n 40 trail.txt; fi
+  echo "PASS: SPIN reported: $expect"
+fi
