@@ -7,7 +7,6 @@
 #include <unistd.h>
 
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -83,9 +82,19 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Failures the program reports ----
 
-void expect_one_error_line(const RunResult& run, const std::string& pattern) {
-    EXPECT_TRUE(std::regex_match(run.standard_error, std::regex("spin_rwlock_demo: " + pattern + "\n")))
-        << "standard error: \"" << run.standard_error << "\"";
+// Standard error must be one line: the program's name, then one of the
+// expected beginnings, then (when given) a reason that is not empty.
+void expect_one_error_line(const RunResult& run, const std::vector<std::string>& beginnings, bool with_reason) {
+    const std::string& text = run.standard_error;
+    const std::string prefix = "spin_rwlock_demo: ";
+    bool matched = false;
+    if (text.starts_with(prefix) && text.ends_with("\n") && text.find('\n') == text.size() - 1) {
+        const std::string message = text.substr(prefix.size(), text.size() - prefix.size() - 1);
+        for (const std::string& beginning : beginnings)
+            matched |= message.starts_with(beginning) && (with_reason ? message.size() > beginning.size()
+                                                                      : message.size() == beginning.size());
+    }
+    EXPECT_TRUE(matched) << "standard error: \"" << text << "\"";
 }
 
 void redirect_output_to_full_device() {
@@ -110,7 +119,7 @@ TEST_P(UnwritableOutput, IsReportedWithStatusOne) {
     ASSERT_TRUE(run.started) << run.error;
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.exit_status, 1);
-    expect_one_error_line(run, "cannot write standard output: " + GetParam().reason);
+    expect_one_error_line(run, {"cannot write standard output: " + GetParam().reason}, false);
 }
 
 INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableOutput,
@@ -136,7 +145,10 @@ TEST(WorkerThatCannotStart, IsReportedAndTheOthersAreJoined) {
     ASSERT_TRUE(run.started) << run.error;
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.exit_status, 1);
-    expect_one_error_line(run, "cannot start (reader [0-4]|writer [01]): .+");
+    std::vector<std::string> workers;
+    for (int i = 0; i < demo::kReaders; ++i) workers.push_back("cannot start reader " + std::to_string(i) + ": ");
+    for (int j = 0; j < demo::kWriters; ++j) workers.push_back("cannot start writer " + std::to_string(j) + ": ");
+    expect_one_error_line(run, workers, true);
 
     // The workers that started did all their work, and the final line still
     // comes last.
