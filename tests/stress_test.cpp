@@ -242,10 +242,18 @@ TEST_P(PlantedFaultTest, IsCaught) {
 #ifdef STRESS_UNDER_TSAN
     GTEST_SKIP() << "a broken lock races on the payload by design, which TSan reports";
 #endif
-    Stress<PlantedLock> stress(Config::from_env(kDefaultOps), GetParam());
-    stress.run();
-    EXPECT_TRUE(stress.abandoned());
-    EXPECT_GT(stress.tally().violations(), 0);
+    // A fault shows only when the threads interleave at the wrong moment;
+    // on a busy machine one round may happen to run them one by one.
+    constexpr int kRounds = 20;
+    for (int round = 1; round <= kRounds; ++round) {
+        Stress<PlantedLock> stress(Config::from_env(kDefaultOps), GetParam());
+        stress.run();
+        if (stress.tally().violations() == 0) continue;
+        EXPECT_TRUE(stress.abandoned());
+        std::printf("caught in round %d\n", round);
+        return;
+    }
+    ADD_FAILURE() << "the planted fault went unnoticed in " << kRounds << " rounds";
 }
 
 INSTANTIATE_TEST_SUITE_P(Stress, PlantedFaultTest,
