@@ -41,7 +41,8 @@
 // RWLock_tryStartRead and RWLock_tryStartWrite take a side only if they can
 // without waiting. SpinSharedMutex wraps one RWLock in the standard
 // SharedMutex interface, so the standard guards work with it; with clang it
-// carries the thread-safety attributes that -Wthread-safety checks.
+// carries the thread-safety attributes that -Wthread-safety checks, and
+// SpinReadGuard and SpinWriteGuard are scoped guards that the check follows.
 //
 // Usage:
 //
@@ -137,6 +138,7 @@ inline void RWLock_doneWrite(RWLock* lock) { lock->store(0); }
 #define SPIN_RWLOCK_THREAD_ANNOTATION(x)
 #endif
 #define SPIN_RWLOCK_CAPABILITY(name) SPIN_RWLOCK_THREAD_ANNOTATION(capability(name))
+#define SPIN_RWLOCK_SCOPED_CAPABILITY SPIN_RWLOCK_THREAD_ANNOTATION(scoped_lockable)
 #define SPIN_RWLOCK_GUARDED_BY(mutex) SPIN_RWLOCK_THREAD_ANNOTATION(guarded_by(mutex))
 #define SPIN_RWLOCK_PT_GUARDED_BY(mutex) SPIN_RWLOCK_THREAD_ANNOTATION(pt_guarded_by(mutex))
 #define SPIN_RWLOCK_REQUIRES(...) SPIN_RWLOCK_THREAD_ANNOTATION(requires_capability(__VA_ARGS__))
@@ -176,4 +178,34 @@ public:
 
 private:
     RWLock word_;
+};
+
+// Scoped guards that clang's analysis understands. libstdc++'s std::unique_lock
+// and std::shared_lock carry no attributes, so with -Wthread-safety, data
+// marked SPIN_RWLOCK_GUARDED_BY is reported as unguarded behind them; these
+// two take the same sides and keep the analysis quiet where it should be.
+class SPIN_RWLOCK_SCOPED_CAPABILITY SpinWriteGuard {
+public:
+    explicit SpinWriteGuard(SpinSharedMutex& mutex) noexcept SPIN_RWLOCK_ACQUIRE(mutex) : mutex_(mutex) {
+        mutex_.lock();
+    }
+    ~SpinWriteGuard() SPIN_RWLOCK_RELEASE() { mutex_.unlock(); }
+    SpinWriteGuard(const SpinWriteGuard&) = delete;
+    SpinWriteGuard& operator=(const SpinWriteGuard&) = delete;
+
+private:
+    SpinSharedMutex& mutex_;
+};
+
+class SPIN_RWLOCK_SCOPED_CAPABILITY SpinReadGuard {
+public:
+    explicit SpinReadGuard(SpinSharedMutex& mutex) noexcept SPIN_RWLOCK_ACQUIRE_SHARED(mutex) : mutex_(mutex) {
+        mutex_.lock_shared();
+    }
+    ~SpinReadGuard() SPIN_RWLOCK_RELEASE() { mutex_.unlock_shared(); }
+    SpinReadGuard(const SpinReadGuard&) = delete;
+    SpinReadGuard& operator=(const SpinReadGuard&) = delete;
+
+private:
+    SpinSharedMutex& mutex_;
 };

@@ -131,6 +131,18 @@ TEST(SpinSharedMutex, ConstantInitializedGlobalStartsFree) {
     EXPECT_TRUE(writing.owns_lock());
 }
 
+TEST(SpinSharedMutex, ReadGuardHoldsTheReadSideForItsScope) {
+    SpinSharedMutex mutex;
+    {
+        SpinReadGuard reading(mutex);
+        EXPECT_FALSE(mutex.try_lock()) << "a writer got in beside the read guard";
+        ASSERT_TRUE(mutex.try_lock_shared()) << "the read guard kept out a reader";
+        mutex.unlock_shared();
+    }
+    ASSERT_TRUE(mutex.try_lock()) << "the read guard did not give its hold back";
+    mutex.unlock();
+}
+
 // Writers enter through the guard under test, readers through std::shared_lock.
 template <class WriterGuard>
 class SpinSharedMutexWriterGuard : public ::testing::Test {};
@@ -140,12 +152,13 @@ struct GuardName {
     static std::string GetName(int) {
         if (std::is_same_v<WriterGuard, std::unique_lock<SpinSharedMutex>>) return "unique_lock";
         if (std::is_same_v<WriterGuard, std::lock_guard<SpinSharedMutex>>) return "lock_guard";
+        if (std::is_same_v<WriterGuard, SpinWriteGuard>) return "SpinWriteGuard";
         return "scoped_lock";
     }
 };
 
 using WriterGuards = ::testing::Types<std::unique_lock<SpinSharedMutex>, std::lock_guard<SpinSharedMutex>,
-                                      std::scoped_lock<SpinSharedMutex>>;
+                                      std::scoped_lock<SpinSharedMutex>, SpinWriteGuard>;
 TYPED_TEST_SUITE(SpinSharedMutexWriterGuard, WriterGuards, GuardName);
 
 TYPED_TEST(SpinSharedMutexWriterGuard, WriterIsAloneAndReadersSeeNoWriter) {

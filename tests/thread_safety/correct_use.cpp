@@ -30,3 +30,14 @@ bool tryReadBalance(int* seen) {
     account_mutex.unlock_shared();
     return true;
 }
+
+int readBalanceInScope() {
+    SpinReadGuard reading(account_mutex);
+    return peekBalance();
+}
+
+void depositInScope(int amount) {
+    SpinWriteGuard writing(account_mutex);
+    balance += amount;
+    addInterest();
+}

@@ -35,3 +35,13 @@ void forgetToUnlock(int amount) {
     account_mutex.lock();  // expected-note {{mutex acquired here}}
     balance = amount;
 }  // expected-error {{mutex 'account_mutex' is still held at the end of function}}
+
+void writeUnderReadGuard(int amount) {
+    SpinReadGuard reading(account_mutex);
+    balance = amount;  // expected-error {{writing variable 'balance' requires holding mutex 'account_mutex' exclusively}}
+}
+
+int readAfterWriteGuardScope() {
+    { SpinWriteGuard writing(account_mutex); }
+    return balance;  // expected-error {{reading variable 'balance' requires holding mutex 'account_mutex'}}
+}
