@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -99,13 +100,18 @@ std::string cannot_run_hint(const Options& options, const std::string& error) {
     return error;
 }
 
+// Stamps are kept to a tenth of a millisecond, as a recording keeps them, so
+// that a replay draws the very same picture.
+double to_tenth(double ms) { return std::round(ms * 10) / 10; }
+
 timeline::Outcome run(const Options& options) {
     demo::RunOptions run_options;
     run_options.timeout_ms = options.timeout_s * 1000;
     if (!options.quiet) run_options.on_line = pass_through;
     demo::RunResult result = demo::run_program(options.program, run_options);
     if (!result.started) give_up(cannot_run_hint(options, result.error));
-    return {options.program[0], std::move(result.lines),  result.duration_ms, result.exit_status,
+    for (demo::TimedLine& line : result.lines) line.ms = to_tenth(line.ms);
+    return {options.program[0], std::move(result.lines),  to_tenth(result.duration_ms), result.exit_status,
             result.signal,      result.timed_out,         run_options.timeout_ms, std::move(result.standard_error)};
 }
 
