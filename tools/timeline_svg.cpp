@@ -88,6 +88,7 @@ std::string inside_row(const Report& report, const Scale& scale, double top) {
     std::set<double> changes{0, report.span_ms};
     for (const demo::Hold& hold : report.transcript.holds) changes.insert({hold.start_ms, hold.end_ms});
     std::string out = text_at(kLeft - 12, top + kInsideHeight / 2 + 4, "inside", " text-anchor=\"end\"");
+    out += text_at(kWidth - kRight + 10, top + kInsideHeight - 4, "W: a writer", " font-size=\"11\" fill=\"#555\"");
     for (auto it = changes.begin(); std::next(it) != changes.end(); ++it) {
         const double from = *it, to = *std::next(it);
         const Inside inside = inside_at(report, (from + to) / 2);
@@ -97,6 +98,9 @@ std::string inside_row(const Report& report, const Scale& scale, double top) {
         out += format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"%s\"/>\n", scale.x(from),
                       top + kInsideHeight - height, scale.x(to) - scale.x(from), height,
                       inside.writer ? kWriteFill : kReadFill);
+        if (!inside.writer && scale.x(to) - scale.x(from) >= 14)
+            out += text_at((scale.x(from) + scale.x(to)) / 2, top + kInsideHeight - 6, std::to_string(inside.readers),
+                           " text-anchor=\"middle\" font-size=\"11\" fill=\"white\"");
     }
     out += format("<line x1=\"%.0f\" y1=\"%.1f\" x2=\"%.0f\" y2=\"%.1f\" stroke=\"#999\"/>\n", kLeft,
                   top + kInsideHeight, kLeft + kPlotWidth, top + kInsideHeight);
