@@ -81,7 +81,8 @@ TEST_P(Verdict, HasTheExpectedStatusAndReason) {
     const ToolRun run = run_tool(GetParam().args);
     EXPECT_EQ(run.status, GetParam().status) << run.out << run.err;
     EXPECT_NE((run.out + run.err).find(GetParam().reason), std::string::npos)
-        << "expected \"" << GetParam().reason << "\" in:\n" << run.out << run.err;
+        << "expected \"" << GetParam().reason << "\" in:\n"
+        << run.out << run.err;
 }
 
 const std::string kNormal = kFixtures + "/normal_run.txt";
@@ -98,10 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--replay", kFixtures + "/stale_read.txt"},
                  1,
                  "line 14: reader 3 read 2, but the last value written was 3"},
-        ToolCase{"MissingLine",
-                 {"--replay", kFixtures + "/missing_line.txt"},
-                 1,
-                 "reader 3 printed 4 lines, expected 5"},
+        ToolCase{
+            "MissingLine", {"--replay", kFixtures + "/missing_line.txt"}, 1, "reader 3 printed 4 lines, expected 5"},
         ToolCase{"LinesOfAnotherForm",
                  {kFixtures + "/other_lines.sh"},
                  1,
@@ -171,12 +170,12 @@ TEST(NormalRecording, DrawsALanePerWorkerAndTheSummary) {
     for (const std::string& line : picture.all) EXPECT_LE(columns(line), 100u) << line;
     EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << "colour on a pipe";
 
-    for (const char* row : {"most readers inside at once      5 of 5",
-                            "every writer alone               yes: none of the 10 write holds overlapped",
-                            "every reader saw the last value  yes: all 25 reads showed the last value written",
-                            "final value                      10 (expected 10)",
-                            "run length                       2156 ms", "readers 2769 ms, writers 1759 ms",
-                            "Bars are inferred, not observed", "Waits are estimates"})
+    for (const char* row :
+         {"most readers inside at once      5 of 5",
+          "every writer alone               yes: none of the 10 write holds overlapped",
+          "every reader saw the last value  yes: all 25 reads showed the last value written",
+          "final value                      10 (expected 10)", "run length                       2156 ms",
+          "readers 2769 ms, writers 1759 ms", "Bars are inferred, not observed", "Waits are estimates"})
         EXPECT_NE(run.out.find(row), std::string::npos) << row;
 }
 
@@ -224,8 +223,8 @@ protected:
 
 TEST_F(RealRun, OfTheBuiltDemoPassesAndReplaysTheSame) {
     // A sanitizer slows the demo down; the tool's own time-out stays generous.
-    const ToolRun run = run_tool({"--quiet", "--timeout", "120", "--svg", dir_ / "run.svg", "--json",
-                                  dir_ / "run.json", "--record", dir_ / "run.txt", DEMO_PATH},
+    const ToolRun run = run_tool({"--quiet", "--timeout", "120", "--svg", dir_ / "run.svg", "--json", dir_ / "run.json",
+                                  "--record", dir_ / "run.txt", DEMO_PATH},
                                  180000);
     ASSERT_EQ(run.status, 0) << run.out << run.err;
     EXPECT_NE(run.out.find("PASS"), std::string::npos);

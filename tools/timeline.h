@@ -34,9 +34,9 @@ struct Lane {
 struct Report {
     Outcome outcome;
     demo::Transcript transcript;
-    std::vector<Lane> lanes;  // R0..R4, W0, W1, then any unexpected worker
+    std::vector<Lane> lanes;            // R0..R4, W0, W1, then any unexpected worker
     std::vector<std::string> failures;  // the transcript's, then the process's
-    double span_ms = 0;  // the time axis: the run, or the last hold's end if later
+    double span_ms = 0;                 // the time axis: the run, or the last hold's end if later
 
     bool passed() const { return failures.empty(); }
     size_t lane_of(const demo::Hold& hold) const;

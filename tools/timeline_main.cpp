@@ -60,28 +60,43 @@ std::string beside_this_tool(const std::string& name) {
 double parse_seconds(const std::string& text) {
     char* end = nullptr;
     const double seconds = std::strtod(text.c_str(), &end);
-    if (text.empty() || *end != '\0' || !(seconds > 0)) give_up("--timeout needs a positive number of seconds, not \"" + text + "\"");
+    if (text.empty() || *end != '\0' || !(seconds > 0))
+        give_up("--timeout needs a positive number of seconds, not \"" + text + "\"");
     return seconds;
+}
+
+// The member that a file option names, or null.
+std::string* file_option(Options& options, const std::string& flag) {
+    if (flag == "--svg") return &options.svg;
+    if (flag == "--json") return &options.json;
+    if (flag == "--record") return &options.record;
+    if (flag == "--replay") return &options.replay;
+    return nullptr;
 }
 
 Options parse_options(int argc, char** argv) {
     Options options;
     int i = 1;
-    const auto value = [&](const char* flag) -> std::string {
-        if (i + 1 >= argc) give_up(std::string(flag) + " needs a value");
+    const auto value = [&](const std::string& flag) -> std::string {
+        if (i + 1 >= argc) give_up(flag + " needs a value");
         return argv[++i];
     };
     for (; i < argc && argv[i][0] == '-'; ++i) {
         const std::string flag = argv[i];
-        if (flag == "--") { ++i; break; }
-        if (flag == "-h" || flag == "--help") std::fputs(kUsage, stdout), std::exit(kPassed);
-        else if (flag == "-q" || flag == "--quiet") options.quiet = true;
-        else if (flag == "--svg") options.svg = value("--svg");
-        else if (flag == "--json") options.json = value("--json");
-        else if (flag == "--record") options.record = value("--record");
-        else if (flag == "--replay") options.replay = value("--replay");
-        else if (flag == "--timeout") options.timeout_s = parse_seconds(value("--timeout"));
-        else give_up("unknown option " + flag + " (see --help)");
+        if (flag == "--") {
+            ++i;
+            break;
+        }
+        if (flag == "-h" || flag == "--help")
+            std::fputs(kUsage, stdout), std::exit(kPassed);
+        else if (flag == "-q" || flag == "--quiet")
+            options.quiet = true;
+        else if (flag == "--timeout")
+            options.timeout_s = parse_seconds(value(flag));
+        else if (std::string* file = file_option(options, flag))
+            *file = value(flag);
+        else
+            give_up("unknown option " + flag + " (see --help)");
     }
     for (; i < argc; ++i) options.program.push_back(argv[i]);
     if (!options.replay.empty() && !options.program.empty()) give_up("give either --replay or a program, not both");
@@ -111,8 +126,14 @@ timeline::Outcome run(const Options& options) {
     demo::RunResult result = demo::run_program(options.program, run_options);
     if (!result.started) give_up(cannot_run_hint(options, result.error));
     for (demo::TimedLine& line : result.lines) line.ms = to_tenth(line.ms);
-    return {options.program[0], std::move(result.lines),  to_tenth(result.duration_ms), result.exit_status,
-            result.signal,      result.timed_out,         run_options.timeout_ms, std::move(result.standard_error)};
+    return {.source = options.program[0],
+            .lines = std::move(result.lines),
+            .run_ms = to_tenth(result.duration_ms),
+            .exit_status = result.exit_status,
+            .signal = result.signal,
+            .timed_out = result.timed_out,
+            .timeout_ms = run_options.timeout_ms,
+            .standard_error = std::move(result.standard_error)};
 }
 
 timeline::Outcome replay(const Options& options) {

@@ -23,8 +23,10 @@ std::string lane_name(demo::Role role, int id) { return (role == demo::Role::Rea
 
 std::vector<Lane> make_lanes(const std::vector<demo::Hold>& holds) {
     std::vector<Lane> lanes;
-    for (int id = 0; id < demo::kReaders; ++id) lanes.push_back({demo::Role::Reader, id, lane_name(demo::Role::Reader, id)});
-    for (int id = 0; id < demo::kWriters; ++id) lanes.push_back({demo::Role::Writer, id, lane_name(demo::Role::Writer, id)});
+    for (int id = 0; id < demo::kReaders; ++id)
+        lanes.push_back({demo::Role::Reader, id, lane_name(demo::Role::Reader, id)});
+    for (int id = 0; id < demo::kWriters; ++id)
+        lanes.push_back({demo::Role::Writer, id, lane_name(demo::Role::Writer, id)});
     for (const demo::Hold& hold : holds) {
         const bool known = std::any_of(lanes.begin(), lanes.end(),
                                        [&](const Lane& l) { return l.role == hold.role && l.id == hold.id; });
@@ -39,7 +41,8 @@ std::vector<std::string> process_failures(const Outcome& outcome) {
     if (outcome.timed_out)
         failures.push_back(format("the program did not end within %.1f s and was stopped", outcome.timeout_ms / 1000));
     else if (outcome.signal != 0)
-        failures.push_back(format("the program was ended by signal %d (%s)", outcome.signal, strsignal(outcome.signal)));
+        failures.push_back(
+            format("the program was ended by signal %d (%s)", outcome.signal, strsignal(outcome.signal)));
     else if (outcome.exit_status != 0)
         failures.push_back(format("the program exited with status %d, expected 0", outcome.exit_status));
     if (!outcome.standard_error.empty()) {
@@ -111,8 +114,8 @@ std::vector<std::pair<std::string, std::string>> summary_rows(const Report& repo
         {"final value", f.final_value ? format("%d (expected %d)", *f.final_value, demo::kFinalValue)
                                       : std::string("none: no final line")},
         {"run length", format("%.0f ms (at least %.0f ms expected)", report.outcome.run_ms, demo::kShortestRunMs)},
-        {"time spent waiting", format("readers %.0f ms, writers %.0f ms in total (estimated)", f.reader_wait_ms,
-                                      f.writer_wait_ms)},
+        {"time spent waiting",
+         format("readers %.0f ms, writers %.0f ms in total (estimated)", f.reader_wait_ms, f.writer_wait_ms)},
     };
 }
 
@@ -140,8 +143,10 @@ Inside inside_at(const Report& report, double ms) {
     Inside inside;
     for (const demo::Hold& hold : report.transcript.holds) {
         if (ms < hold.start_ms || ms >= hold.end_ms) continue;
-        if (hold.role == demo::Role::Reader) ++inside.readers;
-        else inside.writer = true;
+        if (hold.role == demo::Role::Reader)
+            ++inside.readers;
+        else
+            inside.writer = true;
     }
     return inside;
 }

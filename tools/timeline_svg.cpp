@@ -11,7 +11,7 @@ namespace timeline {
 namespace {
 
 constexpr double kWidth = 1000;
-constexpr double kLeft = 70;  // lane labels
+constexpr double kLeft = 70;   // lane labels
 constexpr double kRight = 90;  // the "waited" column
 constexpr double kPlotWidth = kWidth - kLeft - kRight;
 constexpr double kTop = 84;
@@ -31,11 +31,16 @@ std::string format(const char* pattern, auto... args) {
 std::string escaped(const std::string& text) {
     std::string out;
     for (const char c : text) {
-        if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else if (c == '&') out += "&amp;";
-        else if (c == '"') out += "&quot;";
-        else out += c;
+        if (c == '<')
+            out += "&lt;";
+        else if (c == '>')
+            out += "&gt;";
+        else if (c == '&')
+            out += "&amp;";
+        else if (c == '"')
+            out += "&quot;";
+        else
+            out += c;
     }
     return out;
 }
@@ -76,8 +81,8 @@ std::string lanes(const Report& report, const Scale& scale) {
             out += format("<rect x=\"%.0f\" y=\"%.1f\" width=\"%.0f\" height=\"%.0f\" fill=\"#f3f3f3\"/>\n", kLeft,
                           lane_top(lane), kPlotWidth, kLaneHeight);
         out += text_at(kLeft - 12, middle, report.lanes[lane].name, " text-anchor=\"end\" font-weight=\"bold\"");
-        out += text_at(kWidth - kRight + 10, middle, format("%.0f ms", report.lanes[lane].waited_ms),
-                       " font-size=\"12\"");
+        out +=
+            text_at(kWidth - kRight + 10, middle, format("%.0f ms", report.lanes[lane].waited_ms), " font-size=\"12\"");
     }
     for (const demo::Hold& hold : report.transcript.holds) out += bar(report, hold, scale);
     return out;
@@ -104,7 +109,8 @@ std::string inside_row(const Report& report, const Scale& scale, double top) {
     }
     out += format("<line x1=\"%.0f\" y1=\"%.1f\" x2=\"%.0f\" y2=\"%.1f\" stroke=\"#999\"/>\n", kLeft,
                   top + kInsideHeight, kLeft + kPlotWidth, top + kInsideHeight);
-    out += text_at(kWidth - kRight + 10, top + 10, format("%d readers", demo::kReaders), " font-size=\"11\" fill=\"#555\"");
+    out += text_at(kWidth - kRight + 10, top + 10, format("%d readers", demo::kReaders),
+                   " font-size=\"11\" fill=\"#555\"");
     return out;
 }
 
@@ -142,20 +148,24 @@ std::string summary(const Report& report, double& y) {
         y += kLineHeight;
         out += text_at(30, y, label) + text_at(290, y, value);
     }
-    for (const std::string& line : wrap(kWaitNote, 150)) out += text_at(30, y += kLineHeight, line, " font-size=\"12\" fill=\"#555\"");
+    for (const std::string& line : wrap(kWaitNote, 150))
+        out += text_at(30, y += kLineHeight, line, " font-size=\"12\" fill=\"#555\"");
     y += kLineHeight * 1.5;
     out += text_at(20, y, verdict(report),
                    format(" font-weight=\"bold\" fill=\"%s\"", report.passed() ? "#2a7d2a" : "#c0392b"));
-    for (const std::string& failure : report.failures) out += text_at(30, y += kLineHeight, "- " + failure, " font-size=\"12\"");
+    for (const std::string& failure : report.failures)
+        out += text_at(30, y += kLineHeight, "- " + failure, " font-size=\"12\"");
     return out;
 }
 
 std::string heading(const Report& report) {
-    std::string out = text_at(20, 28, format("Timeline of a spin_rwlock_demo run: %zu lines in %.0f ms",
-                                             report.outcome.lines.size(), report.outcome.run_ms),
+    std::string out = text_at(20, 28,
+                              format("Timeline of a spin_rwlock_demo run: %zu lines in %.0f ms",
+                                     report.outcome.lines.size(), report.outcome.run_ms),
                               " font-size=\"18\" font-weight=\"bold\"");
     double y = 30;
-    for (const std::string& line : wrap(kInferenceNote, 150)) out += text_at(20, y += 18, line, " font-size=\"13\" fill=\"#555\"");
+    for (const std::string& line : wrap(kInferenceNote, 150))
+        out += text_at(20, y += 18, line, " font-size=\"13\" fill=\"#555\"");
     return out;
 }
 
@@ -171,9 +181,10 @@ std::string draw_svg(const Report& report) {
     y += 28;
     body += summary(report, y);
     const double height = y + 24;
-    return format("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" viewBox=\"0 0 %.0f %.0f\" "
-                  "font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\" font-size=\"14\">\n",
-                  kWidth, height, kWidth, height) +
+    return format(
+               "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" viewBox=\"0 0 %.0f %.0f\" "
+               "font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\" font-size=\"14\">\n",
+               kWidth, height, kWidth, height) +
            format("<rect width=\"%.0f\" height=\"%.0f\" fill=\"white\"/>\n", kWidth, height) + body + "</svg>\n";
 }
 

@@ -44,7 +44,8 @@ std::vector<Cell> lane_cells(const Report& report, size_t lane, const Axis& axis
         const Cell cell = hold.role == demo::Role::Reader ? Cell::Read : Cell::Write;
         cells[static_cast<size_t>(axis.column_of(hold.start_ms))] = cell;
         for (int c = 0; c < kColumns; ++c)
-            if (axis.column_ms(c) >= hold.start_ms && axis.column_ms(c) < hold.end_ms) cells[static_cast<size_t>(c)] = cell;
+            if (axis.column_ms(c) >= hold.start_ms && axis.column_ms(c) < hold.end_ms)
+                cells[static_cast<size_t>(c)] = cell;
     }
     return cells;
 }
@@ -57,7 +58,8 @@ std::string draw_cells(const std::vector<Cell>& cells, const TerminalStyle& styl
         std::string run;
         for (size_t k = i; k < end; ++k)
             run += cells[i] == Cell::Read ? kReadGlyph : cells[i] == Cell::Write ? kWriteGlyph : " ";
-        text += cells[i] == Cell::Empty ? run : painted(run, cells[i] == Cell::Read ? kReadColour : kWriteColour, style);
+        text +=
+            cells[i] == Cell::Empty ? run : painted(run, cells[i] == Cell::Read ? kReadColour : kWriteColour, style);
         i = end;
     }
     return text;
@@ -75,9 +77,12 @@ std::string inside_row(const Report& report, const Axis& axis, const TerminalSty
     std::string cells;
     for (int c = 0; c < kColumns; ++c) {
         const Inside inside = inside_at(report, axis.column_ms(c));
-        if (inside.writer) cells += painted(inside.readers ? "!" : "W", kWriteColour, style);
-        else if (inside.readers) cells += painted(std::to_string(std::min(inside.readers, 9)), kReadColour, style);
-        else cells += " ";
+        if (inside.writer)
+            cells += painted(inside.readers ? "!" : "W", kWriteColour, style);
+        else if (inside.readers)
+            cells += painted(std::to_string(std::min(inside.readers, 9)), kReadColour, style);
+        else
+            cells += " ";
     }
     return padded("inside", kLabelWidth) + "│" + cells + "│\n";
 }
@@ -92,8 +97,8 @@ std::string axis_rows(const Axis& axis) {
     const double step = tick_step(axis);
     std::string rule, labels = padded("ms", kLabelWidth);
     for (int c = 0; c < kColumns; ++c) {
-        const bool tick = std::floor(c * axis.ms_per_column / step) != std::floor((c + 1) * axis.ms_per_column / step) ||
-                          c == 0;
+        const bool tick =
+            std::floor(c * axis.ms_per_column / step) != std::floor((c + 1) * axis.ms_per_column / step) || c == 0;
         rule += tick ? "┴" : "─";
         const double ms = c == 0 ? 0 : std::floor((c + 1) * axis.ms_per_column / step) * step;
         const std::string label = std::to_string(static_cast<long>(ms));
@@ -141,8 +146,10 @@ std::string draw_terminal(const Report& report, const TerminalStyle& style) {
     std::snprintf(heading, sizeof heading, "\nTimeline of %s: %zu lines in %.0f ms\n", report.outcome.source.c_str(),
                   report.outcome.lines.size(), report.outcome.run_ms);
     std::string text = heading + wrapped(kInferenceNote, "") + "\n";
-    if (report.transcript.holds.empty()) text += "Nothing to draw: no line is a reader's or a writer's line.\n";
-    else text += picture(report, style);
+    if (report.transcript.holds.empty())
+        text += "Nothing to draw: no line is a reader's or a writer's line.\n";
+    else
+        text += picture(report, style);
     return text + summary(report, style);
 }
 
