@@ -77,13 +77,13 @@ void close_fd(int& fd) {
 // Splits what arrives on standard output into lines stamped on arrival.
 class LineCollector {
 public:
-    explicit LineCollector(std::vector<TimedLine>& lines) : lines_(lines) {}
+    LineCollector(std::vector<TimedLine>& lines, const std::function<void(const TimedLine&)>& on_line)
+        : lines_(lines), on_line_(on_line) {}
 
     void add(const char* data, size_t size, double ms) {
         for (size_t i = 0; i < size; ++i) {
             if (data[i] == '\n') {
-                lines_.push_back({ms, pending_});
-                pending_.clear();
+                push(ms);
             } else {
                 pending_ += data[i];
             }
@@ -92,12 +92,18 @@ public:
     }
 
     void finish() {
-        if (!pending_.empty()) lines_.push_back({last_ms_, pending_});
-        pending_.clear();
+        if (!pending_.empty()) push(last_ms_);
     }
 
 private:
+    void push(double ms) {
+        lines_.push_back({ms, pending_});
+        pending_.clear();
+        if (on_line_) on_line_(lines_.back());
+    }
+
     std::vector<TimedLine>& lines_;
+    const std::function<void(const TimedLine&)>& on_line_;
     std::string pending_;
     double last_ms_ = 0;
 };
@@ -116,8 +122,9 @@ bool drain(int fd, const std::function<void(const char*, size_t)>& sink) {
 }
 
 void collect_output(pid_t child, Channel& out, Channel& err, RunResult& result, Clock::time_point start,
-                    double timeout_ms) {
-    LineCollector collector(result.lines);
+                    const RunOptions& options) {
+    const double timeout_ms = options.timeout_ms;
+    LineCollector collector(result.lines, options.on_line);
     while (out.parent >= 0 || err.parent >= 0) {
         const double left = timeout_ms - ms_since(start);
         if (left <= 0) {
@@ -199,7 +206,7 @@ RunResult run_program(const std::vector<std::string>& argv, const RunOptions& op
     if (error != 0) result.error = errno_text(("cannot run " + argv[0]).c_str(), error);
     result.started = error == 0;
 
-    collect_output(child, out, err, result, start, options.timeout_ms);
+    collect_output(child, out, err, result, start, options);
     close_fd(out.parent);
     close_fd(err.parent);
     reap(child, result, start, options.timeout_ms);

@@ -24,6 +24,8 @@ struct RunOptions {
     // Runs in the child between fork and exec, after its standard streams are
     // in place (it may replace them). Only async-signal-safe calls belong here.
     std::function<void()> in_child;
+    // Called with each line of standard output as it arrives.
+    std::function<void(const TimedLine&)> on_line;
 };
 
 struct RunResult {

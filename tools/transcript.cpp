@@ -61,8 +61,8 @@ std::string who(const Event& event) { return format("%s %d", role_name(event.rol
 
 class Checker {
 public:
-    Checker(const std::vector<Event>& events, std::vector<std::string>& failures)
-        : events_(events), failures_(failures) {}
+    explicit Checker(Transcript& transcript)
+        : events_(transcript.events), failures_(transcript.failures), findings_(transcript.findings) {}
 
     void counts() {
         const size_t total = events_.size() + unparsed_;
@@ -92,6 +92,7 @@ public:
                                 last_written + 1));
                 last_written = e.value;
             } else if (e.role == Role::Reader && e.value != last_written) {
+                ++findings_.stale_reads;
                 fail(format("line %zu: %s read %d, but the last value written was %d", e.line, who(e).c_str(),
                             e.value, last_written));
             }
@@ -102,6 +103,7 @@ public:
         const auto final = std::find_if(events_.begin(), events_.end(),
                                         [](const Event& e) { return e.role == Role::Final; });
         if (final == events_.end()) return fail("no final line");
+        findings_.final_value = final->value;
         if (final->line != line_count)
             fail(format("the final line is line %zu of %zu, not the last", final->line, line_count));
         if (final->value != kFinalValue)
@@ -110,24 +112,27 @@ public:
 
     // A line marks its worker's entry: it must not fall inside a hold that
     // shuts it out (any write hold; for a writer, read holds as well).
-    void overlaps(double jitter_ms) {
-        const Hold* last_write = nullptr;
-        const Hold* longest_read = nullptr;
-        const std::vector<Hold> holds = infer_holds(events_);
+    // Every write hold a line falls into, or that a writer's line falls into
+    // another hold, counts as shared.
+    void overlaps(const std::vector<Hold>& holds, double jitter_ms) {
+        findings_.timed = true;
+        std::optional<size_t> last_write, longest_read;
         size_t next_hold = 0;
         for (const Event& e : events_) {
-            if (last_write && e.ms < last_write->end_ms - jitter_ms)
-                fail(format("line %zu: %s printed at %.0f ms, inside the write hold of writer %d (%.0f to %.0f ms)",
-                            e.line, who(e).c_str(), e.ms, last_write->id, last_write->start_ms,
-                            last_write->end_ms));
-            if (e.role != Role::Reader && longest_read && e.ms < longest_read->end_ms - jitter_ms)
-                fail(format("line %zu: %s printed at %.0f ms, inside the read hold of reader %d (%.0f to %.0f ms)",
-                            e.line, who(e).c_str(), e.ms, longest_read->id, longest_read->start_ms,
-                            longest_read->end_ms));
-            if (e.role == Role::Final) continue;
-            const Hold& hold = holds[next_hold++];
-            if (hold.role == Role::Writer) last_write = &hold;
-            else if (!longest_read || hold.end_ms > longest_read->end_ms) longest_read = &hold;
+            const std::optional<size_t> own =
+                e.role == Role::Final ? std::nullopt : std::optional<size_t>(next_hold++);
+            if (last_write && e.ms < holds[*last_write].end_ms - jitter_ms) {
+                fail(inside(e, holds[*last_write]));
+                if (own) share(*last_write);
+                if (e.role == Role::Writer) share(*own);
+            }
+            if (e.role != Role::Reader && longest_read && e.ms < holds[*longest_read].end_ms - jitter_ms) {
+                fail(inside(e, holds[*longest_read]));
+                if (own) share(*own);
+            }
+            if (!own) continue;
+            if (holds[*own].role == Role::Writer) last_write = own;
+            else if (!longest_read || holds[*own].end_ms > holds[*longest_read].end_ms) longest_read = own;
         }
     }
 
@@ -143,10 +148,27 @@ public:
 private:
     void fail(std::string message) { failures_.push_back(std::move(message)); }
 
+    static std::string inside(const Event& e, const Hold& hold) {
+        const char* side = hold.role == Role::Writer ? "write" : "read";
+        return format("line %zu: %s printed at %.0f ms, inside the %s hold of %s %d (%.0f to %.0f ms)", e.line,
+                      who(e).c_str(), e.ms, side, role_name(hold.role), hold.id, hold.start_ms, hold.end_ms);
+    }
+
+    void share(size_t write_hold) {
+        std::vector<size_t>& shared = findings_.shared_write_holds;
+        if (std::find(shared.begin(), shared.end(), write_hold) == shared.end()) shared.push_back(write_hold);
+    }
+
     const std::vector<Event>& events_;
     std::vector<std::string>& failures_;
+    Findings& findings_;
     size_t unparsed_ = 0;
 };
+
+void add_waits(const std::vector<Hold>& holds, Findings& findings) {
+    for (const Hold& hold : holds)
+        (hold.role == Role::Reader ? findings.reader_wait_ms : findings.writer_wait_ms) += hold.waited_ms;
+}
 
 }  // namespace
 
@@ -172,26 +194,45 @@ std::optional<Event> parse_line(const TimedLine& line, size_t number) {
 
 std::vector<Hold> infer_holds(const std::vector<Event>& events) {
     std::vector<Hold> holds;
+    std::map<std::pair<Role, int>, double> may_ask_from;  // per worker; absent: the run's start
     for (const Event& e : events) {
         if (e.role == Role::Final) continue;
         const double length = e.role == Role::Reader ? kReadHoldMs : kWriteHoldMs;
-        holds.push_back({e.role, e.id, e.value, e.ms, e.ms + length});
+        double& asked = may_ask_from[{e.role, e.id}];
+        holds.push_back({e.role, e.id, e.value, e.ms, e.ms + length, std::max(0.0, e.ms - asked)});
+        asked = e.ms + length + kPauseMs;
     }
     return holds;
 }
 
+int most_readers_inside(const std::vector<Hold>& holds) {
+    std::vector<std::pair<double, int>> changes;  // (time, +1 enter or -1 leave)
+    for (const Hold& hold : holds) {
+        if (hold.role != Role::Reader) continue;
+        changes.push_back({hold.start_ms, +1});
+        changes.push_back({hold.end_ms, -1});
+    }
+    std::sort(changes.begin(), changes.end());  // at equal times a leave sorts before an enter
+    int inside = 0, most = 0;
+    for (const auto& change : changes) most = std::max(most, inside += change.second);
+    return most;
+}
+
 Transcript check_transcript(const std::vector<TimedLine>& lines, const CheckOptions& options) {
     Transcript result;
-    Checker checker(result.events, result.failures);
+    Checker checker(result);
     for (size_t i = 0; i < lines.size(); ++i) {
         if (std::optional<Event> event = parse_line(lines[i], i + 1)) result.events.push_back(*event);
         else checker.unparsed(lines[i], i + 1);
     }
+    result.holds = infer_holds(result.events);
     checker.counts();
     checker.values();
     checker.final_line(lines.size());
-    if (options.check_timing) checker.overlaps(options.jitter_ms);
+    if (options.check_timing) checker.overlaps(result.holds, options.jitter_ms);
     if (options.run_ms) checker.run_length(*options.run_ms);
+    result.findings.most_readers_inside = most_readers_inside(result.holds);
+    add_waits(result.holds, result.findings);
     return result;
 }
 

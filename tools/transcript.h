@@ -23,6 +23,7 @@ inline constexpr int kFinalValue = kWriters * kIterations;
 inline constexpr int kLineCount = (kReaders + kWriters) * kIterations + 1;
 inline constexpr double kReadHoldMs = 100;
 inline constexpr double kWriteHoldMs = 150;
+inline constexpr double kPauseMs = 50;  // after each release, before asking again
 inline constexpr double kShortestRunMs = kFinalValue * kWriteHoldMs;
 
 enum class Role { Reader, Writer, Final };
@@ -46,10 +47,18 @@ struct Hold {
     int value;
     double start_ms;
     double end_ms;
+    // An estimate of how long the worker waited to enter: the print time
+    // minus the earliest moment it could have asked, that is its previous
+    // hold's end plus the pause, or the run's start for its first hold. It
+    // also takes in any lateness of the sleeps and of the stamp.
+    double waited_ms;
 };
 
 // Workers' events in output order, each as the hold it began.
 std::vector<Hold> infer_holds(const std::vector<Event>& events);
+
+// The most read holds that overlap at one moment.
+int most_readers_inside(const std::vector<Hold>& holds);
 
 struct CheckOptions {
     bool check_timing = true;  // only when the times follow the prints
@@ -59,9 +68,22 @@ struct CheckOptions {
     std::optional<double> run_ms;  // how long the run took, when known
 };
 
+// What a run showed, beside its failures: the figures a report gives.
+struct Findings {
+    bool timed = false;  // the overlaps were checked (shared_write_holds means something)
+    std::vector<size_t> shared_write_holds;  // indices into holds: write holds another hold overlapped
+    size_t stale_reads = 0;  // reader lines that did not show the last value written
+    std::optional<int> final_value;
+    int most_readers_inside = 0;
+    double reader_wait_ms = 0;  // sums of Hold::waited_ms, an estimate
+    double writer_wait_ms = 0;
+};
+
 struct Transcript {
     std::vector<Event> events;  // the lines that parsed, in order
+    std::vector<Hold> holds;  // inferred from the workers' events
     std::vector<std::string> failures;  // what the run did not keep; empty when it kept everything
+    Findings findings;
 };
 
 Transcript check_transcript(const std::vector<TimedLine>& lines, const CheckOptions& options = {});
