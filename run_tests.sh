@@ -9,6 +9,7 @@ requirements=(
   cmake:cmake
   g++:g++
   libgtest-dev:/usr/include/gtest/gtest.h
+  libbenchmark-dev:/usr/include/benchmark/benchmark.h
 )
 
 missing=()
