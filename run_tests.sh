@@ -11,6 +11,7 @@ requirements=(
   libgtest-dev:/usr/include/gtest/gtest.h
   spin:spin
   clang:clang++
+  libbenchmark-dev:/usr/include/benchmark/benchmark.h
 )
 
 missing=()

@@ -1,0 +1,83 @@
+// spin_rwlock_count: runs each contender's uncontended read and write pairs
+// for callgrind, which then counts the instructions they take.
+//
+//   valgrind --tool=callgrind --callgrind-out-file=DIR/callgrind.out spin_rwlock_count
+//
+// For every contender and side it runs kFewPairs and then kManyPairs pairs,
+// each run between a zeroing of callgrind's counters and a dump labelled
+// "<side> <pairs> <lock>". The instructions of one pair are then
+//   (count(many) - count(few)) / (kManyPairs - kFewPairs)
+// less the same figure for NoLock, which cancels the loop.
+// Outside valgrind the requests do nothing and the program only runs the
+// pairs.
+//
+// Each contender's loops are functions of their own (readPairs<Lock>,
+// writePairs<Lock>), so that their machine code can be read with objdump.
+#include <valgrind/callgrind.h>
+
+#include <cstdio>
+#include <string>
+
+#include "contenders.h"
+
+namespace {
+
+using namespace bench;
+
+constexpr int kFewPairs = 1000;
+constexpr int kManyPairs = 11000;
+
+// Costs nothing: the loop alone, which every pair is measured above.
+struct NoLock {
+    static constexpr const char* kName = "none";
+    void lockRead() {}
+    void unlockRead() {}
+    void lockWrite() {}
+    void unlockWrite() {}
+};
+
+// The pairs are inlined into a loop, as they are in a caller's code; the
+// empty asm keeps NoLock's loop from being folded away.
+template <class Lock>
+[[gnu::noinline]] void readPairs(Lock& lock, int pairs) {
+    for (int i = 0; i < pairs; ++i) {
+        lock.lockRead();
+        lock.unlockRead();
+        asm volatile("");
+    }
+}
+
+template <class Lock>
+[[gnu::noinline]] void writePairs(Lock& lock, int pairs) {
+    for (int i = 0; i < pairs; ++i) {
+        lock.lockWrite();
+        lock.unlockWrite();
+        asm volatile("");
+    }
+}
+
+template <class Lock>
+void count(const char* side, void (*runPairs)(Lock&, int)) {
+    static Lock lock;
+    runPairs(lock, kFewPairs);  // binds the library symbols before counting
+    for (int pairs : {kFewPairs, kManyPairs}) {
+        const std::string label = std::string(side) + " " + std::to_string(pairs) + " " + Lock::kName;
+        CALLGRIND_ZERO_STATS;
+        runPairs(lock, pairs);
+        CALLGRIND_DUMP_STATS_AT(label.c_str());
+    }
+}
+
+template <class... Locks>
+void countAll() {
+    (count<Locks>("read", readPairs<Locks>), ...);
+    (count<Locks>("write", writePairs<Locks>), ...);
+}
+
+}  // namespace
+
+int main() {
+    countAll<NoLock, SpinRWLock, StdSharedMutex, PthreadDefault, PthreadPreferWriter, StdMutex, FetchAddFloor>();
+    std::printf("counted %d and %d pairs per contender and side\n", kFewPairs, kManyPairs);
+    return 0;
+}
