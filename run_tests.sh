@@ -4,32 +4,14 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-# package:file-or-command that shows it is installed
-requirements=(
-  cmake:cmake
-  g++:g++
-  libgtest-dev:/usr/include/gtest/gtest.h
-  spin:spin
-  clang:clang++
+source tools/require_packages.sh
+require_packages run_tests.sh \
+  cmake:cmake \
+  g++:g++ \
+  libgtest-dev:/usr/include/gtest/gtest.h \
+  spin:spin \
+  clang:clang++ \
   libbenchmark-dev:/usr/include/benchmark/benchmark.h
-)
-
-missing=()
-for requirement in "${requirements[@]}"; do
-  package=${requirement%%:*} probe=${requirement#*:}
-  if [[ $probe == /* ]]; then [[ -e $probe ]] || missing+=("$package")
-  else command -v "$probe" >/dev/null || missing+=("$package"); fi
-done
-if ((${#missing[@]})); then
-  if [[ $(id -u) == 0 ]] && command -v apt-get >/dev/null; then
-    echo "run_tests.sh: installing ${missing[*]}"
-    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
-  else
-    echo "run_tests.sh: missing packages: ${missing[*]}" >&2
-    echo "install them with: sudo apt-get install ${missing[*]}" >&2
-    exit 1
-  fi
-fi
 
 jobs=$(nproc)
 

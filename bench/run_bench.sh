@@ -22,31 +22,14 @@ while (($#)); do
   shift
 done
 
-# package:file-or-command that shows it is installed
-requirements=(
-  cmake:cmake
-  g++:g++
-  libbenchmark-dev:/usr/include/benchmark/benchmark.h
-  valgrind:/usr/include/valgrind/callgrind.h
-  gnuplot-nox:gnuplot
+source tools/require_packages.sh
+require_packages run_bench.sh \
+  cmake:cmake \
+  g++:g++ \
+  libbenchmark-dev:/usr/include/benchmark/benchmark.h \
+  valgrind:/usr/include/valgrind/callgrind.h \
+  gnuplot-nox:gnuplot \
   python3:python3
-)
-missing=()
-for requirement in "${requirements[@]}"; do
-  package=${requirement%%:*} probe=${requirement#*:}
-  if [[ $probe == /* ]]; then [[ -e $probe ]] || missing+=("$package")
-  else command -v "$probe" >/dev/null || missing+=("$package"); fi
-done
-if ((${#missing[@]})); then
-  if [[ $(id -u) == 0 ]] && command -v apt-get >/dev/null; then
-    echo "run_bench.sh: installing ${missing[*]}"
-    apt-get update -qq && DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
-  else
-    echo "run_bench.sh: missing packages: ${missing[*]}" >&2
-    echo "install them with: sudo apt-get install ${missing[*]}" >&2
-    exit 1
-  fi
-fi
 
 build=build/bench-release
 echo "== building in $build (Release, -O2)"
