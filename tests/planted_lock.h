@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <ostream>
 
 #include "spin_rwlock.h"
 
@@ -15,6 +16,13 @@ enum class PlantedFault {
     writer_enters_on_readers,  // the writer tests seen < 0, not seen != 0
     reader_ignores_mark,       // the reader never sees the writer mark
 };
+
+inline const char* fault_name(PlantedFault fault) {
+    return fault == PlantedFault::writer_enters_on_readers ? "WriterEntersOnReaders" : "ReaderIgnoresMark";
+}
+
+// Names the fault in test listings instead of dumping its bytes.
+inline void PrintTo(PlantedFault fault, std::ostream* out) { *out << fault_name(fault); }
 
 class PlantedLock {
 public:

@@ -259,10 +259,6 @@ TEST_P(PlantedFaultTest, IsCaught) {
 INSTANTIATE_TEST_SUITE_P(Stress, PlantedFaultTest,
                          testing::Values(PlantedFault::writer_enters_on_readers,
                                          PlantedFault::reader_ignores_mark),
-                         [](const auto& info) {
-                             return info.param == PlantedFault::writer_enters_on_readers
-                                        ? "WriterEntersOnReaders"
-                                        : "ReaderIgnoresMark";
-                         });
+                         [](const auto& info) { return fault_name(info.param); });
 
 }  // namespace
