@@ -4,7 +4,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 
-source tools/require_packages.sh
+source scripts/require_packages.sh
 require_packages run_tests.sh \
   cmake:cmake \
   g++:g++ \

@@ -22,7 +22,7 @@ while (($#)); do
   shift
 done
 
-source tools/require_packages.sh
+source scripts/require_packages.sh
 require_packages run_bench.sh \
   cmake:cmake \
   g++:g++ \
