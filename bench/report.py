@@ -168,7 +168,7 @@ def rate(per_second):
     for unit, scale in (("G", 1e9), ("M", 1e6), ("k", 1e3)):
         if per_second >= scale * 0.9995:
             return f"{per_second / scale:.3g} {unit}/s"
-    return f"{per_second:.2g} /s"
+    return f"{per_second:.0f} /s" if per_second >= 10 else f"{per_second:.2g} /s"
 
 
 def times(figure, digits=2):
@@ -201,6 +201,7 @@ def verdict(met):
 # ---- tables -------------------------------------------------------------------------------------------
 
 def uncontended_table(pairs, locks):
+    locks = [lock for lock in locks if ("read", lock) in pairs]
     header = ["pair", f"{BASELINE} (time)"] + [lock for lock in locks if lock != BASELINE]
     rows = []
     for side in ("read", "write"):
@@ -259,7 +260,7 @@ def fairness_table(cells, work, locks):
         figure = per_round(runs, fairness)
         slowest = statistics.median(run["min_thread_ops"] * 1e9 / run["elapsed_ns"] for run in runs.values())
         fastest = statistics.median(run["max_thread_ops"] * 1e9 / run["elapsed_ns"] for run in runs.values())
-        return f"{figure.median:.2f} ({rate(slowest).removesuffix('/s')}–{rate(fastest)})"
+        return f"{figure.median:.2f} ({rate(slowest).removesuffix('/s').strip()}–{rate(fastest)})"
     multi = {key: cell for key, cell in cells.items() if key[2] > 1}
     others = [lock for lock in locks if lock != BASELINE]
     return mixed_table(multi, work, [BASELINE] + others, lambda cell, lock: fair_text(cell[lock]),
@@ -333,6 +334,9 @@ def fair_targets(pairs, cells, cases, cpus):
     """The summary lines and the table of every mixed-load cell."""
     lines = []
     for side in ("read", "write"):
+        if (side, FAIR) not in pairs:
+            lines.append(f"- uncontended {side} pair: not measured")
+            continue
         value = Figure(pairs[(side, FAIR)]).median / Figure(pairs[(side, BASELINE)]).median
         lines.append(f"- uncontended {side} pair: {value:.2f} x the time of {BASELINE} "
                      f"(target at most {FAIR_PAIR_RATIO}): {verdict(value <= FAIR_PAIR_RATIO)}")
@@ -341,7 +345,7 @@ def fair_targets(pairs, cells, cases, cpus):
         speed = ratio_per_round(cell, FAIR, throughput)
         cpu = ratio_per_round(cell, FAIR, cpu_per_op)
         speed_met, cpu_met = speed.median >= FAIR_THROUGHPUT_RATIO, cpu.median <= FAIR_CPU_RATIO
-        name = f"{threads} threads, {share} %, work {work} ns"
+        name = f"{threads} thread{'s' if threads > 1 else ''}, {share} % writes, work {work} ns"
         missed_throughput += [] if speed_met else [name]
         missed_cpu += [] if cpu_met else [name]
         rows.append([str(work), str(share), str(threads), times(speed), verdict(speed_met), times(cpu),
@@ -358,7 +362,11 @@ def fair_targets(pairs, cells, cases, cpus):
 
 
 def not_met_list(names):
-    return f"; **not met** in: {'; '.join(names)}" if names else ": met"
+    if not names:
+        return ": met"
+    if len(names) > 6:
+        return f"; **not met** in {len(names)} (every cell in the table at the end)"
+    return f"; **not met** in: {'; '.join(names)}"
 
 
 def fair_wait_targets(cases, cpus):
@@ -446,7 +454,7 @@ def write_wait_data(cases, locks, out_dir, cpus):
         name = f"waits_{index}.dat"
         (out_dir / name).write_text("\n".join(rows) + "\n")
         title = (writer_case_title(key, cpus) if key[0] == "writer"
-                 else f"Reader wait, {key[2]} writer(s) and {key[1]} readers")
+                 else f"Reader wait, {key[2]} writer{'s' if key[2] > 1 else ''} and {key[1]} readers")
         panels.append((name, title, key[0] == "writer" and key[1] == 2 * cpus and not key[3]))
     return panels
 
@@ -457,7 +465,7 @@ WAIT_TICS = "set ytics ('10 ns' 10, '100 ns' 100, '1 µs' 1e3, '10 µs' 1e4, '10
 
 def wait_plot(panels, locks, machine):
     script = ["set terminal pngcairo noenhanced size 2000,1300 font 'sans,11'", "set output 'waits.png'",
-              "set logscale y 10", WAIT_TICS, "set ylabel 'wait'", "set grid ytics",
+              "set logscale y 10", "set yrange [10:3e9]", WAIT_TICS, "set ylabel 'wait'", "set grid ytics",
               f"set xrange [-0.5:{len(locks) - 0.5}]", "set xtics rotate by 30 right", "set key outside top center horizontal",
               f'set multiplot layout 2,{(len(panels) + 1) // 2} title "Waits per lock, median of the rounds'
               f'\\n{machine}"']

@@ -7,7 +7,7 @@
 #
 #   bench/run_bench.sh [--quick | --long] [--out DIR] [--build-dir DIR]
 #
-#   (default)        3 rounds of every cell: about 5 minutes on 15 cores
+#   (default)        3 rounds of every cell: about 4 minutes on 15 cores
 #   --long           5 rounds of longer runs, steadier: about 20 minutes
 #   --quick          a smoke run of every contender and cell, seconds long;
 #                    its figures mean nothing
