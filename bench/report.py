@@ -290,12 +290,14 @@ def reader_case_rows(cases, writers_list, locks):
             row += [duration(per_round(runs, lambda r: r["reader_wait_ns"]["p50"]).median),
                     spread(per_round(runs, lambda r: r["reader_wait_ns"]["p99"]), duration),
                     duration(per_round(runs, lambda r: r["reader_wait_ns"]["max"]).median),
-                    duration(per_round(runs, lambda r: r["writer_wait_ns"]["p99"]).median)]
+                    duration(per_round(runs, lambda r: r["writer_wait_ns"]["p99"]).median),
+                    rate(per_round(runs, lambda r: r["reader_acquisitions_per_s"]).median).removesuffix("/s").strip()
+                    + " / " + rate(per_round(runs, lambda r: r["writer_acquisitions_per_s"]).median)]
         rows.append(row)
     header = ["lock"]
     for writers in writers_list:
         header += [f"{writers}W: reader p50", f"{writers}W: reader p99", f"{writers}W: reader max",
-                   f"{writers}W: writer p99"]
+                   f"{writers}W: writer p99", f"{writers}W: acquisitions, readers / writers"]
     return table(header, rows)
 
 
