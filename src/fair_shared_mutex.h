@@ -1,0 +1,717 @@
+// fair_shared_mutex.h: a reader-writer lock in one 32-bit word whose waiters
+// park on a futex, and in which neither readers nor writers can starve.
+//
+// FairSharedMutex meets the standard's SharedTimedMutex: std::unique_lock,
+// std::shared_lock, std::scoped_lock and the timed tries work with it. It is
+// 4 bytes, its constructor is constexpr (a global is ready before main), and
+// it allocates nothing and needs no tear-down. Linux only: it sleeps on the
+// word with the futex system call. Process-private: do not share it between
+// processes.
+//
+// The word (bit 0 is the lowest):
+//
+//   bits   field              who changes it, and when
+//   0-8    readers inside     +1 by an entering reader, -1 by a leaving one;
+//                             all ones (511) means a writer is inside
+//   9-16   queued readers     readers waiting for a writer to leave
+//   17     reader phase       flips when a leaving writer hands the read side
+//                             to every queued reader at once; a queued reader
+//                             that sees it flip knows it is inside
+//   18     readers parked     set by a queued reader before it sleeps, cleared
+//                             by whoever wakes the queued readers
+//   19     readers starving   set by a queued reader that has run out of
+//                             patience: the next writer to leave hands over
+//   20-27  queued writers     writers waiting to enter
+//   28     readers yield      set by a queued writer that has spun in vain
+//                             while readers were inside: new readers wait
+//   29     writers closed     set by a queued writer that has run out of
+//                             patience: arriving writers wait outside the
+//                             queue until every queued writer has entered
+//   30     writers parked     set by a queued writer before it sleeps,
+//                             cleared when the writer queue empties
+//   31     writer woken       set by a release that wakes one writer, so that
+//                             the next release does not wake another; cleared
+//                             by the next queued writer that enters, gives
+//                             up or goes to sleep
+//
+// Policy. Within a short patience the lock lets in whoever is running and
+// compatible, as std::shared_mutex does: that keeps a hot thread going and
+// never hands the lock to a thread that is asleep. Past it, the waiter that
+// ran out gets its turn, so nobody waits for ever (model/fair_shared_mutex.pml
+// checks all of it for every interleaving):
+//   - A writer is inside alone; readers are inside together.
+//   - Readers do not starve writers: a writer that has spun for a few
+//     microseconds while readers were inside makes new readers wait, so it
+//     enters once the readers inside have left.
+//   - Writers do not starve readers: a reader that has waited its patience
+//     (kReaderPatience) makes the next leaving writer hand the read side to
+//     every queued reader at once, before any other writer enters.
+//   - Writers among themselves: a writer that has waited its patience
+//     (kWriterPatience) closes the writer queue. Writers that arrive then
+//     wait outside it; each queued writer enters once, and the queue opens
+//     again when it is empty. So a writer waits at most its patience and one
+//     hold of each writer queued with it. (A ticket per writer would give a
+//     strict order, but a timed-out writer cannot hand back a ticket from the
+//     middle of the queue; a count it can.)
+//   - Patience is time, not a count of turns: under heavy contention the
+//     lock stays unfair for up to the patience, and that is what keeps it
+//     fast (see the README's benchmark).
+//
+// Waiting: a blocked caller joins its queue, spins for a few microseconds
+// with the CPU's pause instruction (the holder is probably about to leave),
+// then sets its "parked" bit and sleeps in the kernel on the word (the holder
+// is not), with a time-out at the end of its patience. A release that finds
+// no parked bit makes no system call; one that lets a parked writer in wakes
+// one, and no other until that one has run; readers are woken all at once.
+// Futex bitsets keep the three kinds of sleepers apart: queued readers,
+// queued writers, and writers waiting for a closed queue to open.
+//
+// Limits, each a named constant below: 510 readers inside, 255 queued
+// readers, 255 queued writers. A caller that would pass a limit neither
+// queues nor sleeps: it yields the processor and tries again until there is
+// room, so no count ever carries into the next field.
+//
+// Timed calls (try_lock_for, try_lock_until and their _shared forms) that
+// time out return false and take themselves out of their queue, leaving the
+// word as if they had never been called: counts as before, and what they
+// held back let go (readers that a gone writer kept out are woken, a closed
+// queue that it emptied opens). The one trace they may leave is a flag that
+// other waiters share (parked, yield, closed, starving), which lasts until
+// those waiters have gone.
+//
+// Memory order: entering is an acquire, leaving a release, so whatever a
+// holder wrote is visible to the next holder of either side, and the guarded
+// data can be plain data. Every change of the word is a read-modify-write,
+// so an acquire synchronises with every release before it. A reader let in
+// by a hand-over synchronises with the writer's release through its acquire
+// load of the flipped phase. Loads that only choose the next compare-and-
+// swap are relaxed: the swap checks them again.
+//
+// Contract for callers (the lock checks none of it):
+//   - Every lock is matched by one unlock, every lock_shared by one
+//     unlock_shared. The lock records no owner: any thread may release, and
+//     releasing a side that is not held corrupts the word.
+//   - No recursion: a thread that holds either side does not ask for either
+//     side again, not even the read side. A writer waiting in between would
+//     make the second request wait for the first to end.
+//   - No upgrade: a reader that wants to write releases first.
+//
+// Usage: as std::shared_mutex or std::shared_timed_mutex.
+//
+//   FairSharedMutex table_mutex;
+//   std::unordered_map<std::string, int> table;
+//
+//   int lookup(const std::string& key) {
+//       std::shared_lock<FairSharedMutex> reading(table_mutex);
+//       auto found = table.find(key);
+//       return found == table.end() ? 0 : found->second;
+//   }
+//   bool store(const std::string& key, int value) {
+//       std::unique_lock<FairSharedMutex> writing(table_mutex, std::chrono::milliseconds(10));
+//       if (!writing) return false;   // gave up after 10 ms, leaving no trace
+//       table[key] = value;
+//       return true;
+//   }
+#pragma once
+
+#if !defined(__linux__)
+#error "fair_shared_mutex.h sleeps on a Linux futex"
+#endif
+
+#include <linux/futex.h>
+#include <sched.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <climits>
+#include <cstdint>
+#include <ctime>
+
+// Clang's thread-safety attributes, the same as spin_rwlock.h defines.
+#ifndef SPIN_RWLOCK_THREAD_ANNOTATION
+#if defined(__clang__)
+#define SPIN_RWLOCK_THREAD_ANNOTATION(x) __attribute__((x))
+#else
+#define SPIN_RWLOCK_THREAD_ANNOTATION(x)
+#endif
+#define SPIN_RWLOCK_CAPABILITY(name) SPIN_RWLOCK_THREAD_ANNOTATION(capability(name))
+#define SPIN_RWLOCK_SCOPED_CAPABILITY SPIN_RWLOCK_THREAD_ANNOTATION(scoped_lockable)
+#define SPIN_RWLOCK_GUARDED_BY(mutex) SPIN_RWLOCK_THREAD_ANNOTATION(guarded_by(mutex))
+#define SPIN_RWLOCK_PT_GUARDED_BY(mutex) SPIN_RWLOCK_THREAD_ANNOTATION(pt_guarded_by(mutex))
+#define SPIN_RWLOCK_REQUIRES(...) SPIN_RWLOCK_THREAD_ANNOTATION(requires_capability(__VA_ARGS__))
+#define SPIN_RWLOCK_REQUIRES_SHARED(...) \
+    SPIN_RWLOCK_THREAD_ANNOTATION(requires_shared_capability(__VA_ARGS__))
+#define SPIN_RWLOCK_ACQUIRE(...) SPIN_RWLOCK_THREAD_ANNOTATION(acquire_capability(__VA_ARGS__))
+#define SPIN_RWLOCK_ACQUIRE_SHARED(...) \
+    SPIN_RWLOCK_THREAD_ANNOTATION(acquire_shared_capability(__VA_ARGS__))
+#define SPIN_RWLOCK_RELEASE(...) SPIN_RWLOCK_THREAD_ANNOTATION(release_capability(__VA_ARGS__))
+#define SPIN_RWLOCK_RELEASE_SHARED(...) \
+    SPIN_RWLOCK_THREAD_ANNOTATION(release_shared_capability(__VA_ARGS__))
+#define SPIN_RWLOCK_TRY_ACQUIRE(...) \
+    SPIN_RWLOCK_THREAD_ANNOTATION(try_acquire_capability(__VA_ARGS__))
+#define SPIN_RWLOCK_TRY_ACQUIRE_SHARED(...) \
+    SPIN_RWLOCK_THREAD_ANNOTATION(try_acquire_shared_capability(__VA_ARGS__))
+#endif
+
+class FairSharedMutexTestAccess;
+
+// Everything is in this namespace so that the class can name the fields and
+// helpers unqualified; the public names are brought out at the end.
+namespace fair_shared_mutex_detail {
+
+using Word = std::uint32_t;
+
+// Field masks and units; a count's unit is its lowest bit.
+inline constexpr Word kReadersInside = 0x0000'01FFu;
+inline constexpr Word kOneReader = 0x0000'0001u;
+inline constexpr Word kWriterInside = kReadersInside;  // the readers field all ones
+inline constexpr Word kQueuedReaders = 0x0001'FE00u;
+inline constexpr Word kOneQueuedReader = 0x0000'0200u;
+inline constexpr Word kReaderPhase = 0x0002'0000u;
+inline constexpr Word kReadersParked = 0x0004'0000u;
+inline constexpr Word kReadersStarving = 0x0008'0000u;
+inline constexpr Word kQueuedWriters = 0x0FF0'0000u;
+inline constexpr Word kOneQueuedWriter = 0x0010'0000u;
+inline constexpr Word kReadersYield = 0x1000'0000u;
+inline constexpr Word kWritersClosed = 0x2000'0000u;
+inline constexpr Word kWritersParked = 0x4000'0000u;
+inline constexpr Word kWriterWoken = 0x8000'0000u;
+
+// Limits. The readers field keeps its all-ones value for the writer, and a
+// hand-over moves every queued reader inside at once.
+inline constexpr Word kMaxReaders = kReadersInside / kOneReader - 1;         // 510
+inline constexpr Word kMaxQueuedReaders = kQueuedReaders / kOneQueuedReader;  // 255
+inline constexpr Word kMaxQueuedWriters = kQueuedWriters / kOneQueuedWriter;  // 255
+
+constexpr bool fieldsCoverTheWordOnce() {
+    const Word fields[] = {kReadersInside,   kQueuedReaders, kReaderPhase,   kReadersParked,
+                           kReadersStarving, kQueuedWriters, kReadersYield,  kWritersClosed,
+                           kWritersParked,   kWriterWoken};
+    Word seen = 0;
+    for (Word field : fields) {
+        if ((seen & field) != 0) return false;
+        seen |= field;
+    }
+    return seen == ~Word{0};
+}
+// A count is one run of bits that starts at its unit.
+constexpr bool isCount(Word mask, Word unit) { return (mask & unit) == unit && ((mask + unit) & mask) == 0; }
+
+static_assert(fieldsCoverTheWordOnce(), "the fields cover the word, each bit once");
+static_assert(isCount(kReadersInside, kOneReader) && isCount(kQueuedReaders, kOneQueuedReader) &&
+              isCount(kQueuedWriters, kOneQueuedWriter));
+static_assert(kMaxReaders * kOneReader < kWriterInside, "no count of readers looks like the writer");
+static_assert(kMaxQueuedReaders <= kMaxReaders, "a hand-over of the whole queue fits inside");
+static_assert(std::atomic<Word>::is_always_lock_free && sizeof(std::atomic<Word>) == sizeof(Word),
+              "the futex sleeps on the atomic word itself");
+
+// Spins before a waiter parks. A pause lasts tens of nanoseconds (about 30
+// on the machine the benchmark ran on), so this is a few microseconds: long
+// enough for a short hold and a cache-line transfer or two, short against a
+// sleep and a wake-up.
+inline constexpr int kSpinsBeforePark = 128;
+
+// How long a waiter lets others pass before it claims its turn. Short enough
+// to bound every wait by far less than a scheduler's time slice; long enough
+// that under contention a turn is claimed (and the lock goes to a thread that
+// may be asleep) rarely.
+inline constexpr std::chrono::microseconds kReaderPatience{100};
+inline constexpr std::chrono::microseconds kWriterPatience{100};
+
+// Futex bitsets: whom a wake-up is for.
+inline constexpr std::uint32_t kQueuedReaderSleepers = 1u << 0;
+inline constexpr std::uint32_t kQueuedWriterSleepers = 1u << 1;
+inline constexpr std::uint32_t kClosedOutSleepers = 1u << 2;
+
+constexpr Word readersInside(Word w) { return w & kReadersInside; }
+constexpr bool writerInside(Word w) { return readersInside(w) == kWriterInside; }
+constexpr bool nobodyInside(Word w) { return readersInside(w) == 0; }
+constexpr Word queuedReaders(Word w) { return (w & kQueuedReaders) / kOneQueuedReader; }
+constexpr Word queuedWriters(Word w) { return (w & kQueuedWriters) / kOneQueuedWriter; }
+constexpr bool has(Word w, Word flag) { return (w & flag) != 0; }
+
+// New readers wait while a writer is inside, or a queued writer has asked.
+constexpr bool readersHeldBack(Word w) { return writerInside(w) || has(w, kReadersYield | kWritersClosed); }
+constexpr bool readerMayEnter(Word w) { return !readersHeldBack(w) && readersInside(w) < kMaxReaders; }
+// A writer outside the queue may enter while nobody is inside and the queue
+// is open; a queued writer, while nobody is inside.
+constexpr bool writerMayEnter(Word w) { return nobodyInside(w) && !has(w, kWritersClosed); }
+
+// A parked queued writer should be woken: it could enter, and nobody has
+// been woken for it yet.
+constexpr bool writerWantsWaking(Word w) {
+    return nobodyInside(w) && queuedWriters(w) != 0 && has(w, kWritersParked) && !has(w, kWriterWoken);
+}
+// Queued readers that nothing holds back any more, and that may be asleep.
+constexpr bool readersWantWaking(Word w) {
+    return queuedReaders(w) != 0 && !readersHeldBack(w) && has(w, kReadersParked);
+}
+
+// The word once a queued writer leaves the queue (entering or giving up).
+// It acts, so a wake-up it took is spent; with the queue empty, the flags
+// that queued writers raised go with them.
+constexpr Word leaveWriterQueue(Word w) {
+    w = (w - kOneQueuedWriter) & ~kWriterWoken;
+    if (queuedWriters(w) == 0) w &= ~(kReadersYield | kWritersClosed | kWritersParked);
+    return w;
+}
+constexpr Word enterFromWriterQueue(Word w) { return (leaveWriterQueue(w) & ~kReadersYield) | kWriterInside; }
+
+constexpr Word leaveReaderQueue(Word w) {
+    w -= kOneQueuedReader;
+    if (queuedReaders(w) == 0) w &= ~(kReadersParked | kReadersStarving);
+    return w;
+}
+
+// The word after the writer inside leaves. Starving readers get the read side
+// all at once, told so by the flipped phase; otherwise the lock is free, and
+// the readers it kept out are woken unless a queued writer holds them back.
+// A parked queued writer is woken unless one already was.
+constexpr Word writerLeaves(Word w) {
+    const Word queued = queuedReaders(w);
+    w &= ~kReadersInside;
+    if (has(w, kReadersStarving) && queued != 0)
+        return ((w & ~(kQueuedReaders | kReadersParked | kReadersStarving)) ^ kReaderPhase) | queued * kOneReader;
+    if (readersWantWaking(w)) w &= ~kReadersParked;
+    if (writerWantsWaking(w)) w |= kWriterWoken;
+    return w;
+}
+
+inline void futexWait(std::atomic<Word>& word, Word expected, std::uint32_t sleepers, const timespec* deadline) {
+    // FUTEX_WAIT_BITSET takes an absolute CLOCK_MONOTONIC deadline (null: none).
+    syscall(SYS_futex, reinterpret_cast<Word*>(&word), FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG, expected,
+            deadline, nullptr, sleepers);
+}
+
+inline void futexWake(std::atomic<Word>& word, int count, std::uint32_t sleepers) {
+    syscall(SYS_futex, reinterpret_cast<Word*>(&word), FUTEX_WAKE_BITSET | FUTEX_PRIVATE_FLAG, count, nullptr,
+            nullptr, sleepers);
+}
+
+inline void cpuPause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("isb" ::: "memory");
+#else
+    std::atomic_signal_fence(std::memory_order_seq_cst);
+#endif
+}
+
+using Clock = std::chrono::steady_clock;
+
+// A point on the steady clock, or never.
+struct Moment {
+    Clock::time_point when;
+    static Moment never() { return {Clock::time_point::max()}; }
+    static Moment after(Clock::duration wait) { return {Clock::now() + wait}; }
+    bool passed(Clock::time_point now) const { return now >= when; }
+};
+
+// The caller's deadline. The futex sleeps against the monotonic clock; a
+// deadline on another clock is checked again on every wake-up. Times are
+// compared in floating-point seconds, so that no deadline, however far,
+// overflows a conversion.
+struct NoDeadline {
+    static constexpr bool passed() { return false; }
+    static Moment asSteady() { return Moment::never(); }
+};
+
+template <class UserClock, class Duration>
+class Deadline {
+public:
+    explicit Deadline(const std::chrono::time_point<UserClock, Duration>& when) : when_(when) {}
+    bool passed() const { return secondsLeft() <= 0; }
+    // The deadline on the steady clock, for one sleep; a day at most.
+    Moment asSteady() const {
+        constexpr double kLongestSleep = 86400;
+        const double left = std::min(std::max(secondsLeft(), 0.0), kLongestSleep);
+        return Moment::after(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(left)));
+    }
+
+private:
+    double secondsLeft() const {
+        using Seconds = std::chrono::duration<double>;
+        return Seconds(when_.time_since_epoch()).count() - Seconds(UserClock::now().time_since_epoch()).count();
+    }
+
+    std::chrono::time_point<UserClock, Duration> when_;
+};
+
+// Now plus `timeout`, saturated: a timeout too long to add never passes.
+template <class Rep, class Period>
+Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeout) {
+    const Clock::time_point now = Clock::now();
+    if (timeout <= timeout.zero()) return now;
+    if (std::chrono::duration<double>(timeout) >= std::chrono::duration<double>(Clock::time_point::max() - now))
+        return Clock::time_point::max();
+    return now + std::chrono::ceil<Clock::duration>(timeout);
+}
+
+// The part of a wait after joining a queue: spin, then sleep until the
+// patience or the caller's deadline ends, whichever is first.
+template <class CallerDeadline>
+class Waiting {
+public:
+    Waiting(const CallerDeadline& deadline, Moment patience) : deadline_(deadline), patience_(patience) {}
+
+    bool deadlinePassed() const { return deadline_.passed(); }
+    // True once, when the patience has run out.
+    bool patienceJustRanOut() {
+        if (outOfPatience_ || !patience_.passed(Clock::now())) return false;
+        outOfPatience_ = true;
+        return true;
+    }
+    // False once the spin is over: time to sleep.
+    bool spin() {
+        if (spins_ == kSpinsBeforePark) return false;
+        ++spins_;
+        cpuPause();
+        return true;
+    }
+    void sleep(std::atomic<Word>& word, Word expected, std::uint32_t sleepers) {
+        Moment until = deadline_.asSteady();
+        if (!outOfPatience_ && patience_.when < until.when) until = patience_;
+        timespec limit;
+        const timespec* limitOrNone = nullptr;
+        if (until.when != Clock::time_point::max()) {
+            const auto sinceEpoch = until.when.time_since_epoch();
+            const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
+            limit.tv_sec = static_cast<std::time_t>(seconds.count());
+            limit.tv_nsec = static_cast<long>(std::chrono::nanoseconds(sinceEpoch - seconds).count());
+            limitOrNone = &limit;
+        }
+        futexWait(word, expected, sleepers, limitOrNone);
+        spins_ = 0;  // whatever woke us, spin again before the next sleep
+    }
+
+private:
+    const CallerDeadline& deadline_;
+    Moment patience_;
+    bool outOfPatience_ = false;
+    int spins_ = 0;
+};
+
+class SPIN_RWLOCK_CAPABILITY("mutex") FairSharedMutex {
+public:
+    constexpr FairSharedMutex() noexcept : word_(0) {}
+    FairSharedMutex(const FairSharedMutex&) = delete;
+    FairSharedMutex& operator=(const FairSharedMutex&) = delete;
+
+    // Returns once the caller holds the write side alone.
+    void lock() noexcept SPIN_RWLOCK_ACQUIRE() {
+        if (!tryEnterAsWriter()) acquireExclusive(NoDeadline{});
+    }
+    // Takes the write side if nobody is inside and the writer queue is open;
+    // never waits.
+    [[nodiscard]] bool try_lock() noexcept SPIN_RWLOCK_TRY_ACQUIRE(true) { return tryEnterAsWriter(); }
+    template <class Rep, class Period>
+    [[nodiscard]] bool try_lock_for(const std::chrono::duration<Rep, Period>& timeout)
+        SPIN_RWLOCK_TRY_ACQUIRE(true) {
+        return try_lock_until(deadlineAfter(timeout));
+    }
+    // Waits until `deadline` at most; on false the word is as it would be
+    // had the call never been made.
+    template <class UserClock, class Duration>
+    [[nodiscard]] bool try_lock_until(const std::chrono::time_point<UserClock, Duration>& deadline)
+        SPIN_RWLOCK_TRY_ACQUIRE(true) {
+        return tryEnterAsWriter() || acquireExclusive(Deadline<UserClock, Duration>(deadline));
+    }
+    // Hands the read side to starving readers, or frees the lock and wakes
+    // whom that lets in.
+    void unlock() noexcept SPIN_RWLOCK_RELEASE() {
+        Word seen = kWriterInside;  // nobody waiting: the common case
+        Word left = 0;
+        while (!word_.compare_exchange_weak(seen, left = writerLeaves(seen), std::memory_order_release,
+                                            std::memory_order_relaxed)) {
+        }
+        if (has(seen, kReadersParked) && !has(left, kReadersParked))
+            futexWake(word_, INT_MAX, kQueuedReaderSleepers);
+        if (has(left, kWriterWoken) && !has(seen, kWriterWoken)) wakeOneWriterNow();
+    }
+
+    // Returns once the caller holds the read side.
+    void lock_shared() noexcept SPIN_RWLOCK_ACQUIRE_SHARED() {
+        if (!tryEnterAsReader()) acquireShared(NoDeadline{});
+    }
+    // Takes the read side if no writer is inside or has asked readers to
+    // wait; never waits.
+    [[nodiscard]] bool try_lock_shared() noexcept SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        return tryEnterAsReader();
+    }
+    template <class Rep, class Period>
+    [[nodiscard]] bool try_lock_shared_for(const std::chrono::duration<Rep, Period>& timeout)
+        SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        return try_lock_shared_until(deadlineAfter(timeout));
+    }
+    template <class UserClock, class Duration>
+    [[nodiscard]] bool try_lock_shared_until(const std::chrono::time_point<UserClock, Duration>& deadline)
+        SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        return tryEnterAsReader() || acquireShared(Deadline<UserClock, Duration>(deadline));
+    }
+    // The last reader out wakes a parked queued writer.
+    void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
+        const Word before = word_.fetch_sub(kOneReader, std::memory_order_release);
+        if (readersInside(before) == 1 && has(before, kWritersParked)) wakeOneWriter();
+    }
+
+private:
+    friend class ::FairSharedMutexTestAccess;
+
+    bool tryEnterAsWriter() noexcept {
+        Word seen = 0;  // free: the common case
+        while (writerMayEnter(seen)) {
+            if (word_.compare_exchange_weak(seen, seen | kWriterInside, std::memory_order_acquire,
+                                            std::memory_order_relaxed))
+                return true;
+        }
+        return false;
+    }
+
+    bool tryEnterAsReader() noexcept {
+        Word seen = word_.load(std::memory_order_relaxed);
+        while (readerMayEnter(seen)) {
+            if (word_.compare_exchange_weak(seen, seen + kOneReader, std::memory_order_acquire,
+                                            std::memory_order_relaxed))
+                return true;
+        }
+        return false;
+    }
+
+    // Enters if it may, or waits outside a closed queue, or joins the queue.
+    template <class CallerDeadline>
+    bool acquireExclusive(const CallerDeadline& deadline) noexcept {
+        Word seen = word_.load(std::memory_order_relaxed);
+        for (int spins = 0;;) {
+            if (writerMayEnter(seen)) {
+                if (word_.compare_exchange_weak(seen, seen | kWriterInside, std::memory_order_acquire,
+                                                std::memory_order_relaxed))
+                    return true;
+                continue;
+            }
+            if (deadline.passed()) return false;
+            if (has(seen, kWritersClosed)) {
+                // Whoever opens the queue wakes every sleeper of this kind.
+                if (spins++ < kSpinsBeforePark) {
+                    cpuPause();
+                } else {
+                    Waiting<CallerDeadline>(deadline, Moment::never()).sleep(word_, seen, kClosedOutSleepers);
+                    spins = 0;
+                }
+                seen = word_.load(std::memory_order_relaxed);
+                continue;
+            }
+            if (queuedWriters(seen) == kMaxQueuedWriters) {
+                seen = waitForRoom();
+                continue;
+            }
+            if (word_.compare_exchange_weak(seen, seen + kOneQueuedWriter, std::memory_order_relaxed,
+                                            std::memory_order_relaxed))
+                return waitAsQueuedWriter(Waiting<CallerDeadline>(deadline, Moment::after(kWriterPatience)));
+        }
+    }
+
+    // Enters once nobody is inside; spins, asks readers to yield, sleeps.
+    template <class CallerDeadline>
+    bool waitAsQueuedWriter(Waiting<CallerDeadline> waiting) noexcept {
+        Word seen = word_.load(std::memory_order_relaxed);
+        for (;;) {
+            if (nobodyInside(seen)) {
+                const Word entered = enterFromWriterQueue(seen);
+                if (word_.compare_exchange_weak(seen, entered, std::memory_order_acquire,
+                                                std::memory_order_relaxed)) {
+                    if (has(seen, kWritersClosed) && !has(entered, kWritersClosed)) openWriterQueue();
+                    return true;
+                }
+                continue;
+            }
+            if (waiting.spin()) {
+                seen = word_.load(std::memory_order_relaxed);
+                continue;
+            }
+            // The clocks are read once per spin, not once per pause.
+            if (waiting.deadlinePassed()) {
+                giveUpAsQueuedWriter();
+                return false;
+            }
+            if (waiting.patienceJustRanOut()) {
+                seen = raise(seen, kWritersClosed);
+                continue;
+            }
+            // Spun in vain: readers inside are asked to let us in next.
+            Word sleeping = (seen | kWritersParked) & ~kWriterWoken;
+            if (!writerInside(seen)) sleeping |= kReadersYield;
+            if (sleeping != seen &&
+                !word_.compare_exchange_weak(seen, sleeping, std::memory_order_relaxed, std::memory_order_relaxed))
+                continue;
+            waiting.sleep(word_, sleeping, kQueuedWriterSleepers);
+            seen = word_.load(std::memory_order_relaxed);
+        }
+    }
+
+    // A timed-out writer leaves the queue and lets go what it held back.
+    void giveUpAsQueuedWriter() noexcept {
+        Word seen = word_.load(std::memory_order_relaxed);
+        Word left;
+        do {
+            left = leaveWriterQueue(seen);
+            if (readersWantWaking(left)) left &= ~kReadersParked;
+            if (writerWantsWaking(left)) left |= kWriterWoken;
+        } while (!word_.compare_exchange_weak(seen, left, std::memory_order_relaxed, std::memory_order_relaxed));
+        if (has(seen, kWritersClosed) && !has(left, kWritersClosed)) openWriterQueue();
+        if (has(seen, kReadersParked) && !has(left, kReadersParked))
+            futexWake(word_, INT_MAX, kQueuedReaderSleepers);
+        if (has(left, kWriterWoken)) wakeOneWriterNow();
+    }
+
+    void openWriterQueue() noexcept { futexWake(word_, INT_MAX, kClosedOutSleepers); }
+
+    // Wakes one parked queued writer if it could enter and none is awake.
+    void wakeOneWriter() noexcept {
+        Word seen = word_.load(std::memory_order_relaxed);
+        while (writerWantsWaking(seen)) {
+            if (word_.compare_exchange_weak(seen, seen | kWriterWoken, std::memory_order_relaxed,
+                                            std::memory_order_relaxed)) {
+                wakeOneWriterNow();
+                return;
+            }
+        }
+    }
+
+    // Called by whoever set the woken flag. A wake-up may find nobody asleep
+    // (the parked writers woke on their own and are spinning); the flag then
+    // stays until one of them acts. Clearing it here instead would be unsafe:
+    // by then another release may have set it again for a sleeper of its own.
+    void wakeOneWriterNow() noexcept { futexWake(word_, 1, kQueuedWriterSleepers); }
+
+    // Enters if nothing holds readers back, else joins the reader queue.
+    template <class CallerDeadline>
+    bool acquireShared(const CallerDeadline& deadline) noexcept {
+        Word seen = word_.load(std::memory_order_relaxed);
+        for (;;) {
+            if (readerMayEnter(seen)) {
+                if (word_.compare_exchange_weak(seen, seen + kOneReader, std::memory_order_acquire,
+                                                std::memory_order_relaxed))
+                    return true;
+                continue;
+            }
+            if (deadline.passed()) return false;
+            if (!readersHeldBack(seen) || queuedReaders(seen) == kMaxQueuedReaders) {
+                seen = waitForRoom();  // the readers field or the queue is full
+                continue;
+            }
+            if (word_.compare_exchange_weak(seen, seen + kOneQueuedReader, std::memory_order_relaxed,
+                                            std::memory_order_relaxed))
+                return waitAsQueuedReader(seen & kReaderPhase,
+                                          Waiting<CallerDeadline>(deadline, Moment::after(kReaderPatience)));
+        }
+    }
+
+    // Returns once a writer's hand-over has let this reader in (the phase has
+    // flipped), or once nothing holds readers back and it lets itself in.
+    template <class CallerDeadline>
+    bool waitAsQueuedReader(Word phase, Waiting<CallerDeadline> waiting) noexcept {
+        // Acquire: a flipped phase was written by the releasing writer.
+        Word seen = word_.load(std::memory_order_acquire);
+        for (;;) {
+            if ((seen & kReaderPhase) != phase) return true;
+            if (!readersHeldBack(seen)) {
+                if (readersInside(seen) == kMaxReaders) {
+                    seen = waitForRoom();
+                    continue;
+                }
+                if (word_.compare_exchange_weak(seen, leaveReaderQueue(seen) + kOneReader,
+                                                std::memory_order_acquire, std::memory_order_acquire))
+                    return true;
+                continue;
+            }
+            if (waiting.spin()) {
+                seen = word_.load(std::memory_order_acquire);
+                continue;
+            }
+            if (waiting.deadlinePassed()) return !giveUpAsQueuedReader(phase);
+            if (waiting.patienceJustRanOut()) {
+                seen = raise(seen, kReadersStarving);
+                continue;
+            }
+            if (!has(seen, kReadersParked)) {
+                if (!word_.compare_exchange_weak(seen, seen | kReadersParked, std::memory_order_acquire,
+                                                 std::memory_order_acquire))
+                    continue;
+                seen |= kReadersParked;
+            }
+            waiting.sleep(word_, seen, kQueuedReaderSleepers);
+            seen = word_.load(std::memory_order_acquire);
+        }
+    }
+
+    // False if a hand-over let the reader in before it could leave the
+    // queue: it then holds the read side.
+    bool giveUpAsQueuedReader(Word phase) noexcept {
+        Word seen = word_.load(std::memory_order_acquire);
+        while ((seen & kReaderPhase) == phase) {
+            // Acquire on failure, and so on success too: a failed swap may
+            // show the flipped phase.
+            if (word_.compare_exchange_weak(seen, leaveReaderQueue(seen), std::memory_order_acquire,
+                                            std::memory_order_acquire))
+                return true;
+        }
+        return false;
+    }
+
+    // Sets `flag`; returns the word as it then is. Acquire, for a reader
+    // whose failed swap shows the flipped phase.
+    Word raise(Word seen, Word flag) noexcept {
+        while (!has(seen, flag)) {
+            if (word_.compare_exchange_weak(seen, seen | flag, std::memory_order_acquire, std::memory_order_acquire))
+                return seen | flag;
+        }
+        return seen;
+    }
+
+    // At a limit nobody is obliged to wake us, so we do not sleep: yield and
+    // look again.
+    Word waitForRoom() noexcept {
+        sched_yield();
+        return word_.load(std::memory_order_acquire);
+    }
+
+    std::atomic<Word> word_;
+};
+
+// Scoped guards that clang's -Wthread-safety follows (libstdc++'s guards
+// carry no attributes).
+class SPIN_RWLOCK_SCOPED_CAPABILITY FairWriteGuard {
+public:
+    explicit FairWriteGuard(FairSharedMutex& mutex) noexcept SPIN_RWLOCK_ACQUIRE(mutex) : mutex_(mutex) {
+        mutex_.lock();
+    }
+    ~FairWriteGuard() SPIN_RWLOCK_RELEASE() { mutex_.unlock(); }
+    FairWriteGuard(const FairWriteGuard&) = delete;
+    FairWriteGuard& operator=(const FairWriteGuard&) = delete;
+
+private:
+    FairSharedMutex& mutex_;
+};
+
+class SPIN_RWLOCK_SCOPED_CAPABILITY FairReadGuard {
+public:
+    explicit FairReadGuard(FairSharedMutex& mutex) noexcept SPIN_RWLOCK_ACQUIRE_SHARED(mutex) : mutex_(mutex) {
+        mutex_.lock_shared();
+    }
+    ~FairReadGuard() SPIN_RWLOCK_RELEASE() { mutex_.unlock_shared(); }
+    FairReadGuard(const FairReadGuard&) = delete;
+    FairReadGuard& operator=(const FairReadGuard&) = delete;
+
+private:
+    FairSharedMutex& mutex_;
+};
+
+}  // namespace fair_shared_mutex_detail
+
+using fair_shared_mutex_detail::FairReadGuard;
+using fair_shared_mutex_detail::FairSharedMutex;
+using fair_shared_mutex_detail::FairWriteGuard;
