@@ -9,8 +9,8 @@
 // share one word must pay at least.
 //
 // The peers from other libraries are compiled in where CMake found their
-// package (SPIN_RWLOCK_BENCH_TBB, _ABSL, _BOOST), FairSharedMutex where its
-// header is in the tree; kMissingContenders names those left out.
+// package (SPIN_RWLOCK_BENCH_TBB, _ABSL, _BOOST); kMissingContenders names
+// those left out.
 #pragma once
 
 #include <pthread.h>
@@ -20,12 +20,9 @@
 #include <mutex>
 #include <shared_mutex>
 
+#include "fair_shared_mutex.h"
 #include "spin_rwlock.h"
 
-#if __has_include("fair_shared_mutex.h")
-#include "fair_shared_mutex.h"
-#define SPIN_RWLOCK_BENCH_FAIR 1
-#endif
 #ifdef SPIN_RWLOCK_BENCH_TBB
 #include <oneapi/tbb/queuing_rw_mutex.h>
 #include <oneapi/tbb/spin_rw_mutex.h>
@@ -88,13 +85,8 @@ struct alignas(kCacheLine) StandardShared {
 inline constexpr char kStdSharedMutexName[] = "std::shared_mutex";
 using StdSharedMutex = StandardShared<std::shared_mutex, kStdSharedMutexName>;
 
-#ifdef SPIN_RWLOCK_BENCH_FAIR
 inline constexpr char kFairName[] = "FairSharedMutex";
 using Fair = StandardShared<FairSharedMutex, kFairName>;
-using FairContenders = ContenderList<Fair>;
-#else
-using FairContenders = ContenderList<>;
-#endif
 
 // glibc's kinds: the default prefers readers; the writer-preferring kind
 // stops new readers while a writer waits.
@@ -237,8 +229,7 @@ struct Concat<ContenderList<First...>, ContenderList<Second...>, Rest...> {
 // The order of the tables' columns: this project's locks, the baseline, the
 // platform's other locks, the other libraries' locks, the floor.
 using AllContenders =
-    typename Concat<ContenderList<SpinRWLock>, FairContenders,
-                    ContenderList<StdSharedMutex, PthreadDefault, PthreadPreferWriter, StdMutex>,
+    typename Concat<ContenderList<SpinRWLock, Fair, StdSharedMutex, PthreadDefault, PthreadPreferWriter, StdMutex>,
                     TbbContenders, AbslContenders, BoostContenders, ContenderList<FetchAddFloor>>::type;
 
 // Why a peer is left out: the build says so where it leaves one out on purpose.
@@ -254,9 +245,6 @@ using AllContenders =
 
 // One line per contender left out of this build, for the reports.
 inline constexpr const char* kMissingContenders[] = {
-#ifndef SPIN_RWLOCK_BENCH_FAIR
-    "FairSharedMutex: src/fair_shared_mutex.h is not in this tree",
-#endif
 #ifndef SPIN_RWLOCK_BENCH_TBB
     "tbb::spin_rw_mutex, tbb::queuing_rw_mutex: " SPIN_RWLOCK_BENCH_TBB_MISSING,
 #endif
