@@ -19,7 +19,7 @@ jobs=$(nproc)
 run_suite() {
   local name=$1; shift
   echo "== $name"
-  cmake -S . -B "build/$name" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+  cmake -S . -B "build/$name" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSPIN_RWLOCK_WARNINGS_AS_ERRORS=ON "$@" >/dev/null
   cmake --build "build/$name" -j "$jobs" >/dev/null
   ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$jobs"
 }
