@@ -118,8 +118,8 @@ phase() {
   phase_times+=("$label $((SECONDS - started)) s")
   if ((status != 0)); then
     printf ' FAILED (%d s)\n' $((SECONDS - step_started))
-    echo "-- last $tail_lines lines of $log:"
-    tail -n "$tail_lines" "$log"
+    echo "-- last $tail_lines lines of $log, leaving out ctest's lines of passing tests:"
+    grep -vE '^ +Start +[0-9]+: | Passed +[0-9.]+ sec$' "$log" | tail -n "$tail_lines" || true
     echo "-- full log: $log"
     record_step "FAILED in $label"
     print_summary
