@@ -33,7 +33,8 @@ export UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1"
 # The running builds cover g++ Release (with the model checks) and g++ Debug
 # (under AddressSanitizer and UndefinedBehaviorSanitizer); clang's optimized
 # code runs under ThreadSanitizer. Builds that only compile add clang Debug
-# and Release, with Ninja.
+# and Release, with Ninja. plan is called twice, first only to count the
+# steps, so it holds nothing but step lines.
 plan() {
   run_suite default -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release
   run_suite tsan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
