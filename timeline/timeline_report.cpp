@@ -19,7 +19,13 @@ std::string format(const char* pattern, auto... args) {
     return buffer;
 }
 
-std::string lane_name(demo::Role role, int id) { return (role == demo::Role::Reader ? "R" : "W") + std::to_string(id); }
+// Appended rather than "R" + std::to_string(id): g++ 12 at -O3 reports a
+// false -Wrestrict overlap on operator+ with a temporary.
+std::string lane_name(demo::Role role, int id) {
+    std::string name = role == demo::Role::Reader ? "R" : "W";
+    name += std::to_string(id);
+    return name;
+}
 
 std::vector<Lane> make_lanes(const std::vector<demo::Hold>& holds) {
     std::vector<Lane> lanes;
