@@ -164,7 +164,8 @@ TEST_P(RelaxedOrder, IsReportedByThreadSanitizer) {
 #endif
     // The child stops at the first report with ThreadSanitizer's exit code.
     const char* options = std::getenv("TSAN_OPTIONS");
-    setenv("TSAN_OPTIONS", (std::string(options ? options : "") + " halt_on_error=1 exitcode=66").c_str(), 1);
+    const std::string stop_at_report = " halt_on_error=1 exitcode=" + std::to_string(kThreadSanitizerExitCode);
+    setenv("TSAN_OPTIONS", (std::string(options ? options : "") + stop_at_report).c_str(), 1);
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     const auto started = Clock::now();
     EXPECT_EXIT(run_until_reported(GetParam()), testing::ExitedWithCode(kThreadSanitizerExitCode),
