@@ -57,10 +57,13 @@
 //     lock stays unfair for up to the patience, and that is what keeps it
 //     fast (see the README's benchmark).
 //
-// Waiting: a blocked caller joins its queue, spins for a few microseconds
-// with the CPU's pause instruction (the holder is probably about to leave),
-// then sets its "parked" bit and sleeps in the kernel on the word (the holder
-// is not), with a time-out at the end of its patience. A release that finds
+// Waiting: a blocked caller joins its queue and spins with the CPU's pause
+// instruction while the word keeps changing (others are moving; the holder is
+// probably about to leave), for two microseconds at most. Once the word has
+// settled, or the spin is over, it sets its "parked" bit and sleeps in the
+// kernel on the word (the holder is not about to leave), with a time-out at
+// the end of its patience. (The futex sleeps only while the whole word is
+// unchanged, so sleeping on a word that is still moving would return at once.) A release that finds
 // no parked bit makes no system call; one that lets a parked writer in wakes
 // one, and no other until that one has run; readers are woken all at once.
 // Futex bitsets keep the three kinds of sleepers apart: queued readers,
@@ -209,11 +212,11 @@ static_assert(std::atomic<Word>::is_always_lock_free && sizeof(std::atomic<Word>
               "the futex sleeps on the atomic word itself");
 
 // Spins before a waiter parks. A pause lasts tens of nanoseconds (about 30
-// on the machine the benchmark ran on), so this is a few microseconds: long
-// enough for a short hold and a cache-line transfer or two, short against a
-// sleep and a wake-up.
+// on the machine the benchmark ran on), so this is about two microseconds:
+// long enough for a short hold and a cache-line transfer or two, short
+// against a sleep and a wake-up.
 inline constexpr int kSpinsBeforePark = 64;
-// Pauses for which the word must stay unchanged before a waiter sleeps.
+// Pauses for which the word must stay unchanged before a waiter sleeps early.
 inline constexpr int kStillSpins = 8;
 
 // How long a waiter lets others pass before it claims its turn. Short enough
