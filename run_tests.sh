@@ -35,3 +35,8 @@ export UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1"
 run_suite tsan -DCMAKE_CXX_COMPILER=clang++ -DSPIN_RWLOCK_SANITIZER=thread -DSPIN_RWLOCK_BUILD_MODEL=OFF
 run_suite asan-ubsan -DCMAKE_CXX_COMPILER=g++ "-DSPIN_RWLOCK_SANITIZER=address;undefined" \
   -DSPIN_RWLOCK_BUILD_MODEL=OFF
+
+# The recording reader under libFuzzer for a bounded time, in a small clang
+# build of the fuzz target alone (tests/fuzz/).
+run_suite fuzz -DCMAKE_CXX_COMPILER=clang++ -DSPIN_RWLOCK_BUILD_FUZZ=ON -DSPIN_RWLOCK_BUILD_DEMO=OFF \
+  -DSPIN_RWLOCK_BUILD_TESTS=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_INSTALL=OFF
