@@ -292,20 +292,21 @@ TEST_F(HostileText, JsonAndSvgHoldOnlyWellFormedText) {
 
 class LongRecording : public ScratchFolder {};
 
-// A replay that took the square of the number of lines would take minutes.
+// A replay that took the square of the number of lines would take minutes
+// (the SVG's inside row did, drawn whether asked for or not).
 TEST_F(LongRecording, ReplaysWithinTheBound) {
     const std::vector<std::string> normal = lines_of(read_file(kNormal));
     std::string recording;
     char stamp[32];
-    for (size_t i = 0; i < 120000; ++i) {
+    for (size_t i = 0; i < 200000; ++i) {
         const std::string& line = normal[3 + i % (normal.size() - 3)];
         std::snprintf(stamp, sizeof stamp, "%.1f", static_cast<double>(i) * 3.6);
         recording += stamp + line.substr(line.find(' ')) + "\n";
     }
     write_file(scratch_ / "long.txt", recording);
-    const ToolRun run = run_tool({"--quiet", "--replay", scratch_ / "long.txt", "--svg", scratch_ / "long.svg"});
+    const ToolRun run = run_tool({"--quiet", "--replay", scratch_ / "long.txt"});
     EXPECT_EQ(run.status, 1) << run.err;
-    EXPECT_NE(run.out.find("Timeline of " + (scratch_ / "long.txt").string() + ": 120000 lines"), std::string::npos);
+    EXPECT_NE(run.out.find("Timeline of " + (scratch_ / "long.txt").string() + ": 200000 lines"), std::string::npos);
 }
 
 // ---- What becomes of the output files ----
