@@ -25,24 +25,35 @@ char32_t code_point(std::string_view sequence) {
     return value;
 }
 
+// A sequence's length by its first byte, and the range of its second byte,
+// which rules out overlong forms, surrogates and what lies past U+10FFFF.
+struct Lead {
+    size_t length;
+    unsigned char low, high;
+};
+
+Lead lead_of(unsigned char first) {
+    if (first >= 0xC2 && first <= 0xDF) return {2, 0x80, 0xBF};
+    if (first == 0xE0) return {3, 0xA0, 0xBF};
+    if (first == 0xED) return {3, 0x80, 0x9F};
+    if (first >= 0xE1 && first <= 0xEF) return {3, 0x80, 0xBF};
+    if (first == 0xF0) return {4, 0x90, 0xBF};
+    if (first == 0xF4) return {4, 0x80, 0x8F};
+    if (first >= 0xF1 && first <= 0xF3) return {4, 0x80, 0xBF};
+    return {0, 0, 0};
+}
+
 }  // namespace
 
 size_t utf8_length(std::string_view text) {
     if (text.empty()) return 0;
-    const unsigned char lead = byte_at(text, 0);
-    if (lead < 0x80) return 1;
-    // Per lead byte: the sequence's length and the range of its second byte,
-    // which rules out overlong forms, surrogates and what lies past U+10FFFF.
-    size_t length = 0;
-    unsigned char low = 0x80, high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) length = 2;
-    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, low = lead == 0xE0 ? 0xA0 : 0x80, high = lead == 0xED ? 0x9F : 0xBF;
-    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, low = lead == 0xF0 ? 0x90 : 0x80, high = lead == 0xF4 ? 0x8F : 0xBF;
-    else return 0;
-    if (text.size() < length || byte_at(text, 1) < low || byte_at(text, 1) > high) return 0;
-    for (size_t i = 2; i < length; ++i)
+    if (byte_at(text, 0) < 0x80) return 1;
+    const Lead lead = lead_of(byte_at(text, 0));
+    if (lead.length == 0 || text.size() < lead.length) return 0;
+    if (byte_at(text, 1) < lead.low || byte_at(text, 1) > lead.high) return 0;
+    for (size_t i = 2; i < lead.length; ++i)
         if (!continuation(text, i)) return 0;
-    return length;
+    return lead.length;
 }
 
 std::string json_quoted(std::string_view text) {
