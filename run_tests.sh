@@ -43,6 +43,10 @@ plan() {
     "-DSPIN_RWLOCK_SANITIZER=address;undefined" -DSPIN_RWLOCK_BUILD_MODEL=OFF
   compile_suite clang-debug -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
   compile_suite clang-release -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release
+  # The recording reader under libFuzzer for a bounded time, in a small clang
+  # build of the fuzz target alone (tests/fuzz/).
+  run_suite fuzz -DCMAKE_CXX_COMPILER=clang++ -DSPIN_RWLOCK_BUILD_FUZZ=ON -DSPIN_RWLOCK_BUILD_DEMO=OFF \
+    -DSPIN_RWLOCK_BUILD_TESTS=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_INSTALL=OFF
 }
 
 # step NAME COMMAND...: a step of its own; COMMAND's output goes to
