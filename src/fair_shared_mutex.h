@@ -57,10 +57,13 @@
 //     lock stays unfair for up to the patience, and that is what keeps it
 //     fast (see the README's benchmark).
 //
-// Waiting: a blocked caller joins its queue, spins for a few microseconds
-// with the CPU's pause instruction (the holder is probably about to leave),
-// then sets its "parked" bit and sleeps in the kernel on the word (the holder
-// is not), with a time-out at the end of its patience. A release that finds
+// Waiting: a blocked caller joins its queue and spins with the CPU's pause
+// instruction while the word keeps changing (others are moving; the holder is
+// probably about to leave), for two microseconds at most. Once the word has
+// settled, or the spin is over, it sets its "parked" bit and sleeps in the
+// kernel on the word (the holder is not about to leave), with a time-out at
+// the end of its patience. (The futex sleeps only while the whole word is
+// unchanged, so sleeping on a word that is still moving would return at once.) A release that finds
 // no parked bit makes no system call; one that lets a parked writer in wakes
 // one, and no other until that one has run; readers are woken all at once.
 // Futex bitsets keep the three kinds of sleepers apart: queued readers,
@@ -209,10 +212,12 @@ static_assert(std::atomic<Word>::is_always_lock_free && sizeof(std::atomic<Word>
               "the futex sleeps on the atomic word itself");
 
 // Spins before a waiter parks. A pause lasts tens of nanoseconds (about 30
-// on the machine the benchmark ran on), so this is a few microseconds: long
-// enough for a short hold and a cache-line transfer or two, short against a
-// sleep and a wake-up.
-inline constexpr int kSpinsBeforePark = 128;
+// on the machine the benchmark ran on), so this is about two microseconds:
+// long enough for a short hold and a cache-line transfer or two, short
+// against a sleep and a wake-up.
+inline constexpr int kSpinsBeforePark = 64;
+// Pauses for which the word must stay unchanged before a waiter sleeps early.
+inline constexpr int kStillSpins = 8;
 
 // How long a waiter lets others pass before it claims its turn. Short enough
 // to bound every wait by far less than a scheduler's time slice; long enough
@@ -268,14 +273,16 @@ constexpr Word leaveReaderQueue(Word w) {
 
 // The word after the writer inside leaves. Starving readers get the read side
 // all at once, told so by the flipped phase; otherwise the lock is free, and
-// the readers it kept out are woken unless a queued writer holds them back.
-// A parked queued writer is woken unless one already was.
+// the readers it kept out go first unless a queued writer holds them back
+// (the last of them to leave wakes a writer; one that gives up instead does
+// so itself). With no reader to let in, a parked queued writer is woken
+// unless one already was.
 constexpr Word writerLeaves(Word w) {
     const Word queued = queuedReaders(w);
     w &= ~kReadersInside;
     if (has(w, kReadersStarving) && queued != 0)
         return ((w & ~(kQueuedReaders | kReadersParked | kReadersStarving)) ^ kReaderPhase) | queued * kOneReader;
-    if (readersWantWaking(w)) w &= ~kReadersParked;
+    if (queued != 0 && !readersHeldBack(w)) return w & ~kReadersParked;
     if (writerWantsWaking(w)) w |= kWriterWoken;
     return w;
 }
@@ -365,9 +372,18 @@ public:
         outOfPatience_ = true;
         return true;
     }
-    // False once the spin is over: time to sleep.
-    bool spin() {
-        if (spins_ == kSpinsBeforePark) return false;
+    // Spins while the word keeps changing (others are moving, and the way
+    // in may open any moment) and a little while after it settles. False
+    // once it has been still for kStillSpins, or the spin has lasted
+    // kSpinsBeforePark: time to sleep. Sleeping on a word that is still
+    // changing would only return at once.
+    bool spin(Word seen) {
+        if (seen != lastSeen_) {
+            lastSeen_ = seen;
+            stillFor_ = 0;
+        }
+        if (stillFor_ == kStillSpins || spins_ == kSpinsBeforePark) return false;
+        ++stillFor_;
         ++spins_;
         cpuPause();
         return true;
@@ -385,7 +401,7 @@ public:
             limitOrNone = &limit;
         }
         futexWait(word, expected, sleepers, limitOrNone);
-        spins_ = 0;  // whatever woke us, spin again before the next sleep
+        spins_ = stillFor_ = 0;  // whatever woke us, spin again before the next sleep
     }
 
 private:
@@ -393,6 +409,8 @@ private:
     Moment patience_;
     bool outOfPatience_ = false;
     int spins_ = 0;
+    int stillFor_ = 0;
+    Word lastSeen_ = 0;
 };
 
 class SPIN_RWLOCK_CAPABILITY("mutex") FairSharedMutex {
@@ -528,7 +546,7 @@ private:
                 }
                 continue;
             }
-            if (waiting.spin()) {
+            if (waiting.spin(seen)) {
                 seen = word_.load(std::memory_order_relaxed);
                 continue;
             }
@@ -628,7 +646,7 @@ private:
                     return true;
                 continue;
             }
-            if (waiting.spin()) {
+            if (waiting.spin(seen)) {
                 seen = word_.load(std::memory_order_acquire);
                 continue;
             }
@@ -650,14 +668,18 @@ private:
 
     // False if a hand-over let the reader in before it could leave the
     // queue: it then holds the read side.
+    // A writer that left while this reader was queued may have counted on it
+    // to wake the next writer.
     bool giveUpAsQueuedReader(Word phase) noexcept {
         Word seen = word_.load(std::memory_order_acquire);
         while ((seen & kReaderPhase) == phase) {
             // Acquire on failure, and so on success too: a failed swap may
             // show the flipped phase.
             if (word_.compare_exchange_weak(seen, leaveReaderQueue(seen), std::memory_order_acquire,
-                                            std::memory_order_acquire))
+                                            std::memory_order_acquire)) {
+                wakeOneWriter();
                 return true;
+            }
         }
         return false;
     }
