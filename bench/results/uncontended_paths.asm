@@ -1,636 +1,656 @@
-0000000000006650 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)>:
+00000000000065d0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)>:
+    65d0:	test   %esi,%esi
+    65d2:	jle    6620 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x50>
+    65d4:	push   %r13
+    65d6:	mov    $0x80000000,%r13d
+    65dc:	push   %r12
+    65de:	mov    %esi,%r12d
+    65e1:	push   %rbp
+    65e2:	xor    %ebp,%ebp
+    65e4:	push   %rbx
+    65e5:	mov    %rdi,%rbx
+    65e8:	sub    $0x8,%rsp
+    65ec:	nopl   0x0(%rax)
+    65f0:	mov    (%rbx),%edx
+    65f2:	test   %edx,%edx
+    65f4:	jne    6618 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x48>
+    65f6:	mov    %edx,%eax
+    65f8:	lock cmpxchg %r13d,(%rbx)
+    65fd:	jne    65f0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
+    65ff:	xchg   %edx,(%rbx)
+    6601:	add    $0x1,%ebp
+    6604:	cmp    %ebp,%r12d
+    6607:	jne    65f0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
+    6609:	add    $0x8,%rsp
+    660d:	pop    %rbx
+    660e:	pop    %rbp
+    660f:	pop    %r12
+    6611:	pop    %r13
+    6613:	ret
+    6614:	nopl   0x0(%rax)
+    6618:	call   5340 <sched_yield@plt>
+    661d:	jmp    65f0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
+    661f:	nop
+    6620:	ret
+    6621:	data16 cs nopw 0x0(%rax,%rax,1)
+    662c:	nopl   0x0(%rax)
+
+0000000000006630 <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)>:
+    6630:	xor    %eax,%eax
+    6632:	test   %esi,%esi
+    6634:	jle    664f <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x1f>
+    6636:	cs nopw 0x0(%rax,%rax,1)
+    6640:	lock addl $0x1,(%rdi)
+    6644:	lock subl $0x1,(%rdi)
+    6648:	add    $0x1,%eax
+    664b:	cmp    %eax,%esi
+    664d:	jne    6640 <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x10>
+    664f:	ret
+
+0000000000006650 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)>:
     6650:	test   %esi,%esi
-    6652:	jle    66a0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x50>
-    6654:	push   %r13
-    6656:	mov    $0x80000000,%r13d
-    665c:	push   %r12
-    665e:	mov    %esi,%r12d
-    6661:	push   %rbp
-    6662:	xor    %ebp,%ebp
-    6664:	push   %rbx
-    6665:	mov    %rdi,%rbx
-    6668:	sub    $0x8,%rsp
-    666c:	nopl   0x0(%rax)
-    6670:	mov    (%rbx),%edx
-    6672:	test   %edx,%edx
-    6674:	jne    6698 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x48>
-    6676:	mov    %edx,%eax
-    6678:	lock cmpxchg %r13d,(%rbx)
-    667d:	jne    6670 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
-    667f:	xchg   %edx,(%rbx)
-    6681:	add    $0x1,%ebp
-    6684:	cmp    %ebp,%r12d
-    6687:	jne    6670 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
-    6689:	add    $0x8,%rsp
-    668d:	pop    %rbx
-    668e:	pop    %rbp
-    668f:	pop    %r12
-    6691:	pop    %r13
-    6693:	ret
-    6694:	nopl   0x0(%rax)
-    6698:	call   5340 <sched_yield@plt>
-    669d:	jmp    6670 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
-    669f:	nop
-    66a0:	ret
-    66a1:	data16 cs nopw 0x0(%rax,%rax,1)
-    66ac:	nopl   0x0(%rax)
+    6652:	jle    6690 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x40>
+    6654:	push   %r12
+    6656:	mov    %esi,%r12d
+    6659:	push   %rbp
+    665a:	xor    %ebp,%ebp
+    665c:	push   %rbx
+    665d:	mov    %rdi,%rbx
+    6660:	mov    (%rbx),%eax
+    6662:	test   %eax,%eax
+    6664:	js     6680 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x30>
+    6666:	lea    0x1(%rax),%edx
+    6669:	lock cmpxchg %edx,(%rbx)
+    666d:	jne    6660 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
+    666f:	lock subl $0x1,(%rbx)
+    6673:	add    $0x1,%ebp
+    6676:	cmp    %ebp,%r12d
+    6679:	jne    6660 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
+    667b:	pop    %rbx
+    667c:	pop    %rbp
+    667d:	pop    %r12
+    667f:	ret
+    6680:	call   5340 <sched_yield@plt>
+    6685:	jmp    6660 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
+    6687:	nopw   0x0(%rax,%rax,1)
+    6690:	ret
+    6691:	data16 cs nopw 0x0(%rax,%rax,1)
+    669c:	nopl   0x0(%rax)
 
-00000000000066b0 <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)>:
-    66b0:	xor    %eax,%eax
-    66b2:	test   %esi,%esi
-    66b4:	jle    66cf <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x1f>
-    66b6:	cs nopw 0x0(%rax,%rax,1)
-    66c0:	lock addl $0x1,(%rdi)
-    66c4:	lock subl $0x1,(%rdi)
-    66c8:	add    $0x1,%eax
-    66cb:	cmp    %eax,%esi
-    66cd:	jne    66c0 <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x10>
-    66cf:	ret
-
-00000000000066d0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)>:
-    66d0:	test   %esi,%esi
-    66d2:	jle    6710 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x40>
-    66d4:	push   %r12
-    66d6:	mov    %esi,%r12d
-    66d9:	push   %rbp
-    66da:	xor    %ebp,%ebp
-    66dc:	push   %rbx
-    66dd:	mov    %rdi,%rbx
-    66e0:	mov    (%rbx),%eax
-    66e2:	test   %eax,%eax
-    66e4:	js     6700 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x30>
-    66e6:	lea    0x1(%rax),%edx
-    66e9:	lock cmpxchg %edx,(%rbx)
-    66ed:	jne    66e0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
-    66ef:	lock subl $0x1,(%rbx)
-    66f3:	add    $0x1,%ebp
-    66f6:	cmp    %ebp,%r12d
-    66f9:	jne    66e0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
-    66fb:	pop    %rbx
-    66fc:	pop    %rbp
-    66fd:	pop    %r12
-    66ff:	ret
-    6700:	call   5340 <sched_yield@plt>
-    6705:	jmp    66e0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
-    6707:	nopw   0x0(%rax,%rax,1)
-    6710:	ret
-    6711:	data16 cs nopw 0x0(%rax,%rax,1)
-    671c:	nopl   0x0(%rax)
-
-0000000000006720 <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)>:
-    6720:	xor    %eax,%eax
-    6722:	test   %esi,%esi
-    6724:	jle    673f <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x1f>
-    6726:	cs nopw 0x0(%rax,%rax,1)
-    6730:	lock addl $0x1,(%rdi)
-    6734:	lock subl $0x1,(%rdi)
-    6738:	add    $0x1,%eax
-    673b:	cmp    %eax,%esi
-    673d:	jne    6730 <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x10>
-    673f:	ret
+00000000000066a0 <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)>:
+    66a0:	xor    %eax,%eax
+    66a2:	test   %esi,%esi
+    66a4:	jle    66bf <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x1f>
+    66a6:	cs nopw 0x0(%rax,%rax,1)
+    66b0:	lock addl $0x1,(%rdi)
+    66b4:	lock subl $0x1,(%rdi)
+    66b8:	add    $0x1,%eax
+    66bb:	cmp    %eax,%esi
+    66bd:	jne    66b0 <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x10>
+    66bf:	ret
 
 00000000000068d0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)>:
-    68d0:	test   %esi,%esi
-    68d2:	jle    6cb0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3e0>
-    68d8:	push   %r15
-    68da:	push   %r14
-    68dc:	push   %r13
-    68de:	xor    %r13d,%r13d
-    68e1:	push   %r12
-    68e3:	push   %rbp
-    68e4:	mov    %esi,%ebp
-    68e6:	push   %rbx
-    68e7:	mov    %rdi,%rbx
-    68ea:	sub    $0x28,%rsp
-    68ee:	xchg   %ax,%ax
-    68f0:	mov    (%rbx),%eax
-    68f2:	mov    %eax,%edx
-    68f4:	and    $0x1ff,%edx
-    68fa:	sub    $0x1fe,%edx
-    6900:	cmp    $0x1,%edx
-    6903:	jbe    6910 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x40>
-    6905:	test   $0x30000000,%eax
-    690a:	je     6ae0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x210>
-    6910:	mov    (%rbx),%r14d
-    6913:	mov    %r14d,%eax
-    6916:	and    $0x1ff,%eax
-    691b:	cmp    $0x1ff,%eax
-    6920:	je     69f0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x120>
-    6926:	mov    %r14d,%edx
-    6929:	and    $0x30000000,%edx
-    692f:	cmp    $0x1fe,%eax
-    6934:	je     69e8 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x118>
-    693a:	test   %edx,%edx
-    693c:	jne    69f0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x120>
-    6942:	lea    0x1(%r14),%edx
-    6946:	mov    %r14d,%eax
-    6949:	lock cmpxchg %edx,(%rbx)
-    694d:	mov    %eax,%r14d
-    6950:	jne    6913 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x43>
-    6952:	mov    $0xffffffff,%eax
-    6957:	lock xadd %eax,(%rbx)
-    695b:	mov    %eax,%edx
-    695d:	and    $0x1ff,%edx
-    6963:	cmp    $0x1,%edx
-    6966:	je     6988 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xb8>
-    6968:	add    $0x1,%r13d
-    696c:	cmp    %r13d,%ebp
-    696f:	jne    68f0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x20>
-    6975:	add    $0x28,%rsp
-    6979:	pop    %rbx
-    697a:	pop    %rbp
-    697b:	pop    %r12
-    697d:	pop    %r13
-    697f:	pop    %r14
-    6981:	pop    %r15
-    6983:	ret
-    6984:	nopl   0x0(%rax)
-    6988:	test   $0x40000000,%eax
-    698d:	je     6968 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x98>
-    698f:	mov    (%rbx),%eax
-    6991:	test   $0x1ff,%eax
-    6996:	jne    6968 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x98>
-    6998:	test   $0xff00000,%eax
-    699d:	je     6968 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x98>
-    699f:	test   $0x40000000,%eax
-    69a4:	je     6968 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x98>
-    69a6:	test   %eax,%eax
-    69a8:	js     6968 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x98>
-    69aa:	mov    %eax,%edx
-    69ac:	or     $0x80000000,%edx
-    69b2:	lock cmpxchg %edx,(%rbx)
-    69b6:	jne    6991 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xc1>
-    69b8:	sub    $0x8,%rsp
-    69bc:	mov    $0x8a,%edx
-    69c1:	xor    %r9d,%r9d
-    69c4:	xor    %r8d,%r8d
-    69c7:	push   $0x2
-    69c9:	mov    $0x1,%ecx
-    69ce:	mov    %rbx,%rsi
-    69d1:	mov    $0xca,%edi
-    69d6:	xor    %eax,%eax
-    69d8:	call   5050 <syscall@plt>
-    69dd:	pop    %rax
-    69de:	pop    %rdx
-    69df:	jmp    6968 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x98>
-    69e1:	nopl   0x0(%rax)
-    69e8:	test   %edx,%edx
-    69ea:	je     6af8 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x228>
-    69f0:	mov    %r14d,%eax
-    69f3:	shr    $0x9,%eax
-    69f6:	movzbl %al,%eax
-    69f9:	cmp    $0xff,%eax
-    69fe:	je     6af8 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x228>
-    6a04:	lea    0x200(%r14),%edx
-    6a0b:	mov    %r14d,%eax
-    6a0e:	lock cmpxchg %edx,(%rbx)
-    6a12:	mov    %eax,%r15d
-    6a15:	mov    %eax,%r14d
-    6a18:	jne    6913 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x43>
-    6a1e:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
-    6a23:	mov    (%rbx),%r12d
-    6a26:	lea    0x186a0(%rax),%r10
-    6a2d:	xor    %r12d,%r14d
-    6a30:	and    $0x20000,%r14d
-    6a37:	jne    6952 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x82>
-    6a3d:	mov    %r12d,%eax
-    6a40:	xor    %ecx,%ecx
-    6a42:	xor    %r14d,%r14d
-    6a45:	and    $0x1ff,%eax
-    6a4a:	cmp    $0x1ff,%eax
-    6a4f:	je     6ab7 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1e7>
-    6a51:	test   $0x30000000,%r12d
-    6a58:	jne    6ab7 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1e7>
-    6a5a:	cmp    $0x1fe,%eax
-    6a5f:	je     6c80 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3b0>
-    6a65:	lea    -0x200(%r12),%eax
-    6a6d:	mov    %eax,%edx
-    6a6f:	and    $0xfff3ffff,%edx
-    6a75:	test   $0x1fe00,%eax
-    6a7a:	cmove  %edx,%eax
-    6a7d:	lea    0x1(%rax),%edx
-    6a80:	mov    %r12d,%eax
-    6a83:	lock cmpxchg %edx,(%rbx)
-    6a87:	mov    %eax,%r12d
-    6a8a:	je     6952 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x82>
-    6a90:	mov    %r15d,%eax
-    6a93:	xor    %r12d,%eax
-    6a96:	test   $0x20000,%eax
-    6a9b:	jne    6952 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x82>
-    6aa1:	nopl   0x0(%rax)
-    6aa8:	mov    %r12d,%eax
-    6aab:	and    $0x1ff,%eax
-    6ab0:	cmp    $0x1ff,%eax
-    6ab5:	jne    6a51 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x181>
-    6ab7:	cmp    $0x80,%ecx
-    6abd:	je     6b08 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x238>
-    6abf:	pause
-    6ac1:	mov    %r15d,%eax
-    6ac4:	add    $0x1,%ecx
-    6ac7:	mov    (%rbx),%r12d
-    6aca:	xor    %r12d,%eax
-    6acd:	test   $0x20000,%eax
-    6ad2:	je     6aa8 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d8>
-    6ad4:	jmp    6952 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x82>
-    6ad9:	nopl   0x0(%rax)
-    6ae0:	lea    0x1(%rax),%edx
-    6ae3:	lock cmpxchg %edx,(%rbx)
-    6ae7:	je     6952 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x82>
-    6aed:	jmp    68f2 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x22>
-    6af2:	nopw   0x0(%rax,%rax,1)
-    6af8:	call   5340 <sched_yield@plt>
-    6afd:	mov    (%rbx),%r14d
-    6b00:	jmp    6913 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x43>
-    6b05:	nopl   (%rax)
-    6b08:	test   %r14b,%r14b
-    6b0b:	je     6be0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x310>
-    6b11:	test   $0x40000,%r12d
-    6b18:	jne    6c40 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x370>
-    6b1e:	mov    %r12d,%edx
-    6b21:	mov    %r12d,%eax
-    6b24:	or     $0x40000,%edx
-    6b2a:	lock cmpxchg %edx,(%rbx)
-    6b2e:	mov    %eax,%r12d
-    6b31:	jne    6a90 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1c0>
-    6b37:	or     $0x40000,%r12d
-    6b3e:	movabs $0x7fffffffffffffff,%rax
-    6b48:	cmp    %rax,%r10
-    6b4b:	je     6c40 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x370>
-    6b51:	test   %r14b,%r14b
-    6b54:	jne    6c40 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x370>
-    6b5a:	movabs $0x112e0be826d694b3,%rax
-    6b64:	imul   %r10
-    6b67:	mov    %r10,%rax
-    6b6a:	sar    $0x3f,%rax
-    6b6e:	sar    $0x1a,%rdx
-    6b72:	sub    %rax,%rdx
-    6b75:	imul   $0x3b9aca00,%rdx,%rax
-    6b7c:	cmp    %rax,%r10
-    6b7f:	jl     6c68 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x398>
-    6b85:	mov    %rdx,0x10(%rsp)
-    6b8a:	mov    %r10,%rdx
-    6b8d:	lea    0x10(%rsp),%r8
-    6b92:	sub    %rax,%rdx
-    6b95:	mov    %rdx,0x18(%rsp)
-    6b9a:	mov    %r10,(%rsp)
-    6b9e:	sub    $0x8,%rsp
-    6ba2:	mov    %r12d,%ecx
-    6ba5:	mov    %rbx,%rsi
-    6ba8:	push   $0x1
-    6baa:	xor    %r9d,%r9d
-    6bad:	mov    $0x89,%edx
-    6bb2:	mov    $0xca,%edi
-    6bb7:	xor    %eax,%eax
-    6bb9:	call   5050 <syscall@plt>
-    6bbe:	mov    (%rbx),%r12d
-    6bc1:	mov    %r15d,%eax
-    6bc4:	xor    %r12d,%eax
-    6bc7:	pop    %rcx
-    6bc8:	xor    %ecx,%ecx
-    6bca:	pop    %rsi
-    6bcb:	mov    (%rsp),%r10
-    6bcf:	test   $0x20000,%eax
-    6bd4:	je     6aa8 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d8>
-    6bda:	jmp    6952 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x82>
-    6bdf:	nop
-    6be0:	mov    %ecx,0xc(%rsp)
-    6be4:	mov    %r10,(%rsp)
-    6be8:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
-    6bed:	mov    (%rsp),%r10
-    6bf1:	mov    0xc(%rsp),%ecx
-    6bf5:	cmp    %rax,%r10
-    6bf8:	jg     6c50 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x380>
-    6bfa:	test   $0x80000,%r12d
-    6c01:	jne    6cb1 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3e1>
-    6c07:	mov    %r12d,%edx
-    6c0a:	mov    %r12d,%eax
-    6c0d:	or     $0x80000,%edx
-    6c13:	lock cmpxchg %edx,(%rbx)
-    6c17:	mov    %eax,%r12d
-    6c1a:	jne    6bfa <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x32a>
-    6c1c:	or     $0x80000,%r12d
-    6c23:	mov    %r15d,%eax
-    6c26:	mov    $0x1,%r14d
-    6c2c:	xor    %r12d,%eax
-    6c2f:	test   $0x20000,%eax
-    6c34:	je     6aa8 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d8>
-    6c3a:	jmp    6952 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x82>
-    6c3f:	nop
+    68d0:	push   %r15
+    68d2:	push   %r14
+    68d4:	mov    %esi,%r14d
+    68d7:	push   %r13
+    68d9:	push   %r12
+    68db:	push   %rbp
+    68dc:	push   %rbx
+    68dd:	sub    $0x38,%rsp
+    68e1:	test   %esi,%esi
+    68e3:	jle    697f <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xaf>
+    68e9:	lea    0x20(%rsp),%rsi
+    68ee:	xor    %r13d,%r13d
+    68f1:	mov    %rdi,%rbx
+    68f4:	mov    %rsi,0x10(%rsp)
+    68f9:	mov    %r13d,%r15d
+    68fc:	nopl   0x0(%rax)
+    6900:	mov    (%rbx),%eax
+    6902:	mov    %eax,%edx
+    6904:	and    $0x1ff,%edx
+    690a:	sub    $0x1fe,%edx
+    6910:	cmp    $0x1,%edx
+    6913:	jbe    6920 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x50>
+    6915:	test   $0x30000000,%eax
+    691a:	je     6b50 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x280>
+    6920:	mov    (%rbx),%r13d
+    6923:	mov    %r13d,%eax
+    6926:	and    $0x1ff,%eax
+    692b:	cmp    $0x1ff,%eax
+    6930:	je     6a00 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x130>
+    6936:	mov    %r13d,%edx
+    6939:	and    $0x30000000,%edx
+    693f:	jne    6a00 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x130>
+    6945:	cmp    $0x1fe,%eax
+    694a:	je     69f0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x120>
+    6950:	lea    0x1(%r13),%edx
+    6954:	mov    %r13d,%eax
+    6957:	lock cmpxchg %edx,(%rbx)
+    695b:	mov    %eax,%r13d
+    695e:	jne    6923 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x53>
+    6960:	mov    $0xffffffff,%eax
+    6965:	lock xadd %eax,(%rbx)
+    6969:	mov    %eax,%edx
+    696b:	and    $0x1ff,%edx
+    6971:	cmp    $0x1,%edx
+    6974:	je     6990 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xc0>
+    6976:	add    $0x1,%r15d
+    697a:	cmp    %r15d,%r14d
+    697d:	jne    6900 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x30>
+    697f:	add    $0x38,%rsp
+    6983:	pop    %rbx
+    6984:	pop    %rbp
+    6985:	pop    %r12
+    6987:	pop    %r13
+    6989:	pop    %r14
+    698b:	pop    %r15
+    698d:	ret
+    698e:	xchg   %ax,%ax
+    6990:	test   $0x40000000,%eax
+    6995:	je     6976 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xa6>
+    6997:	mov    (%rbx),%eax
+    6999:	test   $0x1ff,%eax
+    699e:	jne    6976 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xa6>
+    69a0:	test   $0xff00000,%eax
+    69a5:	je     6976 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xa6>
+    69a7:	test   $0x40000000,%eax
+    69ac:	je     6976 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xa6>
+    69ae:	test   %eax,%eax
+    69b0:	js     6976 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xa6>
+    69b2:	mov    %eax,%edx
+    69b4:	or     $0x80000000,%edx
+    69ba:	lock cmpxchg %edx,(%rbx)
+    69be:	jne    6999 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xc9>
+    69c0:	sub    $0x8,%rsp
+    69c4:	mov    $0x8a,%edx
+    69c9:	xor    %r9d,%r9d
+    69cc:	xor    %r8d,%r8d
+    69cf:	push   $0x2
+    69d1:	mov    $0x1,%ecx
+    69d6:	mov    %rbx,%rsi
+    69d9:	mov    $0xca,%edi
+    69de:	xor    %eax,%eax
+    69e0:	call   5050 <syscall@plt>
+    69e5:	pop    %rax
+    69e6:	pop    %rdx
+    69e7:	jmp    6976 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xa6>
+    69e9:	nopl   0x0(%rax)
+    69f0:	test   %edx,%edx
+    69f2:	je     6b68 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x298>
+    69f8:	nopl   0x0(%rax,%rax,1)
+    6a00:	mov    %r13d,%eax
+    6a03:	shr    $0x9,%eax
+    6a06:	movzbl %al,%eax
+    6a09:	cmp    $0xff,%eax
+    6a0e:	je     6b68 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x298>
+    6a14:	lea    0x200(%r13),%edx
+    6a1b:	mov    %r13d,%eax
+    6a1e:	lock cmpxchg %edx,(%rbx)
+    6a22:	mov    %eax,%r13d
+    6a25:	jne    6923 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x53>
+    6a2b:	mov    %eax,%r12d
+    6a2e:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
+    6a33:	mov    (%rbx),%ebp
+    6a35:	lea    0x186a0(%rax),%r11
+    6a3c:	xor    %ebp,%r13d
+    6a3f:	mov    %r13d,%edx
+    6a42:	and    $0x20000,%edx
+    6a48:	jne    6960 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x90>
+    6a4e:	mov    %r14d,0x8(%rsp)
+    6a53:	xor    %esi,%esi
+    6a55:	xor    %edi,%edi
+    6a57:	xor    %r13d,%r13d
+    6a5a:	mov    %r11,%r14
+    6a5d:	mov    %ebp,%eax
+    6a5f:	and    $0x1ff,%eax
+    6a64:	cmp    $0x1ff,%eax
+    6a69:	je     6ab0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1e0>
+    6a6b:	test   $0x30000000,%ebp
+    6a71:	jne    6ab0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1e0>
+    6a73:	cmp    $0x1fe,%eax
+    6a78:	je     6c60 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x390>
+    6a7e:	lea    -0x200(%rbp),%eax
+    6a84:	mov    %eax,%ecx
+    6a86:	and    $0xfff3ffff,%ecx
+    6a8c:	test   $0x1fe00,%eax
+    6a91:	cmove  %ecx,%eax
+    6a94:	lea    0x1(%rax),%ecx
+    6a97:	mov    %ebp,%eax
+    6a99:	lock cmpxchg %ecx,(%rbx)
+    6a9d:	mov    %eax,%ebp
+    6a9f:	jne    6ac9 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1f9>
+    6aa1:	mov    0x8(%rsp),%r14d
+    6aa6:	jmp    6960 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x90>
+    6aab:	nopl   0x0(%rax,%rax,1)
+    6ab0:	cmp    %ebp,%edx
+    6ab2:	je     6ae0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x210>
+    6ab4:	xor    %esi,%esi
+    6ab6:	cmp    $0x40,%edi
+    6ab9:	je     6ae5 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x215>
+    6abb:	pause
+    6abd:	mov    %ebp,%edx
+    6abf:	add    $0x1,%esi
+    6ac2:	add    $0x1,%edi
+    6ac5:	mov    (%rbx),%eax
+    6ac7:	mov    %eax,%ebp
+    6ac9:	mov    %r12d,%eax
+    6acc:	xor    %ebp,%eax
+    6ace:	test   $0x20000,%eax
+    6ad3:	je     6a5d <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x18d>
+    6ad5:	jmp    6aa1 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d1>
+    6ad7:	nopw   0x0(%rax,%rax,1)
+    6ae0:	cmp    $0x8,%esi
+    6ae3:	jne    6ab6 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1e6>
+    6ae5:	test   %r13b,%r13b
+    6ae8:	jne    6b78 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2a8>
+    6aee:	mov    %esi,0x18(%rsp)
+    6af2:	mov    %edi,0xc(%rsp)
+    6af6:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
+    6afb:	mov    0xc(%rsp),%edi
+    6aff:	mov    0x18(%rsp),%esi
+    6b03:	cmp    %rax,%r14
+    6b06:	jg     6c48 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x378>
+    6b0c:	mov    %ebp,%eax
+    6b0e:	test   $0x80000,%eax
+    6b13:	jne    6c94 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3c4>
+    6b19:	mov    %eax,%edx
+    6b1b:	or     $0x80000,%edx
+    6b21:	lock cmpxchg %edx,(%rbx)
+    6b25:	jne    6b0e <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x23e>
+    6b27:	or     $0x80000,%eax
+    6b2c:	mov    %ebp,%edx
+    6b2e:	mov    $0x1,%r13d
+    6b34:	mov    %eax,%ebp
+    6b36:	mov    %r12d,%eax
+    6b39:	xor    %ebp,%eax
+    6b3b:	test   $0x20000,%eax
+    6b40:	je     6a5d <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x18d>
+    6b46:	jmp    6aa1 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d1>
+    6b4b:	nopl   0x0(%rax,%rax,1)
+    6b50:	lea    0x1(%rax),%edx
+    6b53:	lock cmpxchg %edx,(%rbx)
+    6b57:	je     6960 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x90>
+    6b5d:	jmp    6902 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x32>
+    6b62:	nopw   0x0(%rax,%rax,1)
+    6b68:	call   5340 <sched_yield@plt>
+    6b6d:	mov    (%rbx),%r13d
+    6b70:	jmp    6923 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x53>
+    6b75:	nopl   (%rax)
+    6b78:	mov    %ebp,%ecx
+    6b7a:	xor    %r8d,%r8d
+    6b7d:	test   $0x40000,%ebp
+    6b83:	jne    6c02 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x332>
+    6b85:	mov    %ebp,%edx
+    6b87:	mov    %ebp,%eax
+    6b89:	or     $0x40000,%edx
+    6b8f:	lock cmpxchg %edx,(%rbx)
+    6b93:	jne    6ca3 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3d3>
+    6b99:	or     $0x40000,%eax
+    6b9e:	mov    %eax,%ecx
+    6ba0:	movabs $0x7fffffffffffffff,%rax
+    6baa:	cmp    %rax,%r14
+    6bad:	je     6c40 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x370>
+    6bb3:	test   %r13b,%r13b
+    6bb6:	jne    6c40 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x370>
+    6bbc:	movabs $0x112e0be826d694b3,%rax
+    6bc6:	imul   %r14
+    6bc9:	mov    %r14,%rax
+    6bcc:	sar    $0x3f,%rax
+    6bd0:	sar    $0x1a,%rdx
+    6bd4:	sub    %rax,%rdx
+    6bd7:	imul   $0x3b9aca00,%rdx,%rax
+    6bde:	cmp    %rax,%r14
+    6be1:	jge    6bed <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31d>
+    6be3:	sub    $0x1,%rdx
+    6be7:	sub    $0x3b9aca00,%rax
+    6bed:	mov    %rdx,0x20(%rsp)
+    6bf2:	mov    %r14,%rdx
+    6bf5:	mov    0x10(%rsp),%r8
+    6bfa:	sub    %rax,%rdx
+    6bfd:	mov    %rdx,0x28(%rsp)
+    6c02:	sub    $0x8,%rsp
+    6c06:	mov    $0x89,%edx
+    6c0b:	mov    %rbx,%rsi
+    6c0e:	xor    %r9d,%r9d
+    6c11:	push   $0x1
+    6c13:	mov    $0xca,%edi
+    6c18:	xor    %eax,%eax
+    6c1a:	call   5050 <syscall@plt>
+    6c1f:	mov    (%rbx),%eax
+    6c21:	mov    %ebp,%edx
+    6c23:	xor    %edi,%edi
+    6c25:	mov    %eax,%ebp
+    6c27:	mov    %r12d,%eax
+    6c2a:	xor    %ebp,%eax
+    6c2c:	pop    %rcx
+    6c2d:	pop    %rsi
+    6c2e:	xor    %esi,%esi
+    6c30:	test   $0x20000,%eax
+    6c35:	je     6a5d <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x18d>
+    6c3b:	jmp    6aa1 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d1>
     6c40:	xor    %r8d,%r8d
-    6c43:	jmp    6b9a <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2ca>
-    6c48:	nopl   0x0(%rax,%rax,1)
-    6c50:	test   $0x40000,%r12d
-    6c57:	je     6b1e <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x24e>
-    6c5d:	jmp    6b3e <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x26e>
-    6c62:	nopw   0x0(%rax,%rax,1)
-    6c68:	sub    $0x1,%rdx
-    6c6c:	sub    $0x3b9aca00,%rax
-    6c72:	jmp    6b85 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2b5>
-    6c77:	nopw   0x0(%rax,%rax,1)
-    6c80:	mov    %ecx,0xc(%rsp)
-    6c84:	mov    %r10,(%rsp)
-    6c88:	call   5340 <sched_yield@plt>
-    6c8d:	mov    (%rbx),%r12d
-    6c90:	mov    %r15d,%eax
-    6c93:	xor    %r12d,%eax
-    6c96:	mov    (%rsp),%r10
-    6c9a:	mov    0xc(%rsp),%ecx
-    6c9e:	test   $0x20000,%eax
-    6ca3:	je     6aa8 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d8>
-    6ca9:	jmp    6952 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x82>
-    6cae:	xchg   %ax,%ax
-    6cb0:	ret
-    6cb1:	mov    $0x1,%r14d
-    6cb7:	jmp    6a90 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1c0>
-    6cbc:	nopl   0x0(%rax)
+    6c43:	jmp    6c02 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x332>
+    6c45:	nopl   (%rax)
+    6c48:	test   $0x40000,%ebp
+    6c4e:	je     6b85 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2b5>
+    6c54:	mov    %ebp,%ecx
+    6c56:	jmp    6ba0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2d0>
+    6c5b:	nopl   0x0(%rax,%rax,1)
+    6c60:	mov    %esi,0x1c(%rsp)
+    6c64:	mov    %edi,0x18(%rsp)
+    6c68:	mov    %edx,0xc(%rsp)
+    6c6c:	call   5340 <sched_yield@plt>
+    6c71:	mov    (%rbx),%ebp
+    6c73:	mov    %r12d,%eax
+    6c76:	xor    %ebp,%eax
+    6c78:	mov    0xc(%rsp),%edx
+    6c7c:	mov    0x18(%rsp),%edi
+    6c80:	mov    0x1c(%rsp),%esi
+    6c84:	test   $0x20000,%eax
+    6c89:	je     6a5d <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x18d>
+    6c8f:	jmp    6aa1 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d1>
+    6c94:	mov    %ebp,%edx
+    6c96:	mov    $0x1,%r13d
+    6c9c:	mov    %eax,%ebp
+    6c9e:	jmp    6ac9 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1f9>
+    6ca3:	mov    %ebp,%edx
+    6ca5:	mov    %eax,%ebp
+    6ca7:	jmp    6ac9 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1f9>
+    6cac:	nopl   0x0(%rax)
 
-0000000000006cc0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)>:
-    6cc0:	test   %esi,%esi
-    6cc2:	jle    7100 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x440>
-    6cc8:	push   %r15
-    6cca:	push   %r14
-    6ccc:	push   %r13
-    6cce:	xor    %r13d,%r13d
-    6cd1:	push   %r12
-    6cd3:	mov    %esi,%r12d
-    6cd6:	push   %rbp
-    6cd7:	mov    %rdi,%rbp
-    6cda:	push   %rbx
-    6cdb:	sub    $0x28,%rsp
-    6cdf:	nop
-    6ce0:	xor    %eax,%eax
-    6ce2:	test   $0x200001ff,%eax
-    6ce7:	je     6ea0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1e0>
-    6ced:	mov    0x0(%rbp),%eax
-    6cf0:	xor    %ebx,%ebx
-    6cf2:	mov    %eax,%edx
-    6cf4:	and    $0x20000000,%edx
-    6cfa:	test   $0x200001ff,%eax
-    6cff:	je     6f08 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x248>
-    6d05:	test   %edx,%edx
-    6d07:	jne    6f20 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x260>
-    6d0d:	mov    %eax,%edx
-    6d0f:	shr    $0x14,%edx
-    6d12:	movzbl %dl,%edx
-    6d15:	cmp    $0xff,%edx
-    6d1b:	je     7090 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3d0>
-    6d21:	lea    0x100000(%rax),%edx
-    6d27:	lock cmpxchg %edx,0x0(%rbp)
-    6d2c:	jne    6cf2 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x32>
-    6d2e:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
-    6d33:	mov    0x0(%rbp),%r15d
-    6d37:	xor    %esi,%esi
-    6d39:	xor    %r14d,%r14d
-    6d3c:	lea    0x186a0(%rax),%rbx
-    6d43:	mov    %r15d,%edx
-    6d46:	and    $0x1ff,%edx
-    6d4c:	je     6d6e <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xae>
-    6d4e:	cmp    $0x80,%esi
-    6d54:	je     6f48 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x288>
-    6d5a:	pause
-    6d5c:	add    $0x1,%esi
-    6d5f:	mov    0x0(%rbp),%r15d
-    6d63:	mov    %r15d,%edx
-    6d66:	and    $0x1ff,%edx
-    6d6c:	jne    6d4e <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x8e>
-    6d6e:	lea    -0x100000(%r15),%ecx
-    6d75:	mov    %ecx,%edx
-    6d77:	mov    %ecx,%eax
-    6d79:	and    $0xfffffff,%eax
-    6d7e:	and    $0x7fffffff,%edx
-    6d84:	and    $0xff00000,%ecx
-    6d8a:	cmove  %eax,%edx
-    6d8d:	mov    %r15d,%eax
-    6d90:	mov    %edx,%ecx
-    6d92:	and    $0xeffffe00,%ecx
-    6d98:	or     $0x1ff,%ecx
-    6d9e:	lock cmpxchg %ecx,0x0(%rbp)
-    6da3:	mov    %eax,%r15d
-    6da6:	jne    6d43 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x83>
-    6da8:	and    $0x20000000,%r15d
-    6daf:	je     6dc0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x100>
-    6db1:	and    $0x20000000,%edx
-    6db7:	je     7058 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x398>
-    6dbd:	nopl   (%rax)
-    6dc0:	mov    $0x1ff,%eax
-    6dc5:	mov    %eax,%edx
-    6dc7:	mov    %eax,%ebx
-    6dc9:	shr    $0x9,%edx
-    6dcc:	and    $0xfffffe00,%ebx
-    6dd2:	movzbl %dl,%edx
-    6dd5:	test   $0x80000,%eax
-    6dda:	je     6e48 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x188>
-    6ddc:	test   %edx,%edx
-    6dde:	jne    6ec0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x200>
-    6de4:	test   $0xff00000,%ebx
-    6dea:	je     6e08 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x148>
-    6dec:	test   $0x40000000,%ebx
-    6df2:	je     6e08 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x148>
-    6df4:	mov    %ebx,%edx
-    6df6:	or     $0x80000000,%edx
-    6dfc:	test   %ebx,%ebx
-    6dfe:	cmovns %edx,%ebx
-    6e01:	nopl   0x0(%rax)
-    6e08:	lock cmpxchg %ebx,0x0(%rbp)
-    6e0d:	mov    %eax,%r14d
-    6e10:	jne    6dc5 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x105>
-    6e12:	test   $0x40000,%eax
-    6e17:	je     6e25 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x165>
-    6e19:	test   $0x40000,%ebx
-    6e1f:	je     6ed8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x218>
-    6e25:	test   %ebx,%ebx
-    6e27:	js     6e70 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1b0>
-    6e29:	add    $0x1,%r13d
-    6e2d:	cmp    %r13d,%r12d
-    6e30:	jne    6ce0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x20>
-    6e36:	add    $0x28,%rsp
-    6e3a:	pop    %rbx
-    6e3b:	pop    %rbp
-    6e3c:	pop    %r12
-    6e3e:	pop    %r13
-    6e40:	pop    %r14
-    6e42:	pop    %r15
-    6e44:	ret
-    6e45:	nopl   (%rax)
-    6e48:	test   %edx,%edx
-    6e4a:	je     6de4 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x124>
-    6e4c:	test   $0x30000000,%eax
-    6e51:	jne    6de4 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x124>
-    6e53:	mov    %eax,%edx
-    6e55:	and    $0xfffbfe00,%edx
-    6e5b:	test   $0x40000,%eax
-    6e60:	cmovne %edx,%ebx
-    6e63:	jmp    6de4 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x124>
-    6e68:	nopl   0x0(%rax,%rax,1)
-    6e70:	test   %r14d,%r14d
-    6e73:	js     6e29 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x169>
-    6e75:	sub    $0x8,%rsp
-    6e79:	mov    $0x8a,%edx
-    6e7e:	xor    %r9d,%r9d
-    6e81:	xor    %r8d,%r8d
-    6e84:	push   $0x2
-    6e86:	mov    $0x1,%ecx
-    6e8b:	mov    %rbp,%rsi
-    6e8e:	mov    $0xca,%edi
-    6e93:	xor    %eax,%eax
-    6e95:	call   5050 <syscall@plt>
-    6e9a:	pop    %rax
-    6e9b:	pop    %rdx
-    6e9c:	jmp    6e29 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x169>
-    6e9e:	xchg   %ax,%ax
-    6ea0:	mov    %eax,%edx
-    6ea2:	or     $0x1ff,%edx
-    6ea8:	lock cmpxchg %edx,0x0(%rbp)
-    6ead:	je     6dc0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x100>
-    6eb3:	jmp    6ce2 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x22>
-    6eb8:	nopl   0x0(%rax,%rax,1)
-    6ec0:	mov    %eax,%ebx
-    6ec2:	and    $0xfff20000,%ebx
-    6ec8:	xor    $0x20000,%ebx
-    6ece:	or     %edx,%ebx
-    6ed0:	jmp    6e08 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x148>
-    6ed5:	nopl   (%rax)
-    6ed8:	sub    $0x8,%rsp
-    6edc:	mov    $0x7fffffff,%ecx
-    6ee1:	mov    %rbp,%rsi
-    6ee4:	xor    %r9d,%r9d
-    6ee7:	push   $0x1
-    6ee9:	xor    %r8d,%r8d
-    6eec:	mov    $0x8a,%edx
-    6ef1:	mov    $0xca,%edi
-    6ef6:	xor    %eax,%eax
-    6ef8:	call   5050 <syscall@plt>
-    6efd:	pop    %rcx
-    6efe:	pop    %rsi
-    6eff:	jmp    6e25 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x165>
-    6f04:	nopl   0x0(%rax)
-    6f08:	mov    %eax,%edx
-    6f0a:	or     $0x1ff,%edx
-    6f10:	lock cmpxchg %edx,0x0(%rbp)
-    6f15:	je     6dc0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x100>
-    6f1b:	jmp    6cf2 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x32>
-    6f20:	cmp    $0x7f,%ebx
-    6f23:	jg     7028 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x368>
-    6f29:	pause
-    6f2b:	add    $0x1,%ebx
-    6f2e:	mov    0x0(%rbp),%eax
-    6f31:	jmp    6cf2 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x32>
-    6f36:	mov    %eax,%edx
-    6f38:	and    $0x1ff,%edx
-    6f3e:	je     6d6e <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xae>
-    6f44:	nopl   0x0(%rax)
-    6f48:	test   %r14b,%r14b
-    6f4b:	je     70a0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3e0>
-    6f51:	mov    %r15d,%ecx
-    6f54:	and    $0x3fffffff,%ecx
-    6f5a:	mov    %ecx,%eax
-    6f5c:	or     $0x50000000,%ecx
-    6f62:	or     $0x40000000,%eax
-    6f67:	cmp    $0x1ff,%edx
-    6f6d:	cmove  %eax,%ecx
-    6f70:	cmp    %ecx,%r15d
-    6f73:	je     6f82 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2c2>
-    6f75:	mov    %r15d,%eax
-    6f78:	lock cmpxchg %ecx,0x0(%rbp)
-    6f7d:	mov    %eax,%r15d
-    6f80:	jne    6f36 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x276>
-    6f82:	test   %r14b,%r14b
-    6f85:	jne    6f96 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2d6>
-    6f87:	movabs $0x7fffffffffffffff,%rax
-    6f91:	cmp    %rax,%rbx
-    6f94:	jne    6fd8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x318>
-    6f96:	xor    %r8d,%r8d
-    6f99:	sub    $0x8,%rsp
-    6f9d:	mov    %rbp,%rsi
-    6fa0:	mov    $0xca,%edi
-    6fa5:	xor    %r9d,%r9d
-    6fa8:	push   $0x2
-    6faa:	mov    $0x89,%edx
-    6faf:	xor    %eax,%eax
-    6fb1:	call   5050 <syscall@plt>
-    6fb6:	mov    0x0(%rbp),%r15d
-    6fba:	xor    %esi,%esi
-    6fbc:	pop    %rdi
-    6fbd:	pop    %r8
-    6fbf:	test   $0x1ff,%r15d
-    6fc6:	je     6d6e <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xae>
-    6fcc:	jmp    6d5a <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x9a>
-    6fd1:	nopl   0x0(%rax)
-    6fd8:	movabs $0x112e0be826d694b3,%rax
-    6fe2:	imul   %rbx
-    6fe5:	mov    %rbx,%rax
-    6fe8:	sar    $0x3f,%rax
-    6fec:	sar    $0x1a,%rdx
-    6ff0:	sub    %rax,%rdx
-    6ff3:	imul   $0x3b9aca00,%rdx,%rax
-    6ffa:	cmp    %rax,%rbx
-    6ffd:	jge    7009 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x349>
-    6fff:	sub    $0x1,%rdx
-    7003:	sub    $0x3b9aca00,%rax
-    7009:	mov    %rdx,0x10(%rsp)
-    700e:	mov    %rbx,%rdx
-    7011:	lea    0x10(%rsp),%r8
-    7016:	sub    %rax,%rdx
-    7019:	mov    %rdx,0x18(%rsp)
-    701e:	jmp    6f99 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2d9>
-    7023:	nopl   0x0(%rax,%rax,1)
-    7028:	sub    $0x8,%rsp
-    702c:	mov    %eax,%ecx
-    702e:	xor    %r9d,%r9d
-    7031:	xor    %r8d,%r8d
-    7034:	push   $0x4
-    7036:	mov    $0x89,%edx
-    703b:	mov    %rbp,%rsi
-    703e:	mov    $0xca,%edi
-    7043:	xor    %eax,%eax
-    7045:	call   5050 <syscall@plt>
-    704a:	pop    %r11
-    704c:	pop    %rbx
-    704d:	xor    %ebx,%ebx
-    704f:	jmp    6f2e <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x26e>
-    7054:	nopl   0x0(%rax)
-    7058:	sub    $0x8,%rsp
-    705c:	xor    %r9d,%r9d
-    705f:	xor    %r8d,%r8d
-    7062:	mov    $0x7fffffff,%ecx
-    7067:	push   $0x4
-    7069:	mov    $0x8a,%edx
-    706e:	mov    %rbp,%rsi
-    7071:	mov    $0xca,%edi
-    7076:	xor    %eax,%eax
-    7078:	call   5050 <syscall@plt>
-    707d:	pop    %r9
-    707f:	pop    %r10
-    7081:	jmp    6dc0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x100>
-    7086:	cs nopw 0x0(%rax,%rax,1)
-    7090:	call   5340 <sched_yield@plt>
-    7095:	mov    0x0(%rbp),%eax
-    7098:	jmp    6cf2 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x32>
-    709d:	nopl   (%rax)
-    70a0:	mov    %edx,0xc(%rsp)
-    70a4:	mov    %esi,0x8(%rsp)
-    70a8:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
-    70ad:	mov    0x8(%rsp),%esi
-    70b1:	mov    0xc(%rsp),%edx
-    70b5:	cmp    %rax,%rbx
-    70b8:	jg     6f51 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x291>
-    70be:	test   $0x20000000,%r15d
-    70c5:	jne    7101 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x441>
-    70c7:	mov    %r15d,%edx
-    70ca:	mov    %r15d,%eax
-    70cd:	or     $0x20000000,%edx
-    70d3:	lock cmpxchg %edx,0x0(%rbp)
-    70d8:	mov    %eax,%r15d
-    70db:	jne    70be <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3fe>
-    70dd:	or     $0x20000000,%r15d
-    70e4:	and    $0x1ff,%eax
-    70e9:	mov    $0x1,%r14d
-    70ef:	mov    %eax,%edx
-    70f1:	je     6d6e <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xae>
-    70f7:	jmp    6f51 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x291>
-    70fc:	nopl   0x0(%rax)
-    7100:	ret
-    7101:	mov    $0x1,%r14d
-    7107:	jmp    6d43 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x83>
-    710c:	nopl   0x0(%rax)
+0000000000006cb0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)>:
+    6cb0:	test   %esi,%esi
+    6cb2:	jle    70d0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x420>
+    6cb8:	push   %r15
+    6cba:	push   %r14
+    6cbc:	push   %r13
+    6cbe:	xor    %r13d,%r13d
+    6cc1:	push   %r12
+    6cc3:	mov    %esi,%r12d
+    6cc6:	push   %rbp
+    6cc7:	push   %rbx
+    6cc8:	mov    %rdi,%rbx
+    6ccb:	sub    $0x28,%rsp
+    6ccf:	nop
+    6cd0:	xor    %eax,%eax
+    6cd2:	test   $0x200001ff,%eax
+    6cd7:	je     6e60 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1b0>
+    6cdd:	mov    (%rbx),%eax
+    6cdf:	xor    %ebp,%ebp
+    6ce1:	mov    %eax,%r14d
+    6ce4:	and    $0x20000000,%r14d
+    6ceb:	test   $0x200001ff,%eax
+    6cf0:	je     6ec8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x218>
+    6cf6:	test   %r14d,%r14d
+    6cf9:	jne    6ee0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x230>
+    6cff:	mov    %eax,%edx
+    6d01:	shr    $0x14,%edx
+    6d04:	movzbl %dl,%edx
+    6d07:	cmp    $0xff,%edx
+    6d0d:	je     70c0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x410>
+    6d13:	lea    0x100000(%rax),%edx
+    6d19:	lock cmpxchg %edx,(%rbx)
+    6d1d:	jne    6ce1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31>
+    6d1f:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
+    6d24:	mov    (%rbx),%ebp
+    6d26:	xor    %esi,%esi
+    6d28:	xor    %edi,%edi
+    6d2a:	lea    0x186a0(%rax),%r15
+    6d31:	xor    %r10d,%r10d
+    6d34:	mov    %ebp,%edx
+    6d36:	and    $0x1ff,%edx
+    6d3c:	jne    6ef8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x248>
+    6d42:	lea    -0x100000(%rbp),%eax
+    6d48:	mov    %eax,%edx
+    6d4a:	mov    %eax,%ecx
+    6d4c:	and    $0xfffffff,%ecx
+    6d52:	and    $0x7fffffff,%edx
+    6d58:	test   $0xff00000,%eax
+    6d5d:	mov    %ebp,%eax
+    6d5f:	cmove  %ecx,%edx
+    6d62:	mov    %edx,%ecx
+    6d64:	and    $0xeffffe00,%ecx
+    6d6a:	or     $0x1ff,%ecx
+    6d70:	lock cmpxchg %ecx,(%rbx)
+    6d74:	mov    %eax,%ebp
+    6d76:	jne    6d34 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x84>
+    6d78:	and    $0x20000000,%ebp
+    6d7e:	je     6d90 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
+    6d80:	and    $0x20000000,%edx
+    6d86:	je     7090 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3e0>
+    6d8c:	nopl   0x0(%rax)
+    6d90:	mov    $0x1ff,%eax
+    6d95:	mov    %eax,%edx
+    6d97:	shr    $0x9,%edx
+    6d9a:	movzbl %dl,%edx
+    6d9d:	test   $0x80000,%eax
+    6da2:	je     6e10 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x160>
+    6da4:	test   %edx,%edx
+    6da6:	jne    6e80 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d0>
+    6dac:	mov    %eax,%ebp
+    6dae:	and    $0xfffffe00,%ebp
+    6db4:	test   $0xff00000,%eax
+    6db9:	je     6dd0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x120>
+    6dbb:	test   $0x40000000,%eax
+    6dc0:	je     6dd0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x120>
+    6dc2:	mov    %ebp,%edx
+    6dc4:	or     $0x80000000,%edx
+    6dca:	test   %ebp,%ebp
+    6dcc:	cmovns %edx,%ebp
+    6dcf:	nop
+    6dd0:	lock cmpxchg %ebp,(%rbx)
+    6dd4:	mov    %eax,%r14d
+    6dd7:	jne    6d95 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe5>
+    6dd9:	test   $0x40000,%eax
+    6dde:	je     6dec <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x13c>
+    6de0:	test   $0x40000,%ebp
+    6de6:	je     6e98 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1e8>
+    6dec:	test   %ebp,%ebp
+    6dee:	js     6e28 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x178>
+    6df0:	add    $0x1,%r13d
+    6df4:	cmp    %r13d,%r12d
+    6df7:	jne    6cd0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x20>
+    6dfd:	add    $0x28,%rsp
+    6e01:	pop    %rbx
+    6e02:	pop    %rbp
+    6e03:	pop    %r12
+    6e05:	pop    %r13
+    6e07:	pop    %r14
+    6e09:	pop    %r15
+    6e0b:	ret
+    6e0c:	nopl   0x0(%rax)
+    6e10:	test   %edx,%edx
+    6e12:	je     6dac <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xfc>
+    6e14:	test   $0x30000000,%eax
+    6e19:	jne    6dac <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xfc>
+    6e1b:	mov    %eax,%ebp
+    6e1d:	and    $0xfffbfe00,%ebp
+    6e23:	jmp    6dd0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x120>
+    6e25:	nopl   (%rax)
+    6e28:	test   %r14d,%r14d
+    6e2b:	js     6df0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x140>
+    6e2d:	sub    $0x8,%rsp
+    6e31:	mov    $0x8a,%edx
+    6e36:	xor    %r9d,%r9d
+    6e39:	xor    %r8d,%r8d
+    6e3c:	push   $0x2
+    6e3e:	mov    $0x1,%ecx
+    6e43:	mov    %rbx,%rsi
+    6e46:	mov    $0xca,%edi
+    6e4b:	xor    %eax,%eax
+    6e4d:	call   5050 <syscall@plt>
+    6e52:	pop    %rax
+    6e53:	pop    %rdx
+    6e54:	jmp    6df0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x140>
+    6e56:	cs nopw 0x0(%rax,%rax,1)
+    6e60:	mov    %eax,%edx
+    6e62:	or     $0x1ff,%edx
+    6e68:	lock cmpxchg %edx,(%rbx)
+    6e6c:	je     6d90 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
+    6e72:	jmp    6cd2 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x22>
+    6e77:	nopw   0x0(%rax,%rax,1)
+    6e80:	mov    %eax,%ebp
+    6e82:	and    $0xfff20000,%ebp
+    6e88:	xor    $0x20000,%ebp
+    6e8e:	or     %edx,%ebp
+    6e90:	jmp    6dd0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x120>
+    6e95:	nopl   (%rax)
+    6e98:	sub    $0x8,%rsp
+    6e9c:	mov    $0x7fffffff,%ecx
+    6ea1:	mov    %rbx,%rsi
+    6ea4:	xor    %r9d,%r9d
+    6ea7:	push   $0x1
+    6ea9:	xor    %r8d,%r8d
+    6eac:	mov    $0x8a,%edx
+    6eb1:	mov    $0xca,%edi
+    6eb6:	xor    %eax,%eax
+    6eb8:	call   5050 <syscall@plt>
+    6ebd:	pop    %rcx
+    6ebe:	pop    %rsi
+    6ebf:	jmp    6dec <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x13c>
+    6ec4:	nopl   0x0(%rax)
+    6ec8:	mov    %eax,%edx
+    6eca:	or     $0x1ff,%edx
+    6ed0:	lock cmpxchg %edx,(%rbx)
+    6ed4:	je     6d90 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
+    6eda:	jmp    6ce1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31>
+    6edf:	nop
+    6ee0:	cmp    $0x3f,%ebp
+    6ee3:	jg     7060 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3b0>
+    6ee9:	pause
+    6eeb:	add    $0x1,%ebp
+    6eee:	mov    (%rbx),%eax
+    6ef0:	jmp    6ce1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31>
+    6ef5:	nopl   (%rax)
+    6ef8:	cmp    %r14d,%ebp
+    6efb:	je     6f20 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x270>
+    6efd:	mov    %ebp,%r14d
+    6f00:	xor    %esi,%esi
+    6f02:	cmp    $0x40,%edi
+    6f05:	je     6f25 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x275>
+    6f07:	pause
+    6f09:	add    $0x1,%esi
+    6f0c:	add    $0x1,%edi
+    6f0f:	mov    (%rbx),%ebp
+    6f11:	jmp    6d34 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x84>
+    6f16:	cs nopw 0x0(%rax,%rax,1)
+    6f20:	cmp    $0x8,%esi
+    6f23:	jne    6f02 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x252>
+    6f25:	test   %r10b,%r10b
+    6f28:	je     6fb0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x300>
+    6f2e:	mov    %ebp,%ecx
+    6f30:	and    $0x3fffffff,%ecx
+    6f36:	mov    %ecx,%eax
+    6f38:	or     $0x50000000,%ecx
+    6f3e:	or     $0x40000000,%eax
+    6f43:	cmp    $0x1ff,%edx
+    6f49:	cmove  %eax,%ecx
+    6f4c:	cmp    %ecx,%ebp
+    6f4e:	je     6f5e <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2ae>
+    6f50:	mov    %ebp,%eax
+    6f52:	lock cmpxchg %ecx,(%rbx)
+    6f56:	mov    %eax,%ebp
+    6f58:	jne    6d34 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x84>
+    6f5e:	movabs $0x7fffffffffffffff,%rax
+    6f68:	cmp    %rax,%r15
+    6f6b:	je     6f76 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2c6>
+    6f6d:	test   %r10b,%r10b
+    6f70:	je     7010 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x360>
+    6f76:	xor    %r8d,%r8d
+    6f79:	mov    %r10b,0x3(%rsp)
+    6f7e:	sub    $0x8,%rsp
+    6f82:	mov    %rbx,%rsi
+    6f85:	xor    %r9d,%r9d
+    6f88:	push   $0x2
+    6f8a:	mov    $0xca,%edi
+    6f8f:	mov    $0x89,%edx
+    6f94:	xor    %eax,%eax
+    6f96:	call   5050 <syscall@plt>
+    6f9b:	mov    (%rbx),%ebp
+    6f9d:	xor    %esi,%esi
+    6f9f:	pop    %rdi
+    6fa0:	xor    %edi,%edi
+    6fa2:	pop    %r8
+    6fa4:	movzbl 0x3(%rsp),%r10d
+    6faa:	jmp    6d34 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x84>
+    6faf:	nop
+    6fb0:	mov    %edx,0xc(%rsp)
+    6fb4:	mov    %edi,0x8(%rsp)
+    6fb8:	mov    %esi,0x4(%rsp)
+    6fbc:	mov    %r10b,0x3(%rsp)
+    6fc1:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
+    6fc6:	movzbl 0x3(%rsp),%r10d
+    6fcc:	mov    0x4(%rsp),%esi
+    6fd0:	cmp    %rax,%r15
+    6fd3:	mov    0x8(%rsp),%edi
+    6fd7:	mov    0xc(%rsp),%edx
+    6fdb:	jg     6f2e <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x27e>
+    6fe1:	test   $0x20000000,%ebp
+    6fe7:	jne    70d1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x421>
+    6fed:	mov    %ebp,%edx
+    6fef:	mov    %ebp,%eax
+    6ff1:	or     $0x20000000,%edx
+    6ff7:	lock cmpxchg %edx,(%rbx)
+    6ffb:	mov    %eax,%ebp
+    6ffd:	jne    6fe1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x331>
+    6fff:	or     $0x20000000,%ebp
+    7005:	mov    $0x1,%r10d
+    700b:	jmp    6d34 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x84>
+    7010:	movabs $0x112e0be826d694b3,%rax
+    701a:	imul   %r15
+    701d:	mov    %r15,%rax
+    7020:	sar    $0x3f,%rax
+    7024:	sar    $0x1a,%rdx
+    7028:	sub    %rax,%rdx
+    702b:	imul   $0x3b9aca00,%rdx,%rax
+    7032:	cmp    %rax,%r15
+    7035:	jge    7041 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x391>
+    7037:	sub    $0x1,%rdx
+    703b:	sub    $0x3b9aca00,%rax
+    7041:	mov    %rdx,0x10(%rsp)
+    7046:	mov    %r15,%rdx
+    7049:	lea    0x10(%rsp),%r8
+    704e:	sub    %rax,%rdx
+    7051:	mov    %rdx,0x18(%rsp)
+    7056:	jmp    6f79 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2c9>
+    705b:	nopl   0x0(%rax,%rax,1)
+    7060:	sub    $0x8,%rsp
+    7064:	mov    %eax,%ecx
+    7066:	xor    %r9d,%r9d
+    7069:	xor    %r8d,%r8d
+    706c:	push   $0x4
+    706e:	mov    $0x89,%edx
+    7073:	mov    %rbx,%rsi
+    7076:	mov    $0xca,%edi
+    707b:	xor    %eax,%eax
+    707d:	call   5050 <syscall@plt>
+    7082:	pop    %r11
+    7084:	pop    %rbp
+    7085:	xor    %ebp,%ebp
+    7087:	mov    (%rbx),%eax
+    7089:	jmp    6ce1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31>
+    708e:	xchg   %ax,%ax
+    7090:	sub    $0x8,%rsp
+    7094:	xor    %r9d,%r9d
+    7097:	xor    %r8d,%r8d
+    709a:	mov    $0x7fffffff,%ecx
+    709f:	push   $0x4
+    70a1:	mov    $0x8a,%edx
+    70a6:	mov    %rbx,%rsi
+    70a9:	mov    $0xca,%edi
+    70ae:	xor    %eax,%eax
+    70b0:	call   5050 <syscall@plt>
+    70b5:	pop    %r9
+    70b7:	pop    %r10
+    70b9:	jmp    6d90 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
+    70be:	xchg   %ax,%ax
+    70c0:	call   5340 <sched_yield@plt>
+    70c5:	mov    (%rbx),%eax
+    70c7:	jmp    6ce1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31>
+    70cc:	nopl   0x0(%rax)
+    70d0:	ret
+    70d1:	mov    $0x1,%r10d
+    70d7:	jmp    6d34 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x84>
+    70dc:	nopl   0x0(%rax)
 
