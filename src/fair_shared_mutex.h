@@ -22,8 +22,8 @@
 //   19     readers starving   set by a queued reader that has run out of
 //                             patience: the next writer to leave hands over
 //   20-27  queued writers     writers waiting to enter
-//   28     readers yield      set by a queued writer that has spun in vain
-//                             while readers were inside: new readers wait
+//   28     readers yield      set by a writer that queues, or goes to sleep,
+//                             while readers are inside: new readers wait
 //   29     writers closed     set by a queued writer that has run out of
 //                             patience: arriving writers wait outside the
 //                             queue until every queued writer has entered
@@ -40,9 +40,9 @@
 // ran out gets its turn, so nobody waits for ever (model/fair_shared_mutex.pml
 // checks all of it for every interleaving):
 //   - A writer is inside alone; readers are inside together.
-//   - Readers do not starve writers: a writer that has spun for a few
-//     microseconds while readers were inside makes new readers wait, so it
-//     enters once the readers inside have left.
+//   - Readers do not starve writers: a writer that has to wait for readers
+//     makes new readers wait behind it, so it enters as soon as the readers
+//     inside have left.
 //   - Writers do not starve readers: a reader that has waited its patience
 //     (kReaderPatience) makes the next leaving writer hand the read side to
 //     every queued reader at once, before any other writer enters.
@@ -59,7 +59,7 @@
 //
 // Waiting: a blocked caller joins its queue and spins with the CPU's pause
 // instruction while the word keeps changing (others are moving; the holder is
-// probably about to leave), for two microseconds at most. Once the word has
+// probably about to leave), for half a microsecond at most. Once the word has
 // settled, or the spin is over, it sets its "parked" bit and sleeps in the
 // kernel on the word (the holder is not about to leave), with a time-out at
 // the end of its patience. (The futex sleeps only while the whole word is
@@ -212,12 +212,13 @@ static_assert(std::atomic<Word>::is_always_lock_free && sizeof(std::atomic<Word>
               "the futex sleeps on the atomic word itself");
 
 // Spins before a waiter parks. A pause lasts tens of nanoseconds (about 30
-// on the machine the benchmark ran on), so this is about two microseconds:
+// on the machine the benchmark ran on), so this is about half a microsecond:
 // long enough for a short hold and a cache-line transfer or two, short
-// against a sleep and a wake-up.
-inline constexpr int kSpinsBeforePark = 64;
+// against a sleep and a wake-up. Longer spins measured worse on 8 and more
+// threads: the spinners' loads keep the line away from the holder.
+inline constexpr int kSpinsBeforePark = 16;
 // Pauses for which the word must stay unchanged before a waiter sleeps early.
-inline constexpr int kStillSpins = 8;
+inline constexpr int kStillSpins = 4;
 
 // How long a waiter lets others pass before it claims its turn. Short enough
 // to bound every wait by far less than a scheduler's time slice; long enough
@@ -526,8 +527,9 @@ private:
                 seen = waitForRoom();
                 continue;
             }
-            if (word_.compare_exchange_weak(seen, seen + kOneQueuedWriter, std::memory_order_relaxed,
-                                            std::memory_order_relaxed))
+            // Readers inside: ask new ones to wait behind us from now on.
+            const Word queued = (seen + kOneQueuedWriter) | (writerInside(seen) ? 0 : kReadersYield);
+            if (word_.compare_exchange_weak(seen, queued, std::memory_order_relaxed, std::memory_order_relaxed))
                 return waitAsQueuedWriter(Waiting<CallerDeadline>(deadline, Moment::after(kWriterPatience)));
         }
     }
