@@ -226,7 +226,7 @@
     6ab0:	cmp    %ebp,%edx
     6ab2:	je     6ae0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x210>
     6ab4:	xor    %esi,%esi
-    6ab6:	cmp    $0x40,%edi
+    6ab6:	cmp    $0x10,%edi
     6ab9:	je     6ae5 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x215>
     6abb:	pause
     6abd:	mov    %ebp,%edx
@@ -240,7 +240,7 @@
     6ad3:	je     6a5d <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x18d>
     6ad5:	jmp    6aa1 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d1>
     6ad7:	nopw   0x0(%rax,%rax,1)
-    6ae0:	cmp    $0x8,%esi
+    6ae0:	cmp    $0x4,%esi
     6ae3:	jne    6ab6 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1e6>
     6ae5:	test   %r13b,%r13b
     6ae8:	jne    6b78 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2a8>
@@ -361,7 +361,7 @@
 
 0000000000006cb0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)>:
     6cb0:	test   %esi,%esi
-    6cb2:	jle    70d0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x420>
+    6cb2:	jle    70f0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x440>
     6cb8:	push   %r15
     6cba:	push   %r14
     6cbc:	push   %r13
@@ -375,282 +375,289 @@
     6ccf:	nop
     6cd0:	xor    %eax,%eax
     6cd2:	test   $0x200001ff,%eax
-    6cd7:	je     6e60 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1b0>
+    6cd7:	je     6e80 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d0>
     6cdd:	mov    (%rbx),%eax
     6cdf:	xor    %ebp,%ebp
     6ce1:	mov    %eax,%r14d
     6ce4:	and    $0x20000000,%r14d
     6ceb:	test   $0x200001ff,%eax
-    6cf0:	je     6ec8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x218>
+    6cf0:	je     6ee8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x238>
     6cf6:	test   %r14d,%r14d
-    6cf9:	jne    6ee0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x230>
+    6cf9:	jne    6f00 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x250>
     6cff:	mov    %eax,%edx
     6d01:	shr    $0x14,%edx
     6d04:	movzbl %dl,%edx
     6d07:	cmp    $0xff,%edx
-    6d0d:	je     70c0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x410>
-    6d13:	lea    0x100000(%rax),%edx
-    6d19:	lock cmpxchg %edx,(%rbx)
-    6d1d:	jne    6ce1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31>
-    6d1f:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
-    6d24:	mov    (%rbx),%ebp
-    6d26:	xor    %esi,%esi
-    6d28:	xor    %edi,%edi
-    6d2a:	lea    0x186a0(%rax),%r15
-    6d31:	xor    %r10d,%r10d
-    6d34:	mov    %ebp,%edx
-    6d36:	and    $0x1ff,%edx
-    6d3c:	jne    6ef8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x248>
-    6d42:	lea    -0x100000(%rbp),%eax
-    6d48:	mov    %eax,%edx
-    6d4a:	mov    %eax,%ecx
-    6d4c:	and    $0xfffffff,%ecx
-    6d52:	and    $0x7fffffff,%edx
-    6d58:	test   $0xff00000,%eax
-    6d5d:	mov    %ebp,%eax
-    6d5f:	cmove  %ecx,%edx
-    6d62:	mov    %edx,%ecx
-    6d64:	and    $0xeffffe00,%ecx
-    6d6a:	or     $0x1ff,%ecx
-    6d70:	lock cmpxchg %ecx,(%rbx)
-    6d74:	mov    %eax,%ebp
-    6d76:	jne    6d34 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x84>
-    6d78:	and    $0x20000000,%ebp
-    6d7e:	je     6d90 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
-    6d80:	and    $0x20000000,%edx
-    6d86:	je     7090 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3e0>
-    6d8c:	nopl   0x0(%rax)
-    6d90:	mov    $0x1ff,%eax
-    6d95:	mov    %eax,%edx
-    6d97:	shr    $0x9,%edx
-    6d9a:	movzbl %dl,%edx
-    6d9d:	test   $0x80000,%eax
-    6da2:	je     6e10 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x160>
-    6da4:	test   %edx,%edx
-    6da6:	jne    6e80 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d0>
-    6dac:	mov    %eax,%ebp
-    6dae:	and    $0xfffffe00,%ebp
-    6db4:	test   $0xff00000,%eax
-    6db9:	je     6dd0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x120>
-    6dbb:	test   $0x40000000,%eax
-    6dc0:	je     6dd0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x120>
-    6dc2:	mov    %ebp,%edx
-    6dc4:	or     $0x80000000,%edx
-    6dca:	test   %ebp,%ebp
-    6dcc:	cmovns %edx,%ebp
-    6dcf:	nop
-    6dd0:	lock cmpxchg %ebp,(%rbx)
-    6dd4:	mov    %eax,%r14d
-    6dd7:	jne    6d95 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe5>
-    6dd9:	test   $0x40000,%eax
-    6dde:	je     6dec <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x13c>
-    6de0:	test   $0x40000,%ebp
-    6de6:	je     6e98 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1e8>
-    6dec:	test   %ebp,%ebp
-    6dee:	js     6e28 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x178>
-    6df0:	add    $0x1,%r13d
-    6df4:	cmp    %r13d,%r12d
-    6df7:	jne    6cd0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x20>
-    6dfd:	add    $0x28,%rsp
-    6e01:	pop    %rbx
-    6e02:	pop    %rbp
-    6e03:	pop    %r12
-    6e05:	pop    %r13
-    6e07:	pop    %r14
-    6e09:	pop    %r15
-    6e0b:	ret
-    6e0c:	nopl   0x0(%rax)
-    6e10:	test   %edx,%edx
-    6e12:	je     6dac <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xfc>
-    6e14:	test   $0x30000000,%eax
-    6e19:	jne    6dac <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xfc>
-    6e1b:	mov    %eax,%ebp
-    6e1d:	and    $0xfffbfe00,%ebp
-    6e23:	jmp    6dd0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x120>
-    6e25:	nopl   (%rax)
-    6e28:	test   %r14d,%r14d
-    6e2b:	js     6df0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x140>
-    6e2d:	sub    $0x8,%rsp
-    6e31:	mov    $0x8a,%edx
-    6e36:	xor    %r9d,%r9d
-    6e39:	xor    %r8d,%r8d
-    6e3c:	push   $0x2
-    6e3e:	mov    $0x1,%ecx
-    6e43:	mov    %rbx,%rsi
-    6e46:	mov    $0xca,%edi
-    6e4b:	xor    %eax,%eax
-    6e4d:	call   5050 <syscall@plt>
-    6e52:	pop    %rax
-    6e53:	pop    %rdx
-    6e54:	jmp    6df0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x140>
-    6e56:	cs nopw 0x0(%rax,%rax,1)
-    6e60:	mov    %eax,%edx
-    6e62:	or     $0x1ff,%edx
-    6e68:	lock cmpxchg %edx,(%rbx)
-    6e6c:	je     6d90 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
-    6e72:	jmp    6cd2 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x22>
-    6e77:	nopw   0x0(%rax,%rax,1)
-    6e80:	mov    %eax,%ebp
-    6e82:	and    $0xfff20000,%ebp
-    6e88:	xor    $0x20000,%ebp
-    6e8e:	or     %edx,%ebp
-    6e90:	jmp    6dd0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x120>
-    6e95:	nopl   (%rax)
-    6e98:	sub    $0x8,%rsp
-    6e9c:	mov    $0x7fffffff,%ecx
-    6ea1:	mov    %rbx,%rsi
-    6ea4:	xor    %r9d,%r9d
-    6ea7:	push   $0x1
-    6ea9:	xor    %r8d,%r8d
-    6eac:	mov    $0x8a,%edx
-    6eb1:	mov    $0xca,%edi
-    6eb6:	xor    %eax,%eax
-    6eb8:	call   5050 <syscall@plt>
-    6ebd:	pop    %rcx
-    6ebe:	pop    %rsi
-    6ebf:	jmp    6dec <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x13c>
-    6ec4:	nopl   0x0(%rax)
-    6ec8:	mov    %eax,%edx
-    6eca:	or     $0x1ff,%edx
-    6ed0:	lock cmpxchg %edx,(%rbx)
-    6ed4:	je     6d90 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
-    6eda:	jmp    6ce1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31>
-    6edf:	nop
-    6ee0:	cmp    $0x3f,%ebp
-    6ee3:	jg     7060 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3b0>
-    6ee9:	pause
-    6eeb:	add    $0x1,%ebp
-    6eee:	mov    (%rbx),%eax
-    6ef0:	jmp    6ce1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31>
-    6ef5:	nopl   (%rax)
-    6ef8:	cmp    %r14d,%ebp
-    6efb:	je     6f20 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x270>
-    6efd:	mov    %ebp,%r14d
-    6f00:	xor    %esi,%esi
-    6f02:	cmp    $0x40,%edi
-    6f05:	je     6f25 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x275>
-    6f07:	pause
-    6f09:	add    $0x1,%esi
-    6f0c:	add    $0x1,%edi
-    6f0f:	mov    (%rbx),%ebp
-    6f11:	jmp    6d34 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x84>
-    6f16:	cs nopw 0x0(%rax,%rax,1)
-    6f20:	cmp    $0x8,%esi
-    6f23:	jne    6f02 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x252>
-    6f25:	test   %r10b,%r10b
-    6f28:	je     6fb0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x300>
-    6f2e:	mov    %ebp,%ecx
-    6f30:	and    $0x3fffffff,%ecx
-    6f36:	mov    %ecx,%eax
-    6f38:	or     $0x50000000,%ecx
-    6f3e:	or     $0x40000000,%eax
-    6f43:	cmp    $0x1ff,%edx
-    6f49:	cmove  %eax,%ecx
-    6f4c:	cmp    %ecx,%ebp
-    6f4e:	je     6f5e <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2ae>
-    6f50:	mov    %ebp,%eax
-    6f52:	lock cmpxchg %ecx,(%rbx)
-    6f56:	mov    %eax,%ebp
-    6f58:	jne    6d34 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x84>
-    6f5e:	movabs $0x7fffffffffffffff,%rax
-    6f68:	cmp    %rax,%r15
-    6f6b:	je     6f76 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2c6>
-    6f6d:	test   %r10b,%r10b
-    6f70:	je     7010 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x360>
-    6f76:	xor    %r8d,%r8d
-    6f79:	mov    %r10b,0x3(%rsp)
-    6f7e:	sub    $0x8,%rsp
-    6f82:	mov    %rbx,%rsi
-    6f85:	xor    %r9d,%r9d
-    6f88:	push   $0x2
-    6f8a:	mov    $0xca,%edi
-    6f8f:	mov    $0x89,%edx
-    6f94:	xor    %eax,%eax
-    6f96:	call   5050 <syscall@plt>
-    6f9b:	mov    (%rbx),%ebp
-    6f9d:	xor    %esi,%esi
-    6f9f:	pop    %rdi
-    6fa0:	xor    %edi,%edi
-    6fa2:	pop    %r8
-    6fa4:	movzbl 0x3(%rsp),%r10d
-    6faa:	jmp    6d34 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x84>
-    6faf:	nop
-    6fb0:	mov    %edx,0xc(%rsp)
-    6fb4:	mov    %edi,0x8(%rsp)
-    6fb8:	mov    %esi,0x4(%rsp)
-    6fbc:	mov    %r10b,0x3(%rsp)
-    6fc1:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
-    6fc6:	movzbl 0x3(%rsp),%r10d
-    6fcc:	mov    0x4(%rsp),%esi
-    6fd0:	cmp    %rax,%r15
-    6fd3:	mov    0x8(%rsp),%edi
-    6fd7:	mov    0xc(%rsp),%edx
-    6fdb:	jg     6f2e <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x27e>
-    6fe1:	test   $0x20000000,%ebp
-    6fe7:	jne    70d1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x421>
-    6fed:	mov    %ebp,%edx
-    6fef:	mov    %ebp,%eax
-    6ff1:	or     $0x20000000,%edx
-    6ff7:	lock cmpxchg %edx,(%rbx)
-    6ffb:	mov    %eax,%ebp
-    6ffd:	jne    6fe1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x331>
-    6fff:	or     $0x20000000,%ebp
-    7005:	mov    $0x1,%r10d
-    700b:	jmp    6d34 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x84>
-    7010:	movabs $0x112e0be826d694b3,%rax
-    701a:	imul   %r15
-    701d:	mov    %r15,%rax
-    7020:	sar    $0x3f,%rax
-    7024:	sar    $0x1a,%rdx
-    7028:	sub    %rax,%rdx
-    702b:	imul   $0x3b9aca00,%rdx,%rax
-    7032:	cmp    %rax,%r15
-    7035:	jge    7041 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x391>
-    7037:	sub    $0x1,%rdx
-    703b:	sub    $0x3b9aca00,%rax
-    7041:	mov    %rdx,0x10(%rsp)
-    7046:	mov    %r15,%rdx
-    7049:	lea    0x10(%rsp),%r8
-    704e:	sub    %rax,%rdx
-    7051:	mov    %rdx,0x18(%rsp)
-    7056:	jmp    6f79 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2c9>
-    705b:	nopl   0x0(%rax,%rax,1)
-    7060:	sub    $0x8,%rsp
-    7064:	mov    %eax,%ecx
-    7066:	xor    %r9d,%r9d
-    7069:	xor    %r8d,%r8d
-    706c:	push   $0x4
-    706e:	mov    $0x89,%edx
-    7073:	mov    %rbx,%rsi
-    7076:	mov    $0xca,%edi
-    707b:	xor    %eax,%eax
-    707d:	call   5050 <syscall@plt>
-    7082:	pop    %r11
-    7084:	pop    %rbp
-    7085:	xor    %ebp,%ebp
-    7087:	mov    (%rbx),%eax
-    7089:	jmp    6ce1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31>
-    708e:	xchg   %ax,%ax
-    7090:	sub    $0x8,%rsp
-    7094:	xor    %r9d,%r9d
-    7097:	xor    %r8d,%r8d
-    709a:	mov    $0x7fffffff,%ecx
-    709f:	push   $0x4
-    70a1:	mov    $0x8a,%edx
-    70a6:	mov    %rbx,%rsi
-    70a9:	mov    $0xca,%edi
-    70ae:	xor    %eax,%eax
-    70b0:	call   5050 <syscall@plt>
-    70b5:	pop    %r9
-    70b7:	pop    %r10
-    70b9:	jmp    6d90 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
-    70be:	xchg   %ax,%ax
-    70c0:	call   5340 <sched_yield@plt>
-    70c5:	mov    (%rbx),%eax
-    70c7:	jmp    6ce1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31>
-    70cc:	nopl   0x0(%rax)
-    70d0:	ret
-    70d1:	mov    $0x1,%r10d
-    70d7:	jmp    6d34 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x84>
-    70dc:	nopl   0x0(%rax)
+    6d0d:	je     70e0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x430>
+    6d13:	mov    %eax,%edx
+    6d15:	lea    0x100000(%rax),%ecx
+    6d1b:	and    $0x1ff,%edx
+    6d21:	cmp    $0x1ff,%edx
+    6d27:	setne  %dl
+    6d2a:	movzbl %dl,%edx
+    6d2d:	shl    $0x1c,%edx
+    6d30:	or     %ecx,%edx
+    6d32:	lock cmpxchg %edx,(%rbx)
+    6d36:	jne    6ce1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31>
+    6d38:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
+    6d3d:	mov    (%rbx),%ebp
+    6d3f:	xor    %esi,%esi
+    6d41:	xor    %edi,%edi
+    6d43:	lea    0x186a0(%rax),%r15
+    6d4a:	xor    %r10d,%r10d
+    6d4d:	mov    %ebp,%edx
+    6d4f:	and    $0x1ff,%edx
+    6d55:	jne    6f18 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x268>
+    6d5b:	lea    -0x100000(%rbp),%eax
+    6d61:	mov    %eax,%edx
+    6d63:	mov    %eax,%ecx
+    6d65:	and    $0xfffffff,%ecx
+    6d6b:	and    $0x7fffffff,%edx
+    6d71:	test   $0xff00000,%eax
+    6d76:	mov    %ebp,%eax
+    6d78:	cmove  %ecx,%edx
+    6d7b:	mov    %edx,%ecx
+    6d7d:	and    $0xeffffe00,%ecx
+    6d83:	or     $0x1ff,%ecx
+    6d89:	lock cmpxchg %ecx,(%rbx)
+    6d8d:	mov    %eax,%ebp
+    6d8f:	jne    6d4d <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x9d>
+    6d91:	and    $0x20000000,%ebp
+    6d97:	je     6da8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xf8>
+    6d99:	and    $0x20000000,%edx
+    6d9f:	je     70b0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x400>
+    6da5:	nopl   (%rax)
+    6da8:	mov    $0x1ff,%eax
+    6dad:	mov    %eax,%edx
+    6daf:	shr    $0x9,%edx
+    6db2:	movzbl %dl,%edx
+    6db5:	test   $0x80000,%eax
+    6dba:	je     6e30 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x180>
+    6dbc:	test   %edx,%edx
+    6dbe:	jne    6ea0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1f0>
+    6dc4:	mov    %eax,%ebp
+    6dc6:	and    $0xfffffe00,%ebp
+    6dcc:	test   $0xff00000,%eax
+    6dd1:	je     6df0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x140>
+    6dd3:	test   $0x40000000,%eax
+    6dd8:	je     6df0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x140>
+    6dda:	mov    %ebp,%edx
+    6ddc:	or     $0x80000000,%edx
+    6de2:	test   %ebp,%ebp
+    6de4:	cmovns %edx,%ebp
+    6de7:	nopw   0x0(%rax,%rax,1)
+    6df0:	lock cmpxchg %ebp,(%rbx)
+    6df4:	mov    %eax,%r14d
+    6df7:	jne    6dad <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xfd>
+    6df9:	test   $0x40000,%eax
+    6dfe:	je     6e0c <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x15c>
+    6e00:	test   $0x40000,%ebp
+    6e06:	je     6eb8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x208>
+    6e0c:	test   %ebp,%ebp
+    6e0e:	js     6e48 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x198>
+    6e10:	add    $0x1,%r13d
+    6e14:	cmp    %r13d,%r12d
+    6e17:	jne    6cd0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x20>
+    6e1d:	add    $0x28,%rsp
+    6e21:	pop    %rbx
+    6e22:	pop    %rbp
+    6e23:	pop    %r12
+    6e25:	pop    %r13
+    6e27:	pop    %r14
+    6e29:	pop    %r15
+    6e2b:	ret
+    6e2c:	nopl   0x0(%rax)
+    6e30:	test   %edx,%edx
+    6e32:	je     6dc4 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x114>
+    6e34:	test   $0x30000000,%eax
+    6e39:	jne    6dc4 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x114>
+    6e3b:	mov    %eax,%ebp
+    6e3d:	and    $0xfffbfe00,%ebp
+    6e43:	jmp    6df0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x140>
+    6e45:	nopl   (%rax)
+    6e48:	test   %r14d,%r14d
+    6e4b:	js     6e10 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x160>
+    6e4d:	sub    $0x8,%rsp
+    6e51:	mov    $0x8a,%edx
+    6e56:	xor    %r9d,%r9d
+    6e59:	xor    %r8d,%r8d
+    6e5c:	push   $0x2
+    6e5e:	mov    $0x1,%ecx
+    6e63:	mov    %rbx,%rsi
+    6e66:	mov    $0xca,%edi
+    6e6b:	xor    %eax,%eax
+    6e6d:	call   5050 <syscall@plt>
+    6e72:	pop    %rax
+    6e73:	pop    %rdx
+    6e74:	jmp    6e10 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x160>
+    6e76:	cs nopw 0x0(%rax,%rax,1)
+    6e80:	mov    %eax,%edx
+    6e82:	or     $0x1ff,%edx
+    6e88:	lock cmpxchg %edx,(%rbx)
+    6e8c:	je     6da8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xf8>
+    6e92:	jmp    6cd2 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x22>
+    6e97:	nopw   0x0(%rax,%rax,1)
+    6ea0:	mov    %eax,%ebp
+    6ea2:	and    $0xfff20000,%ebp
+    6ea8:	xor    $0x20000,%ebp
+    6eae:	or     %edx,%ebp
+    6eb0:	jmp    6df0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x140>
+    6eb5:	nopl   (%rax)
+    6eb8:	sub    $0x8,%rsp
+    6ebc:	mov    $0x7fffffff,%ecx
+    6ec1:	mov    %rbx,%rsi
+    6ec4:	xor    %r9d,%r9d
+    6ec7:	push   $0x1
+    6ec9:	xor    %r8d,%r8d
+    6ecc:	mov    $0x8a,%edx
+    6ed1:	mov    $0xca,%edi
+    6ed6:	xor    %eax,%eax
+    6ed8:	call   5050 <syscall@plt>
+    6edd:	pop    %rcx
+    6ede:	pop    %rsi
+    6edf:	jmp    6e0c <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x15c>
+    6ee4:	nopl   0x0(%rax)
+    6ee8:	mov    %eax,%edx
+    6eea:	or     $0x1ff,%edx
+    6ef0:	lock cmpxchg %edx,(%rbx)
+    6ef4:	je     6da8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xf8>
+    6efa:	jmp    6ce1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31>
+    6eff:	nop
+    6f00:	cmp    $0xf,%ebp
+    6f03:	jg     7080 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3d0>
+    6f09:	pause
+    6f0b:	add    $0x1,%ebp
+    6f0e:	mov    (%rbx),%eax
+    6f10:	jmp    6ce1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31>
+    6f15:	nopl   (%rax)
+    6f18:	cmp    %r14d,%ebp
+    6f1b:	je     6f40 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x290>
+    6f1d:	mov    %ebp,%r14d
+    6f20:	xor    %esi,%esi
+    6f22:	cmp    $0x10,%edi
+    6f25:	je     6f45 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x295>
+    6f27:	pause
+    6f29:	add    $0x1,%esi
+    6f2c:	add    $0x1,%edi
+    6f2f:	mov    (%rbx),%ebp
+    6f31:	jmp    6d4d <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x9d>
+    6f36:	cs nopw 0x0(%rax,%rax,1)
+    6f40:	cmp    $0x4,%esi
+    6f43:	jne    6f22 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x272>
+    6f45:	test   %r10b,%r10b
+    6f48:	je     6fd0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x320>
+    6f4e:	mov    %ebp,%ecx
+    6f50:	and    $0x3fffffff,%ecx
+    6f56:	mov    %ecx,%eax
+    6f58:	or     $0x50000000,%ecx
+    6f5e:	or     $0x40000000,%eax
+    6f63:	cmp    $0x1ff,%edx
+    6f69:	cmove  %eax,%ecx
+    6f6c:	cmp    %ecx,%ebp
+    6f6e:	je     6f7e <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2ce>
+    6f70:	mov    %ebp,%eax
+    6f72:	lock cmpxchg %ecx,(%rbx)
+    6f76:	mov    %eax,%ebp
+    6f78:	jne    6d4d <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x9d>
+    6f7e:	movabs $0x7fffffffffffffff,%rax
+    6f88:	cmp    %rax,%r15
+    6f8b:	je     6f96 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2e6>
+    6f8d:	test   %r10b,%r10b
+    6f90:	je     7030 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x380>
+    6f96:	xor    %r8d,%r8d
+    6f99:	mov    %r10b,0x3(%rsp)
+    6f9e:	sub    $0x8,%rsp
+    6fa2:	mov    %rbx,%rsi
+    6fa5:	xor    %r9d,%r9d
+    6fa8:	push   $0x2
+    6faa:	mov    $0xca,%edi
+    6faf:	mov    $0x89,%edx
+    6fb4:	xor    %eax,%eax
+    6fb6:	call   5050 <syscall@plt>
+    6fbb:	mov    (%rbx),%ebp
+    6fbd:	xor    %esi,%esi
+    6fbf:	pop    %rdi
+    6fc0:	xor    %edi,%edi
+    6fc2:	pop    %r8
+    6fc4:	movzbl 0x3(%rsp),%r10d
+    6fca:	jmp    6d4d <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x9d>
+    6fcf:	nop
+    6fd0:	mov    %edi,0xc(%rsp)
+    6fd4:	mov    %edx,0x8(%rsp)
+    6fd8:	mov    %esi,0x4(%rsp)
+    6fdc:	mov    %r10b,0x3(%rsp)
+    6fe1:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
+    6fe6:	movzbl 0x3(%rsp),%r10d
+    6fec:	mov    0x4(%rsp),%esi
+    6ff0:	cmp    %rax,%r15
+    6ff3:	mov    0x8(%rsp),%edx
+    6ff7:	mov    0xc(%rsp),%edi
+    6ffb:	jg     6f4e <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x29e>
+    7001:	test   $0x20000000,%ebp
+    7007:	jne    70f1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x441>
+    700d:	mov    %ebp,%edx
+    700f:	mov    %ebp,%eax
+    7011:	or     $0x20000000,%edx
+    7017:	lock cmpxchg %edx,(%rbx)
+    701b:	mov    %eax,%ebp
+    701d:	jne    7001 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x351>
+    701f:	or     $0x20000000,%ebp
+    7025:	mov    $0x1,%r10d
+    702b:	jmp    6d4d <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x9d>
+    7030:	movabs $0x112e0be826d694b3,%rax
+    703a:	imul   %r15
+    703d:	mov    %r15,%rax
+    7040:	sar    $0x3f,%rax
+    7044:	sar    $0x1a,%rdx
+    7048:	sub    %rax,%rdx
+    704b:	imul   $0x3b9aca00,%rdx,%rax
+    7052:	cmp    %rax,%r15
+    7055:	jge    7061 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3b1>
+    7057:	sub    $0x1,%rdx
+    705b:	sub    $0x3b9aca00,%rax
+    7061:	mov    %rdx,0x10(%rsp)
+    7066:	mov    %r15,%rdx
+    7069:	lea    0x10(%rsp),%r8
+    706e:	sub    %rax,%rdx
+    7071:	mov    %rdx,0x18(%rsp)
+    7076:	jmp    6f99 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2e9>
+    707b:	nopl   0x0(%rax,%rax,1)
+    7080:	sub    $0x8,%rsp
+    7084:	mov    %eax,%ecx
+    7086:	xor    %r9d,%r9d
+    7089:	xor    %r8d,%r8d
+    708c:	push   $0x4
+    708e:	mov    $0x89,%edx
+    7093:	mov    %rbx,%rsi
+    7096:	mov    $0xca,%edi
+    709b:	xor    %eax,%eax
+    709d:	call   5050 <syscall@plt>
+    70a2:	pop    %r11
+    70a4:	pop    %rbp
+    70a5:	xor    %ebp,%ebp
+    70a7:	mov    (%rbx),%eax
+    70a9:	jmp    6ce1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31>
+    70ae:	xchg   %ax,%ax
+    70b0:	sub    $0x8,%rsp
+    70b4:	xor    %r9d,%r9d
+    70b7:	xor    %r8d,%r8d
+    70ba:	mov    $0x7fffffff,%ecx
+    70bf:	push   $0x4
+    70c1:	mov    $0x8a,%edx
+    70c6:	mov    %rbx,%rsi
+    70c9:	mov    $0xca,%edi
+    70ce:	xor    %eax,%eax
+    70d0:	call   5050 <syscall@plt>
+    70d5:	pop    %r9
+    70d7:	pop    %r10
+    70d9:	jmp    6da8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xf8>
+    70de:	xchg   %ax,%ax
+    70e0:	call   5340 <sched_yield@plt>
+    70e5:	mov    (%rbx),%eax
+    70e7:	jmp    6ce1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x31>
+    70ec:	nopl   0x0(%rax)
+    70f0:	ret
+    70f1:	mov    $0x1,%r10d
+    70f7:	jmp    6d4d <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x9d>
+    70fc:	nopl   0x0(%rax)
 
