@@ -103,10 +103,14 @@ bool RecordingReader::take_line(std::string_view text) {
 bool RecordingReader::take_directive(std::string_view text) {
     const std::vector<std::string_view> words = words_of(text);
     if (words.empty()) return true;
-    const std::string got = ", got " + excerpt("#" + std::string(text));
+    // Appended rather than "#" + std::string(text): g++ 12 at -O3 reports a
+    // false -Wrestrict on the insert that operator+ makes of it.
+    std::string line = "#";
+    line += text;
+    const std::string got = ", got " + excerpt(line);
     if (words[0] == "run_ms") {
         if (words.size() != 2) return fail("expected \"# run_ms <ms>\"" + got);
-        if (!take_ms(words[1], "run_ms", outcome_.run_ms, "#" + std::string(text))) return false;
+        if (!take_ms(words[1], "run_ms", outcome_.run_ms, line)) return false;
         has_run_ms_ = true;
     } else if (words[0] == "exit_status") {
         int status = 0;
