@@ -241,7 +241,11 @@ constexpr bool has(Word w, Word flag) { return (w & flag) != 0; }
 
 // New readers wait while a writer is inside, or a queued writer has asked.
 constexpr bool readersHeldBack(Word w) { return writerInside(w) || has(w, kReadersYield | kWritersClosed); }
-constexpr bool readerMayEnter(Word w) { return !readersHeldBack(w) && readersInside(w) < kMaxReaders; }
+// One comparison: the flags lie above the readers field, so either of them
+// set makes the masked word larger than any count of readers, as does the
+// writer's all-ones count.
+constexpr bool readerMayEnter(Word w) { return (w & (kReadersInside | kReadersYield | kWritersClosed)) < kMaxReaders; }
+static_assert(kReadersYield > kReadersInside && kWritersClosed > kReadersInside);
 // A writer outside the queue may enter while nobody is inside and the queue
 // is open; a queued writer, while nobody is inside.
 constexpr bool writerMayEnter(Word w) { return nobodyInside(w) && !has(w, kWritersClosed); }
@@ -442,14 +446,9 @@ public:
     // Hands the read side to starving readers, or frees the lock and wakes
     // whom that lets in.
     void unlock() noexcept SPIN_RWLOCK_RELEASE() {
-        Word seen = kWriterInside;  // nobody waiting: the common case
-        Word left = 0;
-        while (!word_.compare_exchange_weak(seen, left = writerLeaves(seen), std::memory_order_release,
-                                            std::memory_order_relaxed)) {
-        }
-        if (has(seen, kReadersParked) && !has(left, kReadersParked))
-            futexWake(word_, INT_MAX, kQueuedReaderSleepers);
-        if (has(left, kWriterWoken) && !has(seen, kWriterWoken)) wakeOneWriterNow();
+        Word seen = kWriterInside;  // nobody waiting: the common case, one swap
+        if (!word_.compare_exchange_strong(seen, 0, std::memory_order_release, std::memory_order_relaxed))
+            leaveAsWriter(seen);
     }
 
     // Returns once the caller holds the read side.
@@ -474,14 +473,27 @@ public:
     // The last reader out wakes a parked queued writer.
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
         const Word before = word_.fetch_sub(kOneReader, std::memory_order_release);
-        if (readersInside(before) == 1 && has(before, kWritersParked)) wakeOneWriter();
+        // The last reader out, with a writer asleep: one comparison.
+        if ((before & (kReadersInside | kWritersParked)) == (kOneReader | kWritersParked)) wakeOneWriter();
     }
 
 private:
     friend class ::FairSharedMutexTestAccess;
 
+    void leaveAsWriter(Word seen) noexcept {
+        Word left;
+        while (!word_.compare_exchange_weak(seen, left = writerLeaves(seen), std::memory_order_release,
+                                            std::memory_order_relaxed)) {
+        }
+        if (has(seen, kReadersParked) && !has(left, kReadersParked))
+            futexWake(word_, INT_MAX, kQueuedReaderSleepers);
+        if (has(left, kWriterWoken) && !has(seen, kWriterWoken)) wakeOneWriterNow();
+    }
+
     bool tryEnterAsWriter() noexcept {
-        Word seen = 0;  // free: the common case
+        Word seen = 0;  // free: the common case, one swap
+        if (word_.compare_exchange_strong(seen, kWriterInside, std::memory_order_acquire, std::memory_order_relaxed))
+            return true;
         while (writerMayEnter(seen)) {
             if (word_.compare_exchange_weak(seen, seen | kWriterInside, std::memory_order_acquire,
                                             std::memory_order_relaxed))
