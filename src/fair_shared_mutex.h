@@ -41,8 +41,8 @@
 // checks all of it for every interleaving):
 //   - A writer is inside alone; readers are inside together.
 //   - Readers do not starve writers: a writer that has to wait for readers
-//     makes new readers wait behind it, so it enters as soon as the readers
-//     inside have left.
+//     makes new readers wait behind it, so once the readers inside have left
+//     a writer enters (it, or a writer that came first).
 //   - Writers do not starve readers: a reader that has waited its patience
 //     (kReaderPatience) makes the next leaving writer hand the read side to
 //     every queued reader at once, before any other writer enters.
@@ -50,7 +50,8 @@
 //     (kWriterPatience) closes the writer queue. Writers that arrive then
 //     wait outside it; each queued writer enters once, and the queue opens
 //     again when it is empty. So a writer waits at most its patience and one
-//     hold of each writer queued with it. (A ticket per writer would give a
+//     hold of each writer queued with it (with, between two of those, the
+//     readers inside when the queue closed, or let in by a hand-over). (A ticket per writer would give a
 //     strict order, but a timed-out writer cannot hand back a ticket from the
 //     middle of the queue; a count it can.)
 //   - Patience is time, not a count of turns: under heavy contention the
@@ -666,7 +667,7 @@ private:
             }
             if (waiting.deadlinePassed()) return !giveUpAsQueuedReader(phase);
             if (waiting.patienceJustRanOut()) {
-                seen = raise(seen, kReadersStarving);
+                seen = raiseStarving(seen, phase);
                 continue;
             }
             if (!has(seen, kReadersParked)) {
@@ -698,12 +699,27 @@ private:
         return false;
     }
 
-    // Sets `flag`; returns the word as it then is. Acquire, for a reader
-    // whose failed swap shows the flipped phase.
+    // Sets `flag` for a queued writer; returns the word as it then is. Only
+    // the writer itself takes it out of the queue, so it is still queued.
     Word raise(Word seen, Word flag) noexcept {
         while (!has(seen, flag)) {
-            if (word_.compare_exchange_weak(seen, seen | flag, std::memory_order_acquire, std::memory_order_acquire))
+            if (word_.compare_exchange_weak(seen, seen | flag, std::memory_order_relaxed, std::memory_order_relaxed))
                 return seen | flag;
+        }
+        return seen;
+    }
+
+    // Sets the starving flag while this reader is still queued. A hand-over
+    // may flip the phase between a failed swap and the next: the reader is
+    // then inside, and the flag would outlive the queue it speaks for. (The
+    // swap compares the whole word, so one that succeeds saw the reader
+    // queued; the phase cannot flip twice meanwhile, since the second flip
+    // needs this reader to have left.) Acquire, for the flipped phase.
+    Word raiseStarving(Word seen, Word phase) noexcept {
+        while ((seen & kReaderPhase) == phase && !has(seen, kReadersStarving)) {
+            if (word_.compare_exchange_weak(seen, seen | kReadersStarving, std::memory_order_acquire,
+                                            std::memory_order_acquire))
+                return seen | kReadersStarving;
         }
         return seen;
     }
