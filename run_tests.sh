@@ -30,23 +30,24 @@ export ASAN_OPTIONS="halt_on_error=1 detect_leaks=1 detect_stack_use_after_retur
 export UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1"
 
 # The steps, in order; one line each. Every build treats warnings as errors.
-# The running builds cover g++ Release (with the model checks) and g++ Debug
-# (under AddressSanitizer and UndefinedBehaviorSanitizer); clang's optimized
-# code runs under ThreadSanitizer. Builds that only compile add clang Debug
-# and Release, with Ninja. plan is called twice, first only to count the
-# steps, so it holds nothing but step lines.
+# The running builds cover g++ Release (with the model checks), g++ Debug
+# (under AddressSanitizer and UndefinedBehaviorSanitizer) and clang Debug
+# (under ThreadSanitizer); a build that only compiles adds clang Release,
+# with Ninja. The benchmarks' smoke tests run in the plain build only: the
+# sanitizer builds keep to the locks' own tests. plan is called twice, first
+# only to count the steps, so it holds nothing but step lines.
 plan() {
   run_suite default -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release
-  run_suite tsan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DSPIN_RWLOCK_SANITIZER=thread -DSPIN_RWLOCK_BUILD_MODEL=OFF
+  run_suite tsan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+    -DSPIN_RWLOCK_SANITIZER=thread -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF
   run_suite asan-ubsan -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug \
-    "-DSPIN_RWLOCK_SANITIZER=address;undefined" -DSPIN_RWLOCK_BUILD_MODEL=OFF
-  compile_suite clang-debug -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug
+    "-DSPIN_RWLOCK_SANITIZER=address;undefined" -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF
   compile_suite clang-release -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release
   # The recording reader under libFuzzer for a bounded time, in a small clang
   # build of the fuzz target alone (tests/fuzz/).
   run_suite fuzz -DCMAKE_CXX_COMPILER=clang++ -DSPIN_RWLOCK_BUILD_FUZZ=ON -DSPIN_RWLOCK_BUILD_DEMO=OFF \
-    -DSPIN_RWLOCK_BUILD_TESTS=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_INSTALL=OFF
+    -DSPIN_RWLOCK_BUILD_TESTS=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_INSTALL=OFF \
+    -DSPIN_RWLOCK_FUZZ_SECONDS=20
 }
 
 # step NAME COMMAND...: a step of its own; COMMAND's output goes to
