@@ -13,7 +13,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
-#include <fstream>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -329,16 +328,6 @@ bool wordShows(const FairSharedMutex& m, Word flags) {
     return eventually([&] { return has(look(m), flags); });
 }
 
-// Whether a thread sleeps in the kernel (a futex wait, for a waiter in the
-// lock) rather than runs or waits to run.
-bool sleepingInTheKernel(pid_t tid) {
-    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
-    std::string line;
-    std::getline(stat, line);
-    const auto nameEnd = line.rfind(')');
-    return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'S';
-}
-
 // A clock that moves only when a test moves it: a timed waiter's deadline
 // ends when the test says so, however slow the machine.
 struct TestClock {
@@ -346,7 +335,7 @@ struct TestClock {
     using period = std::nano;
     using duration = std::chrono::nanoseconds;
     using time_point = std::chrono::time_point<TestClock>;
-    static constexpr bool is_steady = false;
+    [[maybe_unused]] static constexpr bool is_steady = false;
     static time_point now() { return time_point(duration(ticks.load())); }
     static void passDeadlines() { ticks += std::chrono::nanoseconds(48h).count(); }
     static inline std::atomic<rep> ticks{0};

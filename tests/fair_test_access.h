@@ -1,5 +1,6 @@
-// fair_test_access.h: reads and sets FairSharedMutex's word, and builds and
-// names words from the lock's field constants, for the tests.
+// fair_test_access.h: reads and sets FairSharedMutex's word, builds and names
+// words from the lock's field constants, and tells whether a thread sleeps,
+// for the tests.
 #pragma once
 
 #include <linux/futex.h>
@@ -9,6 +10,7 @@
 #include <atomic>
 #include <climits>
 #include <cstdint>
+#include <fstream>
 #include <string>
 
 #include "fair_shared_mutex.h"
@@ -80,3 +82,13 @@ inline std::string describe(Word w) {
 }
 
 }  // namespace fair_word
+
+// Whether a thread sleeps in the kernel (for a waiter in the lock, a futex
+// wait) rather than runs or waits to run.
+inline bool sleepingInTheKernel(pid_t tid) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto nameEnd = line.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'S';
+}
