@@ -360,11 +360,13 @@ public:
     }
     Contender(const Contender&) = delete;
     Contender& operator=(const Contender&) = delete;
-    ~Contender() { finish(); }
+    // Lets it go without waiting: a test that needs it gone says so.
+    ~Contender() { letGo(); }
 
     bool entered() const { return state_->entered; }
     bool enters() const { return eventually([&] { return entered(); }); }
     bool staysOut() const { return !eventually([&] { return entered(); }, kStaysOutFor); }
+    bool done() const { return state_->done; }
     int order() const { return state_->order; }
     bool gaveUp() const { return state_->gaveUp; }
     // Waiting in the lock, asleep.
@@ -431,6 +433,8 @@ private:
     std::shared_ptr<State> state_;
 };
 
+// Many contenders share one deadline, so that a broken lock fails a test of
+// 256 threads as quickly as a test of one.
 using Contenders = std::vector<std::unique_ptr<Contender>>;
 
 Contenders start(FairSharedMutex& m, Word count, Call call, Contender::Hold hold = Contender::Hold::UntilLetGo) {
@@ -439,11 +443,15 @@ Contenders start(FairSharedMutex& m, Word count, Call call, Contender::Hold hold
     return started;
 }
 
-template <class Member>
-bool all(const Contenders& contenders, Member what) {
+bool all(const Contenders& contenders, bool (Contender::*what)() const) {
     for (const auto& c : contenders)
         if (!((*c).*what)()) return false;
     return true;
+}
+bool allEnter(const Contenders& contenders) { return eventually([&] { return all(contenders, &Contender::entered); }); }
+bool allFinish(const Contenders& contenders) {
+    for (const auto& c : contenders) c->letGo();
+    return eventually([&] { return all(contenders, &Contender::done); });
 }
 
 // The mutexes live for the whole program: a thread left behind by a failed
@@ -499,13 +507,13 @@ TEST(FairRules, StarvingQueuedReadersEnterBeforeTheNextWriter) {
     EXPECT_EQ(queuedReaders(after), 0u) << describe(after);
     EXPECT_FALSE(has(after, kReadersParked) || has(after, kReadersStarving)) << describe(after);
     EXPECT_NE(after & kReaderPhase, before & kReaderPhase) << "the phase did not flip";
-    EXPECT_TRUE(all(readers, &Contender::enters));
+    EXPECT_TRUE(allEnter(readers));
     EXPECT_TRUE(writer.staysOut());
 
     for (auto& r : readers) r->letGo();
     ASSERT_TRUE(writer.enters());
     for (auto& r : readers) EXPECT_LT(r->order(), writer.order());
-    ASSERT_TRUE(writer.finish() && all(readers, &Contender::finish));
+    ASSERT_TRUE(writer.finish() && allFinish(readers));
     readers.clear();
     EXPECT_EQ(atRest(m), "free");
 }
@@ -611,7 +619,7 @@ TEST_P(FairParkedWaiters, AreWokenByTheRelease) {
     if (c.clearStarving) Access::clearFlags(m, kReadersStarving);
 
     giveBack(m, c.holder);
-    for (auto& w : waiters) EXPECT_TRUE(w->finish()) << "a parked waiter was never woken: " << describe(look(m));
+    EXPECT_TRUE(allFinish(waiters)) << "a parked waiter was never woken: " << describe(look(m));
     waiters.clear();
     EXPECT_EQ(atRest(m), "free");
 }
@@ -659,18 +667,18 @@ TEST(FairLimits, QueuedReadersStopAt255) {
     Contenders readers = start(m, kMaxQueuedReaders, Call::LockShared);
     ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 255; })) << describe(look(m));
 
-    Contender extra(m, Call::LockShared);
-    EXPECT_TRUE(extra.staysOut());
+    auto extra = std::make_unique<Contender>(m, Call::LockShared);
+    EXPECT_TRUE(extra->staysOut());
     const Word full = look(m);
     EXPECT_TRUE(writerInside(full) && queuedReaders(full) == 255) << describe(full);
     EXPECT_EQ(full & kReaderPhase, phase) << "the queue carried into the phase: " << describe(full);
 
     m.unlock();
-    EXPECT_TRUE(all(readers, &Contender::enters) && extra.enters());
+    readers.push_back(std::move(extra));
+    EXPECT_TRUE(allEnter(readers));
     EXPECT_EQ(readersInside(look(m)), 256u) << describe(look(m));
     EXPECT_EQ(queuedReaders(look(m)), 0u) << describe(look(m));
-    for (auto& r : readers) r->letGo();
-    ASSERT_TRUE(extra.finish() && all(readers, &Contender::finish));
+    ASSERT_TRUE(allFinish(readers));
     readers.clear();
     EXPECT_EQ(atRest(m), "free");
 }
@@ -690,11 +698,11 @@ TEST(FairLimits, QueuedWritersStopAt255) {
         return queuedWriters(look(m)) == 255;
     })) << describe(look(m));
 
-    Contender extra(m, Call::Lock, Contender::Hold::Briefly);
+    auto extra = std::make_unique<Contender>(m, Call::Lock, Contender::Hold::Briefly);
     EXPECT_FALSE(eventually(
         [&] {
             openTheQueue();
-            return extra.entered() || queuedWriters(look(m)) != 255;
+            return extra->entered() || queuedWriters(look(m)) != 255;
         },
         kStaysOutFor))
         << describe(look(m));
@@ -703,7 +711,8 @@ TEST(FairLimits, QueuedWritersStopAt255) {
     EXPECT_EQ(queuedWriters(full), 255u) << "the count carried into the flag above it: " << describe(full);
 
     m.unlock_shared();
-    EXPECT_TRUE(all(writers, &Contender::finish) && extra.finish()) << describe(look(m));
+    writers.push_back(std::move(extra));
+    EXPECT_TRUE(allFinish(writers)) << describe(look(m));
     writers.clear();
     EXPECT_EQ(atRest(m), "free");
 }

@@ -47,9 +47,9 @@ namespace {
 using namespace std::chrono_literals;
 
 #ifdef SPIN_RWLOCK_SANITIZED
-constexpr int kDefaultOps = 20000;  // a sanitizer slows every access tenfold or more
+constexpr int kDefaultOps = 50000;  // a sanitizer slows every access tenfold or more
 #else
-constexpr int kDefaultOps = 100000;
+constexpr int kDefaultOps = 200000;
 #endif
 
 constexpr int kYieldEvery = 16;  // a holder yields the processor this often
@@ -361,7 +361,9 @@ TEST_P(FairPlantedFault, IsCaughtByTheStress) {
         ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
         ASSERT_FALSE(saysAny(child.output, {"was not planted"})) << child.output;
         if (WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) continue;
-        const bool byTsan = saysAny(child.output, {"ThreadSanitizer: data race"});
+        // A race on the payload, which writers write.
+        const bool byTsan = saysAny(child.output, {"ThreadSanitizer: data race"}) &&
+                            saysAny(child.output, {"FairStress::writeLoop"});
         const bool byStress = saysAny(child.output, {"fair stress: violation", "fair stress: stuck"});
         if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
             EXPECT_TRUE(byTsan) << "failed, but not with a data race:\n" << child.output;
