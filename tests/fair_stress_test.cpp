@@ -1,0 +1,389 @@
+// Stress test of FairSharedMutex: many more threads than cores on one mutex,
+// started together. Writers set a payload of eight plain words to the next
+// value; readers check that the words agree and never go back. A quarter of
+// the calls are tries or timed tries with short time-outs, many of which give
+// up. The payload is guarded by the lock alone: the workers touch no other
+// shared variable between the start and their last hold, so under
+// ThreadSanitizer every access to it must be ordered by the lock's own
+// acquires and releases. Counts can be raised for a soak:
+//   FAIR_STRESS_THREADS   threads in all (default 4 x cores, at least 8)
+//   FAIR_STRESS_OPS       calls per thread
+//   FAIR_STRESS_TIMEOUT   seconds before a stuck run is ended (60)
+//   FAIR_STRESS_STALL     seconds the word may stay the same before the run
+//                         counts as stuck (off by default; the planted-fault
+//                         runs use it to end a hang sooner)
+//
+// tests/CMakeLists.txt builds this file again against planted mutants of the
+// header, each with one fault; FairPlantedFault runs the stress of each and
+// expects it to fail.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sched.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <latch>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fair_test_access.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+#ifdef SPIN_RWLOCK_SANITIZED
+constexpr int kDefaultOps = 50000;  // a sanitizer slows every access tenfold or more
+#else
+constexpr int kDefaultOps = 200000;
+#endif
+
+constexpr int kYieldEvery = 16;  // a holder yields the processor this often
+
+int usableCores() {
+    cpu_set_t set;
+    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
+    return std::max(1, CPU_COUNT(&set));
+}
+
+int countFromEnv(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    const int value = text ? std::atoi(text) : 0;
+    return value > 0 ? value : fallback;
+}
+
+struct Config {
+    int threads = std::max(2, countFromEnv("FAIR_STRESS_THREADS", std::max(8, 4 * usableCores())));
+    int writers = std::max(2, threads / 4);
+    int opsPerThread = countFromEnv("FAIR_STRESS_OPS", kDefaultOps);
+    std::chrono::seconds timeout{countFromEnv("FAIR_STRESS_TIMEOUT", 60)};
+    std::chrono::seconds stall{countFromEnv("FAIR_STRESS_STALL", 0)};
+};
+
+// What one worker saw, kept by the worker and read after it has been joined.
+struct Tally {
+    long holds = 0;
+    long writes = 0;
+    long gaveUp = 0;     // tries and timed tries that did not get in
+    long torn = 0;       // the payload's words disagreed
+    long wentBack = 0;   // a reader saw an older payload than before
+};
+
+// A small generator per worker, so that the mix needs no shared state.
+class XorShift {
+public:
+    explicit XorShift(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+    std::uint64_t next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return state_;
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+class FairStress {
+public:
+    explicit FairStress(const Config& config) : config_(config), tallies_(config.threads), start_(config.threads) {}
+
+    // Runs every worker to the end; a run that does not end in time is
+    // reported and the process ends, since a stuck thread cannot be joined.
+    void run() {
+        std::vector<std::thread> threads;
+        for (int i = 0; i < config_.threads; ++i) {
+            threads.emplace_back([this, i] {
+                start_.arrive_and_wait();
+                XorShift random(static_cast<std::uint64_t>(i) + 1);
+                i < config_.writers ? writeLoop(random, tallies_[i]) : readLoop(random, tallies_[i]);
+                finished_.fetch_add(1);
+            });
+        }
+        waitOrEnd();
+        for (auto& t : threads) t.join();
+    }
+
+    Tally total() const {
+        Tally sum;
+        for (const Tally& t : tallies_) {
+            sum.holds += t.holds;
+            sum.writes += t.writes;
+            sum.gaveUp += t.gaveUp;
+            sum.torn += t.torn;
+            sum.wentBack += t.wentBack;
+        }
+        return sum;
+    }
+    const std::array<std::uint64_t, 8>& payload() const { return payload_; }
+    fair_word::Word word() const { return FairSharedMutexTestAccess::word(mutex_); }
+
+private:
+    // Most calls wait; the rest try, or wait a few microseconds at most.
+    enum class Call { Wait, Try, TryFor, TryUntil };
+    static Call pick(XorShift& random) {
+        switch (random.next() % 8) {
+            case 0: return Call::Try;
+            case 1: return Call::TryFor;
+            case 2: return Call::TryUntil;
+            default: return Call::Wait;
+        }
+    }
+    static std::chrono::microseconds shortWait(XorShift& random) {
+        return std::chrono::microseconds(random.next() % 200);
+    }
+
+    bool enterToWrite(XorShift& random) {
+        switch (pick(random)) {
+            case Call::Wait: mutex_.lock(); return true;
+            case Call::Try: return mutex_.try_lock();
+            case Call::TryFor: return mutex_.try_lock_for(shortWait(random));
+            case Call::TryUntil: return mutex_.try_lock_until(std::chrono::system_clock::now() + shortWait(random));
+        }
+        return false;
+    }
+
+    bool enterToRead(XorShift& random) {
+        switch (pick(random)) {
+            case Call::Wait: mutex_.lock_shared(); return true;
+            case Call::Try: return mutex_.try_lock_shared();
+            case Call::TryFor: return mutex_.try_lock_shared_for(shortWait(random));
+            case Call::TryUntil:
+                return mutex_.try_lock_shared_until(std::chrono::steady_clock::now() + shortWait(random));
+        }
+        return false;
+    }
+
+    void writeLoop(XorShift& random, Tally& tally) {
+        for (int i = 0; i < config_.opsPerThread; ++i) {
+            if (!enterToWrite(random)) {
+                ++tally.gaveUp;
+                continue;
+            }
+            const std::uint64_t seen = payload_[0];
+            if (!agrees(seen)) ++tally.torn;
+            payload_[0] = seen + 1;
+            sometimesYield(i);
+            for (auto& word : payload_) word = seen + 1;
+            ++tally.holds;
+            ++tally.writes;
+            mutex_.unlock();
+        }
+    }
+
+    void readLoop(XorShift& random, Tally& tally) {
+        std::uint64_t lastSeen = 0;
+        for (int i = 0; i < config_.opsPerThread; ++i) {
+            if (!enterToRead(random)) {
+                ++tally.gaveUp;
+                continue;
+            }
+            const std::uint64_t seen = payload_[0];
+            sometimesYield(i);
+            if (!agrees(seen)) ++tally.torn;
+            if (seen < lastSeen) ++tally.wentBack;
+            lastSeen = seen;
+            ++tally.holds;
+            mutex_.unlock_shared();
+        }
+    }
+
+    bool agrees(std::uint64_t value) const {
+        return std::all_of(payload_.begin(), payload_.end(), [&](std::uint64_t word) { return word == value; });
+    }
+
+    // A holder that gives up the processor makes the others queue, park,
+    // run out of patience and be handed the lock.
+    static void sometimesYield(int iteration) {
+        if (iteration % kYieldEvery == 0) sched_yield();
+    }
+
+    // Watches the word without ordering anything: a lock in use changes it
+    // all the time, one whose threads are all stuck does not.
+    void waitOrEnd() {
+        const auto started = std::chrono::steady_clock::now();
+        auto lastChange = started;
+        fair_word::Word last = word();
+        while (finished_ < config_.threads) {
+            std::this_thread::sleep_for(10ms);
+            const auto now = std::chrono::steady_clock::now();
+            if (word() != last) {
+                last = word();
+                lastChange = now;
+            }
+            const bool stalled = config_.stall.count() > 0 && now - lastChange > config_.stall;
+            if (stalled || now - started > config_.timeout) break;
+        }
+        if (finished_ == config_.threads) return;
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+        std::fprintf(stderr, "fair stress: stuck: %d of %d workers still in the lock after %.1f s, word %s\n",
+                     config_.threads - finished_.load(), config_.threads, took.count(),
+                     fair_word::describe(word()).c_str());
+        std::fflush(stderr);
+        std::_Exit(3);
+    }
+
+    const Config config_;
+    FairSharedMutex mutex_;
+    std::array<std::uint64_t, 8> payload_{};  // plain data, guarded by mutex_
+    std::vector<Tally> tallies_;              // one per worker, its own
+    std::latch start_;
+    std::atomic<int> finished_{0};            // touched once by each worker, after its last hold
+};
+
+TEST(FairStress, PlainDataStaysConsistentUnderMixedCalls) {
+#ifdef FAIR_STRESS_NOT_PLANTED
+    FAIL() << "the fault was not planted: its pattern no longer matches src/fair_shared_mutex.h";
+#endif
+    const Config config;
+    FairStress stress(config);
+    const auto started = std::chrono::steady_clock::now();
+    stress.run();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+
+    const Tally t = stress.total();
+    if (t.torn + t.wentBack != 0)
+        std::fprintf(stderr, "fair stress: violation: %ld torn, %ld went back\n", t.torn, t.wentBack);
+    EXPECT_EQ(t.torn, 0);
+    EXPECT_EQ(t.wentBack, 0);
+    for (const auto word : stress.payload()) EXPECT_EQ(word, static_cast<std::uint64_t>(t.writes));
+    const fair_word::Word rest = stress.word();
+    EXPECT_EQ(fair_word::readersInside(rest) + fair_word::queuedReaders(rest) + fair_word::queuedWriters(rest), 0u)
+        << fair_word::describe(rest);
+    std::printf("%d threads (%d writers), %d calls each: %ld holds (%ld writes), %ld gave up, in %.2f s; word at rest: %s\n",
+                config.threads, config.writers, config.opsPerThread, t.holds, t.writes, t.gaveUp, took.count(),
+                fair_word::describe(rest).c_str());
+}
+
+#ifndef FAIR_STRESS_MUTANT
+
+// ---- Planted faults ----
+
+enum class CaughtBy { ThreadSanitizer, ViolationOrHang };
+
+struct Mutant {
+    const char* name;  // as in tests/CMakeLists.txt
+    CaughtBy caughtBy;
+};
+
+void PrintTo(const Mutant& m, std::ostream* out) { *out << m.name; }
+
+struct ChildRun {
+    int status = 0;
+    bool killed = false;
+    std::string output;
+};
+
+// Runs the mutant's stress in a child process, output to a file; kills it
+// past `limit` (its own watchdog should have ended it long before).
+ChildRun runChild(const std::string& program, std::chrono::seconds limit) {
+    const std::string outputPath = testing::TempDir() + "fair_mutant_" + std::to_string(getpid()) + ".txt";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
+
+    std::string filter = "--gtest_filter=FairStress.*";
+    std::vector<char*> argv = {const_cast<char*>(program.c_str()), filter.data(), nullptr};
+    std::vector<std::string> env = {"FAIR_STRESS_STALL=1", "FAIR_STRESS_TIMEOUT=30",
+                                    "TSAN_OPTIONS=halt_on_error=1 exitcode=66"};
+    auto setHere = [&](const std::string& entry) {
+        for (const char* name : {"FAIR_STRESS_STALL=", "FAIR_STRESS_TIMEOUT=", "TSAN_OPTIONS="})
+            if (entry.rfind(name, 0) == 0) return true;
+        return false;
+    };
+    for (char** e = environ; *e; ++e)
+        if (!setHere(*e)) env.push_back(*e);
+    std::vector<char*> envp;
+    for (auto& e : env) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    ChildRun run;
+    pid_t child = 0;
+    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
+        run.status = -1;
+        run.output = "cannot start " + program;
+        return run;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (waitpid(child, &run.status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &run.status, 0);
+            run.killed = true;
+            break;
+        }
+        std::this_thread::sleep_for(20ms);
+    }
+    std::ifstream file(outputPath);
+    std::ostringstream text;
+    text << file.rdbuf();
+    run.output = text.str();
+    std::remove(outputPath.c_str());
+    return run;
+}
+
+bool saysAny(const std::string& output, std::initializer_list<const char*> markers) {
+    for (const char* marker : markers)
+        if (output.find(marker) != std::string::npos) return true;
+    return false;
+}
+
+class FairPlantedFault : public testing::TestWithParam<Mutant> {};
+
+TEST_P(FairPlantedFault, IsCaughtByTheStress) {
+    const Mutant& mutant = GetParam();
+#ifndef STRESS_UNDER_TSAN
+    if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
+        GTEST_SKIP() << "a memory order only ThreadSanitizer sees: on x86 both orders are the same instructions";
+#endif
+    const std::string program = std::string(FAIR_MUTANT_DIR) + "/fair_stress_" + mutant.name;
+    // A fault shows only when the threads interleave at the wrong moment; on
+    // a busy machine one run may happen to miss it.
+    constexpr int kRuns = 5;
+    for (int run = 1; run <= kRuns; ++run) {
+        const ChildRun child = runChild(program, 120s);
+        ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
+        ASSERT_FALSE(saysAny(child.output, {"was not planted"})) << child.output;
+        if (WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) continue;
+        // A race on the payload, which writers write.
+        const bool byTsan = saysAny(child.output, {"ThreadSanitizer: data race"}) &&
+                            saysAny(child.output, {"FairStress::writeLoop"});
+        const bool byStress = saysAny(child.output, {"fair stress: violation", "fair stress: stuck"});
+        if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
+            EXPECT_TRUE(byTsan) << "failed, but not with a data race:\n" << child.output;
+        else
+            EXPECT_TRUE(byTsan || byStress) << "failed, but not with a violation or a hang:\n" << child.output;
+        std::printf("caught in run %d by %s\n", run,
+                    byTsan ? "ThreadSanitizer" : saysAny(child.output, {"stuck"}) ? "the watchdog" : "a violation");
+        return;
+    }
+    ADD_FAILURE() << "the planted fault went unnoticed in " << kRuns << " runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Mutants, FairPlantedFault,
+                         testing::Values(Mutant{"reader_enters_relaxed", CaughtBy::ThreadSanitizer},
+                                         Mutant{"writer_release_relaxed", CaughtBy::ThreadSanitizer},
+                                         Mutant{"reader_release_relaxed", CaughtBy::ThreadSanitizer},
+                                         Mutant{"writer_ignores_readers", CaughtBy::ViolationOrHang},
+                                         Mutant{"hand_over_keeps_phase", CaughtBy::ViolationOrHang}),
+                         [](const testing::TestParamInfo<Mutant>& info) { return std::string(info.param.name); });
+
+#endif  // FAIR_STRESS_MUTANT
+
+}  // namespace

@@ -1,0 +1,200 @@
+// No system call on FairSharedMutex's uncontended path. A child process
+// installs a seccomp filter on its main thread that traps every futex call on
+// the mutex's word and every sched_yield; a SIGSYS handler counts them (and
+// makes the futex call after all, marked so that the filter lets it through).
+// A million uncontended pairs of each kind must make none; a parked waiter
+// woken and a caller at the readers' limit must make some, which shows that
+// the trap sees the lock's calls.
+#include <gtest/gtest.h>
+#include <linux/audit.h>
+#include <linux/filter.h>
+#include <linux/futex.h>
+#include <linux/seccomp.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
+#include <ucontext.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <thread>
+
+#include "fair_test_access.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using Access = FairSharedMutexTestAccess;
+
+#if defined(__x86_64__)
+constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
+#elif defined(__aarch64__)
+constexpr std::uint32_t kArch = AUDIT_ARCH_AARCH64;
+#endif
+
+#if defined(__x86_64__) || defined(__aarch64__)
+
+std::atomic<long> futexCalls{0};
+std::atomic<long> yieldCalls{0};
+
+// A futex call the handler makes on the trapped caller's behalf carries this
+// in its fifth argument, which the lock's futex operations ignore.
+constexpr std::uint32_t kForwarded = 0x5ecc0;
+
+long argument(const ucontext_t* context, int index) {
+#if defined(__x86_64__)
+    static constexpr int kRegisters[] = {REG_RDI, REG_RSI, REG_RDX, REG_R10, REG_R8, REG_R9};
+    return static_cast<long>(context->uc_mcontext.gregs[kRegisters[index]]);
+#else
+    return static_cast<long>(context->uc_mcontext.regs[index]);
+#endif
+}
+
+void setResult(ucontext_t* context, long result) {
+#if defined(__x86_64__)
+    context->uc_mcontext.gregs[REG_RAX] = result;
+#else
+    context->uc_mcontext.regs[0] = result;
+#endif
+}
+
+void onTrappedCall(int, siginfo_t* info, void* untypedContext) {
+    auto* context = static_cast<ucontext_t*>(untypedContext);
+    const int savedErrno = errno;
+    if (info->si_syscall == SYS_sched_yield) {
+        ++yieldCalls;
+        setResult(context, 0);
+    } else {
+        ++futexCalls;
+        const long result = syscall(SYS_futex, argument(context, 0), argument(context, 1), argument(context, 2),
+                                    argument(context, 3), kForwarded, argument(context, 5));
+        setResult(context, result == -1 ? -errno : result);
+    }
+    errno = savedErrno;
+}
+
+// Traps, on the calling thread only, sched_yield and the futex calls on
+// `word` that the handler has not made itself.
+bool trapLockCalls(const void* word) {
+    struct sigaction action = {};
+    action.sa_sigaction = onTrappedCall;
+    action.sa_flags = SA_SIGINFO;
+    if (sigaction(SIGSYS, &action, nullptr) != 0) return false;
+
+    const auto address = reinterpret_cast<std::uint64_t>(word);
+    const auto low = static_cast<std::uint32_t>(address), high = static_cast<std::uint32_t>(address >> 32);
+    constexpr std::uint32_t kArgs = offsetof(seccomp_data, args);
+    constexpr std::uint32_t kLowHalf = 0, kHighHalf = 4;  // of a 64-bit argument, on a little-endian machine
+    sock_filter program[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_sched_yield, 11, 0),  // to the trap
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_futex, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArgs + kLowHalf),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, low, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArgs + kHighHalf),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, high, 1, 0),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArgs + 4 * sizeof(std::uint64_t) + kLowHalf),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kForwarded, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
+    };
+    sock_fprog filter = {static_cast<unsigned short>(sizeof program / sizeof program[0]), program};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) == 0;
+}
+
+[[noreturn]] void reportAndExit(bool asExpected) {
+    std::fprintf(stderr, "futex calls on the word: %ld, sched_yield calls: %ld\n", futexCalls.load(),
+                 yieldCalls.load());
+    std::fflush(stderr);
+    std::_Exit(asExpected ? 0 : 1);
+}
+
+fair_word::Word look(const FairSharedMutex& mutex) { return Access::word(mutex); }
+
+constexpr int kPairs = 1'000'000;
+
+// Every pair succeeds, or the child fails.
+void uncontendedPairs() {
+    FairSharedMutex mutex;
+    if (!trapLockCalls(Access::wordAddress(mutex))) reportAndExit(false);
+    long failed = 0;
+    for (int i = 0; i < kPairs; ++i) {
+        mutex.lock();
+        mutex.unlock();
+        mutex.lock_shared();
+        mutex.unlock_shared();
+        failed += !mutex.try_lock();
+        mutex.unlock();
+        failed += !mutex.try_lock_shared();
+        mutex.unlock_shared();
+        failed += !mutex.try_lock_for(1s);
+        mutex.unlock();
+        failed += !mutex.try_lock_shared_until(std::chrono::steady_clock::now() + 1s);
+        mutex.unlock_shared();
+    }
+    if (failed != 0) std::fprintf(stderr, "%ld tries failed on a free mutex\n", failed);
+    reportAndExit(failed == 0 && futexCalls == 0 && yieldCalls == 0 && look(mutex) == fair_word::kFree);
+}
+
+// The main thread holds the write side until a waiter, whose calls are not
+// trapped, is asleep; then, trapped, it lets the waiter in, and asks for the
+// read side past the readers' limit.
+void contendedCalls() {
+    static FairSharedMutex mutex;
+    mutex.lock();
+    std::atomic<pid_t> waiterThread{0};
+    std::thread waiter([&] {
+        waiterThread = static_cast<pid_t>(syscall(SYS_gettid));
+        mutex.lock();
+        mutex.unlock();
+    });
+    const auto giveUpAt = std::chrono::steady_clock::now() + 10s;
+    while (!(fair_word::has(look(mutex), fair_shared_mutex_detail::kWritersParked) && waiterThread != 0 &&
+             sleepingInTheKernel(waiterThread))) {
+        if (std::chrono::steady_clock::now() > giveUpAt) reportAndExit(false);
+        std::this_thread::sleep_for(1ms);
+    }
+    if (!trapLockCalls(Access::wordAddress(mutex))) reportAndExit(false);
+    mutex.unlock();
+    waiter.join();
+    const long wakeCalls = futexCalls;
+
+    for (fair_word::Word i = 0; i < fair_shared_mutex_detail::kMaxReaders; ++i) mutex.lock_shared();
+    const bool refused = !mutex.try_lock_shared_for(1ms);
+    reportAndExit(wakeCalls > 0 && refused && yieldCalls > 0);
+}
+
+class FairSystemCalls : public testing::Test {
+protected:
+    // A fresh process for each child: the filter cannot be taken off, and a
+    // plain fork of a process with threads is unsafe.
+    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+};
+
+TEST_F(FairSystemCalls, NoneOnTheUncontendedPath) {
+    EXPECT_EXIT(uncontendedPairs(), testing::ExitedWithCode(0), "futex calls on the word: 0, sched_yield calls: 0");
+}
+
+TEST_F(FairSystemCalls, SomeWhenAParkedWaiterIsWokenOrTheReadersAreFull) {
+    EXPECT_EXIT(contendedCalls(), testing::ExitedWithCode(0), "futex calls on the word: [1-9]");
+}
+
+#else
+
+TEST(FairSystemCalls, NeedsX86OrArm) { GTEST_SKIP() << "the seccomp filter reads x86-64 or AArch64 registers"; }
+
+#endif
+
+}  // namespace

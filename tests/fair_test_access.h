@@ -1,0 +1,94 @@
+// fair_test_access.h: reads and sets FairSharedMutex's word, builds and names
+// words from the lock's field constants, and tells whether a thread sleeps,
+// for the tests.
+#pragma once
+
+#include <linux/futex.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <string>
+
+#include "fair_shared_mutex.h"
+
+class FairSharedMutexTestAccess {
+public:
+    using Word = fair_shared_mutex_detail::Word;
+
+    // Relaxed: a test that watches the word must not order the threads it
+    // watches.
+    static Word word(const FairSharedMutex& mutex) { return mutex.word_.load(std::memory_order_relaxed); }
+    static void setWord(FairSharedMutex& mutex, Word word) { mutex.word_.store(word, std::memory_order_relaxed); }
+
+    // Clears `flags` behind the waiters' backs; returns the word before.
+    static Word clearFlags(FairSharedMutex& mutex, Word flags) {
+        return mutex.word_.fetch_and(~flags, std::memory_order_relaxed);
+    }
+
+    // Wakes the sleepers of the given kinds (fair_shared_mutex_detail's
+    // futex bitsets) as a spurious wake-up would.
+    static void wakeSleepers(FairSharedMutex& mutex, std::uint32_t sleepers) {
+        syscall(SYS_futex, reinterpret_cast<Word*>(&mutex.word_), FUTEX_WAKE_BITSET | FUTEX_PRIVATE_FLAG, INT_MAX,
+                nullptr, nullptr, sleepers);
+    }
+
+    static const void* wordAddress(const FairSharedMutex& mutex) { return &mutex.word_; }
+};
+
+// Words built and taken apart with the field constants alone, so that a test
+// does not lean on the lock's own helpers.
+namespace fair_word {
+
+namespace field = fair_shared_mutex_detail;
+using field::Word;
+
+inline constexpr Word kFree = 0;
+inline constexpr Word kWriter = field::kWriterInside;
+
+constexpr Word inside(Word readers) { return readers * field::kOneReader; }
+constexpr Word readerQueue(Word readers) { return readers * field::kOneQueuedReader; }
+constexpr Word writerQueue(Word writers) { return writers * field::kOneQueuedWriter; }
+
+constexpr Word readersInside(Word w) { return (w & field::kReadersInside) / field::kOneReader; }
+constexpr bool writerInside(Word w) { return (w & field::kReadersInside) == field::kWriterInside; }
+constexpr Word queuedReaders(Word w) { return (w & field::kQueuedReaders) / field::kOneQueuedReader; }
+constexpr Word queuedWriters(Word w) { return (w & field::kQueuedWriters) / field::kOneQueuedWriter; }
+constexpr bool has(Word w, Word flags) { return (w & flags) == flags; }
+
+// Every field by name, e.g. "3 readers inside | 2 queued readers | phase";
+// equal words give equal strings and unequal words unequal ones.
+inline std::string describe(Word w) {
+    if (w == kFree) return "free";
+    std::string text;
+    auto add = [&](const std::string& part) { text += (text.empty() ? "" : " | ") + part; };
+    if (writerInside(w))
+        add("writer inside");
+    else if (readersInside(w) != 0)
+        add(std::to_string(readersInside(w)) + " readers inside");
+    if (queuedReaders(w) != 0) add(std::to_string(queuedReaders(w)) + " queued readers");
+    if (w & field::kReaderPhase) add("phase");
+    if (w & field::kReadersParked) add("readers parked");
+    if (w & field::kReadersStarving) add("readers starving");
+    if (queuedWriters(w) != 0) add(std::to_string(queuedWriters(w)) + " queued writers");
+    if (w & field::kReadersYield) add("readers yield");
+    if (w & field::kWritersClosed) add("writers closed");
+    if (w & field::kWritersParked) add("writers parked");
+    if (w & field::kWriterWoken) add("writer woken");
+    return text;
+}
+
+}  // namespace fair_word
+
+// Whether a thread sleeps in the kernel (for a waiter in the lock, a futex
+// wait) rather than runs or waits to run.
+inline bool sleepingInTheKernel(pid_t tid) {
+    std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
+    std::string line;
+    std::getline(stat, line);
+    const auto nameEnd = line.rfind(')');
+    return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'S';
+}
