@@ -291,8 +291,9 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"ReleaseWakesNoSecondWriter", kWriter | writerQueue(2) | kWritersParked | kWriterWoken,
                  Op::Unlock, Result::None, writerQueue(2) | kWritersParked | kWriterWoken},
         WordCase{"ReleaseLeavesAnAwakeWriter", kWriter | writerQueue(1), Op::Unlock, Result::None, writerQueue(1)},
-        WordCase{"ReleaseWakesReadersAndAWriter", kWriter | readerQueue(2) | kReadersParked | writerQueue(1) | kWritersParked,
-                 Op::Unlock, Result::None, readerQueue(2) | writerQueue(1) | kWritersParked | kWriterWoken},
+        // Readers it lets in go first; the last of them out wakes the writer.
+        WordCase{"ReleaseWakesTheReadersFirst", kWriter | readerQueue(2) | kReadersParked | writerQueue(1) | kWritersParked,
+                 Op::Unlock, Result::None, readerQueue(2) | writerQueue(1) | kWritersParked},
         // The last reader out wakes a parked writer, once.
         WordCase{"LastReaderWakesAParkedWriter", inside(1) | writerQueue(1) | kReadersYield | kWritersParked,
                  Op::UnlockShared, Result::None,

@@ -378,6 +378,7 @@ TEST_P(FairPlantedFault, IsCaughtByTheStress) {
 
 INSTANTIATE_TEST_SUITE_P(Mutants, FairPlantedFault,
                          testing::Values(Mutant{"reader_enters_relaxed", CaughtBy::ThreadSanitizer},
+                                         Mutant{"writer_enters_relaxed", CaughtBy::ThreadSanitizer},
                                          Mutant{"writer_release_relaxed", CaughtBy::ThreadSanitizer},
                                          Mutant{"reader_release_relaxed", CaughtBy::ThreadSanitizer},
                                          Mutant{"writer_ignores_readers", CaughtBy::ViolationOrHang},
