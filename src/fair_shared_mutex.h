@@ -51,9 +51,9 @@
 //     wait outside it; each queued writer enters once, and the queue opens
 //     again when it is empty. So a writer waits at most its patience and one
 //     hold of each writer queued with it (with, between two of those, the
-//     readers inside when the queue closed, or let in by a hand-over). (A ticket per writer would give a
-//     strict order, but a timed-out writer cannot hand back a ticket from the
-//     middle of the queue; a count it can.)
+//     readers inside when the queue closed, or let in by a hand-over). A
+//     ticket per writer would give a strict order, but a timed-out writer
+//     cannot hand back a ticket from the middle of the queue; a count it can.
 //   - Patience is time, not a count of turns: under heavy contention the
 //     lock stays unfair for up to the patience, and that is what keeps it
 //     fast (see the README's benchmark).
@@ -64,11 +64,13 @@
 // settled, or the spin is over, it sets its "parked" bit and sleeps in the
 // kernel on the word (the holder is not about to leave), with a time-out at
 // the end of its patience. (The futex sleeps only while the whole word is
-// unchanged, so sleeping on a word that is still moving would return at once.) A release that finds
-// no parked bit makes no system call; one that lets a parked writer in wakes
-// one, and no other until that one has run; readers are woken all at once.
-// Futex bitsets keep the three kinds of sleepers apart: queued readers,
-// queued writers, and writers waiting for a closed queue to open.
+// unchanged, so sleeping on a word that is still moving would return at
+// once.) A release that finds no parked bit makes no system call. A leaving
+// writer wakes every parked reader it lets in; the last reader out, or a
+// leaving writer with no reader to let in, wakes one parked writer, and no
+// other until that one has acted. Futex bitsets keep the three kinds of
+// sleepers apart: queued readers, queued writers, and writers waiting for a
+// closed queue to open.
 //
 // Limits, each a named constant below: 510 readers inside, 255 queued
 // readers, 255 queued writers. A caller that would pass a limit neither
