@@ -30,30 +30,26 @@ constexpr int kManyPairs = 11000;
 // Costs nothing: the loop alone, which every pair is measured above.
 struct NoLock {
     static constexpr const char* kName = "none";
-    void lockRead() {}
-    void unlockRead() {}
-    void lockWrite() {}
-    void unlockWrite() {}
+    template <class F>
+    void withReadLock(F&& f) {
+        f();
+    }
+    template <class F>
+    void withWriteLock(F&& f) {
+        f();
+    }
 };
 
 // The pairs are inlined into a loop, as they are in a caller's code; the
 // empty asm keeps NoLock's loop from being folded away.
 template <class Lock>
 [[gnu::noinline]] void readPairs(Lock& lock, int pairs) {
-    for (int i = 0; i < pairs; ++i) {
-        lock.lockRead();
-        lock.unlockRead();
-        asm volatile("");
-    }
+    for (int i = 0; i < pairs; ++i) lock.withReadLock([] { asm volatile(""); });
 }
 
 template <class Lock>
 [[gnu::noinline]] void writePairs(Lock& lock, int pairs) {
-    for (int i = 0; i < pairs; ++i) {
-        lock.lockWrite();
-        lock.unlockWrite();
-        asm volatile("");
-    }
+    for (int i = 0; i < pairs; ++i) lock.withWriteLock([] { asm volatile(""); });
 }
 
 template <class Lock>
@@ -69,7 +65,7 @@ void count(const char* side, void (*runPairs)(Lock&, int)) {
 }
 
 template <class... Locks>
-void countAll() {
+void countAll(ContenderList<Locks...>) {
     (count<Locks>("read", readPairs<Locks>), ...);
     (count<Locks>("write", writePairs<Locks>), ...);
 }
@@ -77,7 +73,7 @@ void countAll() {
 }  // namespace
 
 int main() {
-    countAll<NoLock, SpinRWLock, StdSharedMutex, PthreadDefault, PthreadPreferWriter, StdMutex, FetchAddFloor>();
+    countAll(Concat<ContenderList<NoLock>, AllContenders>::type{});
     std::printf("counted %d and %d pairs per contender and side\n", kFewPairs, kManyPairs);
     return 0;
 }

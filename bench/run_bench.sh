@@ -1,82 +1,112 @@
 #!/usr/bin/env bash
-# Runs the benchmark suite and writes its results to one folder: Google
-# Benchmark's JSON, callgrind's instruction counts, the machine code of the
-# uncontended paths, a Markdown table (results.md) and gnuplot plots.
+# Runs every contender through the benchmarks and writes the results to one
+# folder: Google Benchmark's JSON of the uncontended pairs (bench.json), the
+# mixed load and the waiting scenarios (mixed.json, wait.json), callgrind's
+# instruction counts, the machine code of the uncontended paths, results.md
+# and gnuplot plots (throughput.png, cpu_time.png, waits.png).
 #
-#   bench/run_bench.sh [--long] [--out DIR]
+#   bench/run_bench.sh [--quick | --long] [--out DIR] [--build-dir DIR]
 #
-#   --long     longer, steadier run: 1 s per benchmark and 3 repetitions of
-#              each contended one (about 15 minutes instead of about 2)
-#   --out DIR  results folder (default build/bench-results)
+#   (default)        3 rounds of every cell: about 4 minutes on 15 cores
+#   --long           5 rounds of longer runs, steadier: about 20 minutes
+#   --quick          a smoke run of every contender and cell, seconds long;
+#                    its figures mean nothing
+#   --out DIR        results folder (default build/bench-results, with
+#                    --quick build/bench-quick)
+#   --build-dir DIR  use the benchmark programs already built in DIR instead
+#                    of building them, and install nothing; what DIR lacks
+#                    (valgrind's count, gnuplot's plots) is left out
+#
+# It fails if a reader ever saw a half-done write, or if an output is missing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-min_time=0.2 repetitions=1 out=build/bench-results
+mode=default out="" build_dir=""
 while (($#)); do
   case $1 in
-    --long) min_time=1 repetitions=3 ;;
+    --quick|--long) mode=${1#--} ;;
     --out) out=${2:?--out needs a folder}; shift ;;
-    -h|--help) sed -n '2,11s/^# \{0,1\}//p' "$0"; exit 0 ;;
+    --build-dir) build_dir=${2:?--build-dir needs a folder}; shift ;;
+    -h|--help) sed -n '2,19s/^# \{0,1\}//p' "$0"; exit 0 ;;
     *) echo "run_bench.sh: unknown argument $1 (try --help)" >&2; exit 2 ;;
   esac
   shift
 done
 
-source scripts/require_packages.sh
-require_packages run_bench.sh \
-  cmake:cmake \
-  g++:g++ \
-  libbenchmark-dev:/usr/include/benchmark/benchmark.h \
-  valgrind:/usr/include/valgrind/callgrind.h \
-  gnuplot-nox:gnuplot \
-  python3:python3
+case $mode in
+  quick)   min_time=0.001 rounds=2 mixed_ms=3   wait_ms=10 ;;
+  default) min_time=0.1   rounds=3 mixed_ms=50  wait_ms=250 ;;
+  long)    min_time=0.5   rounds=5 mixed_ms=200 wait_ms=1000 ;;
+esac
+[[ -n $out ]] || out=build/bench-$([[ $mode == quick ]] && echo quick || echo results)
 
-build=build/bench-release
-echo "== building in $build (Release, -O2)"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
-  -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DSPIN_RWLOCK_BUILD_TESTS=OFF -DSPIN_RWLOCK_BUILD_DEMO=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target spin_rwlock_bench spin_rwlock_count >/dev/null
-bench=$build/bench/spin_rwlock_bench count=$build/bench/spin_rwlock_count
+if [[ -z $build_dir ]]; then
+  source scripts/require_packages.sh
+  require_packages run_bench.sh \
+    cmake:cmake \
+    g++:g++ \
+    libbenchmark-dev:/usr/include/benchmark/benchmark.h \
+    valgrind:/usr/include/valgrind/callgrind.h \
+    gnuplot-nox:gnuplot \
+    python3:python3 \
+    libtbb-dev:/usr/include/oneapi/tbb/spin_rw_mutex.h \
+    libabsl-dev:/usr/include/absl/synchronization/mutex.h \
+    libboost-thread-dev:/usr/include/boost/thread/shared_mutex.hpp
+  build_dir=build/bench-release
+  echo "== building in $build_dir (Release, -O2)"
+  cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+    -DCMAKE_EXPORT_COMPILE_COMMANDS=ON -DSPIN_RWLOCK_BUILD_TESTS=OFF -DSPIN_RWLOCK_BUILD_DEMO=OFF >/dev/null
+  cmake --build "$build_dir" -j "$(nproc)" --target spin_rwlock_bench spin_rwlock_load spin_rwlock_count >/dev/null
+fi
+bench=$build_dir/bench/spin_rwlock_bench load=$build_dir/bench/spin_rwlock_load count=$build_dir/bench/spin_rwlock_count
+for program in "$bench" "$load"; do
+  [[ -x $program ]] || { echo "run_bench.sh: $program is not built" >&2; exit 1; }
+done
 
 mkdir -p "$out"
-rm -rf "$out/callgrind" && mkdir "$out/callgrind"
+rm -rf "$out/callgrind" "$out"/*.png "$out"/*.json "$out/results.md"
+counted=no
+if [[ -x $count ]] && command -v valgrind >/dev/null; then
+  echo "== counting instructions with callgrind"
+  mkdir "$out/callgrind"
+  valgrind --tool=callgrind --callgrind-out-file="$out/callgrind/callgrind.out" "$count" \
+    >/dev/null 2>"$out/callgrind/valgrind.log"
+  # This project's locks and the floor only: the peers' code is theirs.
+  objdump -d -C --no-show-raw-insn "$count" \
+    | awk '/^[0-9a-f]+ <.*(read|write)Pairs<bench::(SpinRWLock|FetchAddFloor|StandardShared<[a-z_:]*FairSharedMutex)/,/^$/' | sed 's/(anonymous namespace):://g' >"$out/uncontended_paths.asm"
+  counted=yes
+else
+  echo "== no instruction count: valgrind or spin_rwlock_count is missing"
+fi
 
-echo "== counting instructions with callgrind"
-valgrind --tool=callgrind --callgrind-out-file="$out/callgrind/callgrind.out" "$count" \
-  >/dev/null 2>"$out/callgrind/valgrind.log"
-objdump -d -C --no-show-raw-insn "$count" \
-  | awk '/^[0-9a-f]+ <.*(read|write)Pairs</,/^$/' | sed 's/(anonymous namespace):://g' >"$out/uncontended_paths.asm"
+echo "== uncontended pairs, each at least $min_time s, 7 repetitions interleaved"
+"$bench" --benchmark_min_time="$min_time" --benchmark_enable_random_interleaving=true \
+  --benchmark_out="$out/bench.json" --benchmark_out_format=json --benchmark_color=false >"$out/bench.log" 2>&1
 
-# Every repetition prints one console line; the pairs carry their own count.
-total=0
-while read -r name; do
-  if [[ $name =~ repeats:([0-9]+) ]]; then ((total += BASH_REMATCH[1])); else ((total += repetitions)); fi
-done < <("$bench" --benchmark_list_tests)
+echo "== mixed load and waiting: $rounds rounds, runs of $mixed_ms ms and $wait_ms ms"
+"$load" --mixed "$out/mixed.json" --wait "$out/wait.json" --repetitions "$rounds" \
+  --mixed-ms "$mixed_ms" --wait-ms "$wait_ms" 2> >(tee "$out/load.log" >&2)
 
-echo "== benchmarking: $total runs, min time ${min_time} s each"
-done_runs=0 started=$SECONDS
-show_progress() {
-  local line
-  line=$(printf '[%3d/%3d %3d s] %s' "$done_runs" "$total" $((SECONDS - started)) "$1")
-  if [[ -t 1 ]]; then printf '\r\033[K%s' "${line:0:$(( $(tput cols 2>/dev/null || echo 100) - 1 ))}"
-  elif ((done_runs % 20 == 0 || done_runs == total)); then echo "$line"; fi
-}
-"$bench" --benchmark_min_time="$min_time" --benchmark_repetitions="$repetitions" \
-  --benchmark_out="$out/bench.json" --benchmark_out_format=json --benchmark_color=false 2>&1 \
-  | tee "$out/bench.log" | while read -r line; do
-      name=${line%% *}
-      [[ $name =~ ^(pair|mixed)/ && ! $name =~ _(mean|median|stddev|cv)$ ]] || continue
-      ((++done_runs))
-      show_progress "$name"
-    done
-if [[ -t 1 ]]; then echo; fi
+method="Uncontended pairs: Google Benchmark, at least ${min_time} s per repetition, 7 repetitions with the"
+method+=" contenders interleaved at random, a fresh lock each time. Mixed load and waiting: spin_rwlock_load,"
+method+=" $rounds rounds of every cell, runs of $mixed_ms ms (mixed) and $wait_ms ms (waiting), the contenders"
+method+=" interleaved within each round in an order that turns from round to round, a fresh lock for every run."
+[[ $counted == yes ]] && method+=" Instructions counted by callgrind over 10000 pairs, less the empty loop."
+[[ $mode == quick ]] && method+=" A --quick run: a smoke test whose figures mean nothing."
+counts=()
+[[ $counted == yes ]] && counts=(--callgrind "$out/callgrind")
+python3 bench/report.py --pairs "$out/bench.json" --mixed "$out/mixed.json" --wait "$out/wait.json" "${counts[@]}" \
+  --compile-commands "$build_dir/compile_commands.json" --out "$out" --method "$method"
 
-method="Google Benchmark, each benchmark run for at least ${min_time} s"
-method+=" ($repetitions repetition(s) of each contended one, 7 of each uncontended pair, medians reported),"
-method+=" all contenders in one run of one process; instructions counted by callgrind"
-method+=" over 10000 pairs, less the empty loop."
-python3 bench/report.py --json "$out/bench.json" --callgrind "$out/callgrind" \
-  --compile-commands "$build/compile_commands.json" --out "$out" --method "$method"
-
-echo "== results in $out: results.md, throughput.png, cpu_time.png, bench.json"
+# The outputs this run should have made, given the tools it had.
+expected=(bench.json mixed.json wait.json results.md)
+command -v gnuplot >/dev/null && expected+=(throughput.png cpu_time.png waits.png)
+[[ $counted == yes ]] && expected+=(uncontended_paths.asm)
+for file in "${expected[@]}"; do
+  [[ -s $out/$file ]] || { echo "run_bench.sh: $out/$file was not written" >&2; exit 1; }
+done
+for section in "## Uncontended pairs" "## Mixed load" "## Waiting"; do
+  grep -q "^$section" "$out/results.md" || { echo "run_bench.sh: results.md lacks $section" >&2; exit 1; }
+done
+echo "== results in $out: ${expected[*]}; no reader saw a torn write"
 sed -n '/^## Targets/,/^## Uncontended/p' "$out/results.md" | sed '1d;$d'

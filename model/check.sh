@@ -2,10 +2,13 @@
 # check.sh WORKDIR MODEL EXPECT SPIN-ARGS CC-ARGS PAN-ARGS
 #
 # Generates the verifier for MODEL with spin, compiles it with cc and runs it
-# in WORKDIR. EXPECT "no error" needs a complete search without error; any
-# other EXPECT is a message that pan must print (the check must fail that
-# way), and its trail is then shown one step of the C++ code per line.
-# The argument strings are split on blanks.
+# in WORKDIR. EXPECT "no error" needs a complete search without error and
+# with no unreached code in the workers' bodies (a worker that never gets
+# past some step is a fault too). EXPECT "unreached: TEXT" needs a complete
+# search without error that leaves unreached a worker's statement on a line
+# of the model that contains TEXT. Any other EXPECT is a message that pan must print (the
+# check must fail that way), and its trail is then shown one step of the C++
+# code per line. The argument strings are split on blanks.
 set -euo pipefail
 workdir=$1 model=$2 expect=$3
 read -ra spin_args <<<"$4"
@@ -21,12 +24,41 @@ cc -O2 -w -o pan pan.c "${cc_args[@]}"
 ./pan "${pan_args[@]}" >pan.out 2>&1 || true
 grep -E 'pan:1:|^State-vector|states, stored|total actual memory|elapsed time' pan.out
 
-if [[ $expect == "no error" ]]; then
+# The statements of the workers (proctypes, with the inlines they use) that
+# no state reached, each as pan names it and then its line of the model.
+# Every worker loops for ever, so its "-end-" is never reached; init and the
+# never claims are not workers.
+unreached_in_workers() {
+  awk '/^unreached in proctype / { on = 1; next }
+       /^unreached in / { on = 0 }
+       on && /^\tmodel\.pml:[0-9]+,/ && !/"-end-"/ {
+         split($1, at, /[:,]/); sub(/^\t/, ""); print $0 "  |" at[2] "|" }' pan.out |
+  while IFS='|' read -r named line _; do
+    printf '%s %s\n' "$named" "$(sed -n "${line}p" model.pml | sed 's/^ *//')"
+  done
+}
+
+search_complete_without_error() {
   if grep -qE 'search depth too small|Search not completed' pan.out; then
     echo "FAIL: the search did not cover the whole state space" >&2; exit 1
   fi
   grep -q 'errors: 0$' pan.out || { echo "FAIL: SPIN found an error" >&2; exit 1; }
-  echo "PASS: no error in the whole state space"
+}
+
+if [[ $expect == "no error" ]]; then
+  search_complete_without_error
+  unreached=$(unreached_in_workers)
+  if [[ -n $unreached ]]; then
+    printf 'FAIL: code of a worker is never reached:\n%s\n' "$unreached" >&2; exit 1
+  fi
+  echo "PASS: no error in the whole state space, every step of every worker reached"
+elif [[ $expect == unreached:* ]]; then
+  search_complete_without_error
+  unreached=$(unreached_in_workers)
+  printf '%s\n' "$unreached"
+  grep -qF -- "${expect#unreached: }" <<<"$unreached" ||
+    { echo "FAIL: SPIN did not report unreached: ${expect#unreached: }" >&2; exit 1; }
+  echo "PASS: SPIN reported unreached: ${expect#unreached: }"
 else
   grep -qF "$expect" pan.out || { echo "FAIL: SPIN did not report: $expect" >&2; exit 1; }
   spin "${spin_args[@]}" -t -p -g model.pml 2>&1 | awk -f "$here/explain_trail.awk" >trail.txt

@@ -17,11 +17,17 @@
  * Ghost counters, updated in the same atomic step as the access that enters
  * or leaves, count who is inside. Every step that changes the word or a
  * counter asserts the invariant, so the invariant holds in every reachable
- * state.
+ * state. A reader that enters beside another passes a statement of its own,
+ * so that a model whose readers never share leaves it unreached, which
+ * check.sh reports like any other unreached code of a worker.
  *
  * Planted faults (each must make the check fail):
- *   -DPLANTED_WRITER_ENTERS_ON_READERS  startWrite tests seen < 0, not != 0
- *   -DPLANTED_READER_IGNORES_MARK       startRead never sees the writer mark
+ *   -DPLANTED_WRITER_ENTERS_ON_READERS    startWrite tests seen < 0, not != 0
+ *   -DPLANTED_READER_IGNORES_MARK         startRead never sees the writer mark
+ *   -DPLANTED_READER_WAITS_ON_FREE        startRead waits on seen <= 0: no reader enters
+ *   -DPLANTED_READERS_EXCLUDE_EACH_OTHER  startRead waits on seen != 0: no two readers share
+ *   -DPLANTED_WRITER_NEVER_ENTERS         startWrite waits on every word
+ *   -DPLANTED_NO_PROGRESS                 both wait on every word: nobody ever enters
  */
 
 #define NREADERS 5
@@ -39,14 +45,22 @@ byte writers_inside;
     ((writers_inside == 0 && rwlock == readers_inside) || \
      (writers_inside == 1 && readers_inside == 0 && rwlock == RWLock_writerMark))
 
-#ifdef PLANTED_WRITER_ENTERS_ON_READERS
+#if defined(PLANTED_WRITER_ENTERS_ON_READERS)
 #define writer_blocked(v) (v < 0)
+#elif defined(PLANTED_WRITER_NEVER_ENTERS) || defined(PLANTED_NO_PROGRESS)
+#define writer_blocked(v) true
 #else
 #define writer_blocked(v) (v != 0)
 #endif
 
-#ifdef PLANTED_READER_IGNORES_MARK
+#if defined(PLANTED_READER_IGNORES_MARK)
 #define reader_blocked(v) false
+#elif defined(PLANTED_READER_WAITS_ON_FREE)
+#define reader_blocked(v) (v <= 0)
+#elif defined(PLANTED_READERS_EXCLUDE_EACH_OTHER)
+#define reader_blocked(v) (v != 0)
+#elif defined(PLANTED_NO_PROGRESS)
+#define reader_blocked(v) true
 #else
 #define reader_blocked(v) (v < 0)
 #endif
@@ -66,7 +80,12 @@ inline RWLock_startRead(lock, seen) {
        od;
        if
        :: atomic { lock == seen -> lock = seen + 1; readers_inside++;
-                   assert(lock_consistent); seen = 0 };
+                   assert(lock_consistent);
+                   if
+                   :: readers_inside > 1 -> skip   /* entered beside another reader */
+                   :: else -> skip
+                   fi;
+                   seen = 0 };
           break
        :: atomic { lock != seen -> seen = 0 }   /* lost: look again at once */
        fi
@@ -130,6 +149,9 @@ init {
 }
 
 /* Liveness, checked one at a time with pan -a -N NAME (and -f for weak
- * fairness). Both fail: see the README. */
+ * fairness). The first holds: at every moment, someone is inside again
+ * later, so the lock as a whole never stops. The other two fail: a given
+ * writer or reader may wait for ever (see the README). */
+ltl someone_inside_again { [] <> (readers_inside > 0 || writers_inside > 0) }
 ltl writer_enters { [] (writer[6]@wants_write -> <> writer[6]@writing) }
 ltl reader_enters { [] (reader[1]@wants_read -> <> reader[1]@reading) }

@@ -22,8 +22,8 @@
 //   19     readers starving   set by a queued reader that has run out of
 //                             patience: the next writer to leave hands over
 //   20-27  queued writers     writers waiting to enter
-//   28     readers yield      set by a queued writer that has spun in vain
-//                             while readers were inside: new readers wait
+//   28     readers yield      set by a writer that queues, or goes to sleep,
+//                             while readers are inside: new readers wait
 //   29     writers closed     set by a queued writer that has run out of
 //                             patience: arriving writers wait outside the
 //                             queue until every queued writer has entered
@@ -40,9 +40,9 @@
 // ran out gets its turn, so nobody waits for ever (model/fair_shared_mutex.pml
 // checks all of it for every interleaving):
 //   - A writer is inside alone; readers are inside together.
-//   - Readers do not starve writers: a writer that has spun for a few
-//     microseconds while readers were inside makes new readers wait, so it
-//     enters once the readers inside have left.
+//   - Readers do not starve writers: a writer that has to wait for readers
+//     makes new readers wait behind it, so once the readers inside have left
+//     a writer enters (it, or a writer that came first).
 //   - Writers do not starve readers: a reader that has waited its patience
 //     (kReaderPatience) makes the next leaving writer hand the read side to
 //     every queued reader at once, before any other writer enters.
@@ -50,17 +50,21 @@
 //     (kWriterPatience) closes the writer queue. Writers that arrive then
 //     wait outside it; each queued writer enters once, and the queue opens
 //     again when it is empty. So a writer waits at most its patience and one
-//     hold of each writer queued with it. (A ticket per writer would give a
+//     hold of each writer queued with it (with, between two of those, the
+//     readers inside when the queue closed, or let in by a hand-over). (A ticket per writer would give a
 //     strict order, but a timed-out writer cannot hand back a ticket from the
 //     middle of the queue; a count it can.)
 //   - Patience is time, not a count of turns: under heavy contention the
 //     lock stays unfair for up to the patience, and that is what keeps it
 //     fast (see the README's benchmark).
 //
-// Waiting: a blocked caller joins its queue, spins for a few microseconds
-// with the CPU's pause instruction (the holder is probably about to leave),
-// then sets its "parked" bit and sleeps in the kernel on the word (the holder
-// is not), with a time-out at the end of its patience. A release that finds
+// Waiting: a blocked caller joins its queue and spins with the CPU's pause
+// instruction while the word keeps changing (others are moving; the holder is
+// probably about to leave), for half a microsecond at most. Once the word has
+// settled, or the spin is over, it sets its "parked" bit and sleeps in the
+// kernel on the word (the holder is not about to leave), with a time-out at
+// the end of its patience. (The futex sleeps only while the whole word is
+// unchanged, so sleeping on a word that is still moving would return at once.) A release that finds
 // no parked bit makes no system call; one that lets a parked writer in wakes
 // one, and no other until that one has run; readers are woken all at once.
 // Futex bitsets keep the three kinds of sleepers apart: queued readers,
@@ -209,10 +213,13 @@ static_assert(std::atomic<Word>::is_always_lock_free && sizeof(std::atomic<Word>
               "the futex sleeps on the atomic word itself");
 
 // Spins before a waiter parks. A pause lasts tens of nanoseconds (about 30
-// on the machine the benchmark ran on), so this is a few microseconds: long
-// enough for a short hold and a cache-line transfer or two, short against a
-// sleep and a wake-up.
-inline constexpr int kSpinsBeforePark = 128;
+// on the machine the benchmark ran on), so this is about half a microsecond:
+// long enough for a short hold and a cache-line transfer or two, short
+// against a sleep and a wake-up. Longer spins measured worse on 8 and more
+// threads: the spinners' loads keep the line away from the holder.
+inline constexpr int kSpinsBeforePark = 16;
+// Pauses for which the word must stay unchanged before a waiter sleeps early.
+inline constexpr int kStillSpins = 4;
 
 // How long a waiter lets others pass before it claims its turn. Short enough
 // to bound every wait by far less than a scheduler's time slice; long enough
@@ -235,7 +242,11 @@ constexpr bool has(Word w, Word flag) { return (w & flag) != 0; }
 
 // New readers wait while a writer is inside, or a queued writer has asked.
 constexpr bool readersHeldBack(Word w) { return writerInside(w) || has(w, kReadersYield | kWritersClosed); }
-constexpr bool readerMayEnter(Word w) { return !readersHeldBack(w) && readersInside(w) < kMaxReaders; }
+// One comparison: the flags lie above the readers field, so either of them
+// set makes the masked word larger than any count of readers, as does the
+// writer's all-ones count.
+constexpr bool readerMayEnter(Word w) { return (w & (kReadersInside | kReadersYield | kWritersClosed)) < kMaxReaders; }
+static_assert(kReadersYield > kReadersInside && kWritersClosed > kReadersInside);
 // A writer outside the queue may enter while nobody is inside and the queue
 // is open; a queued writer, while nobody is inside.
 constexpr bool writerMayEnter(Word w) { return nobodyInside(w) && !has(w, kWritersClosed); }
@@ -268,14 +279,16 @@ constexpr Word leaveReaderQueue(Word w) {
 
 // The word after the writer inside leaves. Starving readers get the read side
 // all at once, told so by the flipped phase; otherwise the lock is free, and
-// the readers it kept out are woken unless a queued writer holds them back.
-// A parked queued writer is woken unless one already was.
+// the readers it kept out go first unless a queued writer holds them back
+// (the last of them to leave wakes a writer; one that gives up instead does
+// so itself). With no reader to let in, a parked queued writer is woken
+// unless one already was.
 constexpr Word writerLeaves(Word w) {
     const Word queued = queuedReaders(w);
     w &= ~kReadersInside;
     if (has(w, kReadersStarving) && queued != 0)
         return ((w & ~(kQueuedReaders | kReadersParked | kReadersStarving)) ^ kReaderPhase) | queued * kOneReader;
-    if (readersWantWaking(w)) w &= ~kReadersParked;
+    if (queued != 0 && !readersHeldBack(w)) return w & ~kReadersParked;
     if (writerWantsWaking(w)) w |= kWriterWoken;
     return w;
 }
@@ -365,9 +378,18 @@ public:
         outOfPatience_ = true;
         return true;
     }
-    // False once the spin is over: time to sleep.
-    bool spin() {
-        if (spins_ == kSpinsBeforePark) return false;
+    // Spins while the word keeps changing (others are moving, and the way
+    // in may open any moment) and a little while after it settles. False
+    // once it has been still for kStillSpins, or the spin has lasted
+    // kSpinsBeforePark: time to sleep. Sleeping on a word that is still
+    // changing would only return at once.
+    bool spin(Word seen) {
+        if (seen != lastSeen_) {
+            lastSeen_ = seen;
+            stillFor_ = 0;
+        }
+        if (stillFor_ == kStillSpins || spins_ == kSpinsBeforePark) return false;
+        ++stillFor_;
         ++spins_;
         cpuPause();
         return true;
@@ -385,7 +407,7 @@ public:
             limitOrNone = &limit;
         }
         futexWait(word, expected, sleepers, limitOrNone);
-        spins_ = 0;  // whatever woke us, spin again before the next sleep
+        spins_ = stillFor_ = 0;  // whatever woke us, spin again before the next sleep
     }
 
 private:
@@ -393,6 +415,8 @@ private:
     Moment patience_;
     bool outOfPatience_ = false;
     int spins_ = 0;
+    int stillFor_ = 0;
+    Word lastSeen_ = 0;
 };
 
 class SPIN_RWLOCK_CAPABILITY("mutex") FairSharedMutex {
@@ -423,14 +447,9 @@ public:
     // Hands the read side to starving readers, or frees the lock and wakes
     // whom that lets in.
     void unlock() noexcept SPIN_RWLOCK_RELEASE() {
-        Word seen = kWriterInside;  // nobody waiting: the common case
-        Word left = 0;
-        while (!word_.compare_exchange_weak(seen, left = writerLeaves(seen), std::memory_order_release,
-                                            std::memory_order_relaxed)) {
-        }
-        if (has(seen, kReadersParked) && !has(left, kReadersParked))
-            futexWake(word_, INT_MAX, kQueuedReaderSleepers);
-        if (has(left, kWriterWoken) && !has(seen, kWriterWoken)) wakeOneWriterNow();
+        Word seen = kWriterInside;  // nobody waiting: the common case, one swap
+        if (!word_.compare_exchange_strong(seen, 0, std::memory_order_release, std::memory_order_relaxed))
+            leaveAsWriter(seen);
     }
 
     // Returns once the caller holds the read side.
@@ -455,14 +474,27 @@ public:
     // The last reader out wakes a parked queued writer.
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
         const Word before = word_.fetch_sub(kOneReader, std::memory_order_release);
-        if (readersInside(before) == 1 && has(before, kWritersParked)) wakeOneWriter();
+        // The last reader out, with a writer asleep: one comparison.
+        if ((before & (kReadersInside | kWritersParked)) == (kOneReader | kWritersParked)) wakeOneWriter();
     }
 
 private:
     friend class ::FairSharedMutexTestAccess;
 
+    void leaveAsWriter(Word seen) noexcept {
+        Word left;
+        while (!word_.compare_exchange_weak(seen, left = writerLeaves(seen), std::memory_order_release,
+                                            std::memory_order_relaxed)) {
+        }
+        if (has(seen, kReadersParked) && !has(left, kReadersParked))
+            futexWake(word_, INT_MAX, kQueuedReaderSleepers);
+        if (has(left, kWriterWoken) && !has(seen, kWriterWoken)) wakeOneWriterNow();
+    }
+
     bool tryEnterAsWriter() noexcept {
-        Word seen = 0;  // free: the common case
+        Word seen = 0;  // free: the common case, one swap
+        if (word_.compare_exchange_strong(seen, kWriterInside, std::memory_order_acquire, std::memory_order_relaxed))
+            return true;
         while (writerMayEnter(seen)) {
             if (word_.compare_exchange_weak(seen, seen | kWriterInside, std::memory_order_acquire,
                                             std::memory_order_relaxed))
@@ -508,8 +540,9 @@ private:
                 seen = waitForRoom();
                 continue;
             }
-            if (word_.compare_exchange_weak(seen, seen + kOneQueuedWriter, std::memory_order_relaxed,
-                                            std::memory_order_relaxed))
+            // Readers inside: ask new ones to wait behind us from now on.
+            const Word queued = (seen + kOneQueuedWriter) | (writerInside(seen) ? 0 : kReadersYield);
+            if (word_.compare_exchange_weak(seen, queued, std::memory_order_relaxed, std::memory_order_relaxed))
                 return waitAsQueuedWriter(Waiting<CallerDeadline>(deadline, Moment::after(kWriterPatience)));
         }
     }
@@ -528,7 +561,7 @@ private:
                 }
                 continue;
             }
-            if (waiting.spin()) {
+            if (waiting.spin(seen)) {
                 seen = word_.load(std::memory_order_relaxed);
                 continue;
             }
@@ -628,13 +661,13 @@ private:
                     return true;
                 continue;
             }
-            if (waiting.spin()) {
+            if (waiting.spin(seen)) {
                 seen = word_.load(std::memory_order_acquire);
                 continue;
             }
             if (waiting.deadlinePassed()) return !giveUpAsQueuedReader(phase);
             if (waiting.patienceJustRanOut()) {
-                seen = raise(seen, kReadersStarving);
+                seen = raiseStarving(seen, phase);
                 continue;
             }
             if (!has(seen, kReadersParked)) {
@@ -650,24 +683,43 @@ private:
 
     // False if a hand-over let the reader in before it could leave the
     // queue: it then holds the read side.
+    // A writer that left while this reader was queued may have counted on it
+    // to wake the next writer.
     bool giveUpAsQueuedReader(Word phase) noexcept {
         Word seen = word_.load(std::memory_order_acquire);
         while ((seen & kReaderPhase) == phase) {
             // Acquire on failure, and so on success too: a failed swap may
             // show the flipped phase.
             if (word_.compare_exchange_weak(seen, leaveReaderQueue(seen), std::memory_order_acquire,
-                                            std::memory_order_acquire))
+                                            std::memory_order_acquire)) {
+                wakeOneWriter();
                 return true;
+            }
         }
         return false;
     }
 
-    // Sets `flag`; returns the word as it then is. Acquire, for a reader
-    // whose failed swap shows the flipped phase.
+    // Sets `flag` for a queued writer; returns the word as it then is. Only
+    // the writer itself takes it out of the queue, so it is still queued.
     Word raise(Word seen, Word flag) noexcept {
         while (!has(seen, flag)) {
-            if (word_.compare_exchange_weak(seen, seen | flag, std::memory_order_acquire, std::memory_order_acquire))
+            if (word_.compare_exchange_weak(seen, seen | flag, std::memory_order_relaxed, std::memory_order_relaxed))
                 return seen | flag;
+        }
+        return seen;
+    }
+
+    // Sets the starving flag while this reader is still queued. A hand-over
+    // may flip the phase between a failed swap and the next: the reader is
+    // then inside, and the flag would outlive the queue it speaks for. (The
+    // swap compares the whole word, so one that succeeds saw the reader
+    // queued; the phase cannot flip twice meanwhile, since the second flip
+    // needs this reader to have left.) Acquire, for the flipped phase.
+    Word raiseStarving(Word seen, Word phase) noexcept {
+        while ((seen & kReaderPhase) == phase && !has(seen, kReadersStarving)) {
+            if (word_.compare_exchange_weak(seen, seen | kReadersStarving, std::memory_order_acquire,
+                                            std::memory_order_acquire))
+                return seen | kReadersStarving;
         }
         return seen;
     }

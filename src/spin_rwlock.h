@@ -60,6 +60,15 @@
 //   }
 #pragma once
 
+// The release of this header; CMake's configure step checks it against the
+// project's version. SPIN_RWLOCK_VERSION is MAJOR * 10000 + MINOR * 100 + PATCH,
+// for comparisons in #if.
+#define SPIN_RWLOCK_VERSION_MAJOR 0
+#define SPIN_RWLOCK_VERSION_MINOR 1
+#define SPIN_RWLOCK_VERSION_PATCH 0
+#define SPIN_RWLOCK_VERSION \
+    (SPIN_RWLOCK_VERSION_MAJOR * 10000 + SPIN_RWLOCK_VERSION_MINOR * 100 + SPIN_RWLOCK_VERSION_PATCH)
+
 #include <sched.h>
 
 #include <atomic>

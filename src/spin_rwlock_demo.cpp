@@ -5,7 +5,9 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
@@ -25,13 +27,33 @@ constexpr useconds_t kPauseUs = 50000;
 constexpr int kReaders = 5;
 constexpr int kWriters = 2;
 
+// The reason of the first write to standard output that failed, or 0. It is
+// taken from the call that failed: on a terminal each line is written when it
+// is printed, and once a write has failed the stream holds nothing, so the
+// final flush fails, if at all, without a reason.
+std::atomic<int> first_write_error{0};
+
+void note_write_error() {
+    int none = 0;
+    if (errno != 0) first_write_error.compare_exchange_strong(none, errno);
+}
+
+[[gnu::format(printf, 1, 2)]] void print_line(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    errno = 0;
+    const int printed = std::vprintf(format, args);
+    va_end(args);
+    if (printed < 0) note_write_error();
+}
+
 }  // namespace
 
 void* reader(void* arg) {
     const std::int32_t id = *static_cast<const std::int32_t*>(arg);
     for (int i = 0; i < kIterations; ++i) {
         RWLock_startRead(&rwlock);
-        std::printf("Reader %d is reading. Shared value: %d\n", id, shared_resource);
+        print_line("Reader %d is reading. Shared value: %d\n", id, shared_resource);
         usleep(kReadHoldUs);
         RWLock_doneRead(&rwlock);
         usleep(kPauseUs);
@@ -44,7 +66,7 @@ void* writer(void* arg) {
     for (int i = 0; i < kIterations; ++i) {
         RWLock_startWrite(&rwlock);
         ++shared_resource;
-        std::printf("Writer %d is writing. New shared value: %d\n", id, shared_resource);
+        print_line("Writer %d is writing. New shared value: %d\n", id, shared_resource);
         usleep(kWriteHoldUs);
         RWLock_doneWrite(&rwlock);
         usleep(kPauseUs);
@@ -101,10 +123,10 @@ bool join_workers(Worker* workers, int count) {
 // terminal, so a full disk or a closed descriptor shows only here.
 bool flush_output() {
     errno = 0;
-    const bool failed = std::fflush(stdout) != 0 || std::ferror(stdout);
-    if (!failed) return true;
-    if (errno != 0) {
-        std::fprintf(stderr, "%s: cannot write standard output: %s\n", kProgram, std::strerror(errno));
+    if (std::fflush(stdout) != 0) note_write_error();
+    if (!std::ferror(stdout)) return true;
+    if (const int error = first_write_error.load(); error != 0) {
+        std::fprintf(stderr, "%s: cannot write standard output: %s\n", kProgram, std::strerror(error));
     } else {
         std::fprintf(stderr, "%s: cannot write standard output\n", kProgram);
     }
@@ -125,7 +147,7 @@ int main() {
     const bool started = start_workers(workers, kReaders + kWriters);
     const bool joined = join_workers(workers, kReaders + kWriters);
 
-    std::printf("Final shared resource value: %d\n", shared_resource);
+    print_line("Final shared resource value: %d\n", shared_resource);
     const bool written = flush_output();
     return started && joined && written ? 0 : 1;
 }

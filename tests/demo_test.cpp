@@ -25,13 +25,14 @@ constexpr double kJitterMs = 50;
 constexpr double kTimeoutMs = 60000;
 
 RunResult run_demo(const std::vector<std::string>& args, OutputChannel channel = OutputChannel::Terminal,
-                   void (*in_child)() = nullptr) {
+                   void (*in_child)() = nullptr, size_t close_output_after_lines = 0) {
     std::vector<std::string> argv{DEMO_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     RunOptions options;
     options.channel = channel;
     options.timeout_ms = kTimeoutMs;
     if (in_child) options.in_child = in_child;
+    options.close_output_after_lines = close_output_after_lines;
     return demo::run_program(argv, options);
 }
 
@@ -108,6 +109,7 @@ struct OutputFailure {
     std::string name;
     void (*set_up)();
     std::string reason;
+    size_t hang_up_after_lines = 0;  // the terminal's other side closes then
 };
 
 void PrintTo(const OutputFailure& c, std::ostream* out) { *out << c.name; }
@@ -115,17 +117,24 @@ void PrintTo(const OutputFailure& c, std::ostream* out) { *out << c.name; }
 class UnwritableOutput : public testing::TestWithParam<OutputFailure> {};
 
 TEST_P(UnwritableOutput, IsReportedWithStatusOne) {
-    const RunResult run = run_demo({}, OutputChannel::Terminal, GetParam().set_up);
+    const RunResult run =
+        run_demo({}, OutputChannel::Terminal, GetParam().set_up, GetParam().hang_up_after_lines);
     ASSERT_TRUE(run.started) << run.error;
     ASSERT_FALSE(run.timed_out);
     EXPECT_EQ(run.exit_status, 1);
     expect_one_error_line(run, {"cannot write standard output: " + GetParam().reason}, false);
+    EXPECT_GE(run.lines.size(), GetParam().hang_up_after_lines);
 }
 
+// On a terminal the output is line-buffered: each line is written when it is
+// printed, so a hang-up in the middle of the run fails a worker's printf
+// there, and only that call knows why; the final flush has nothing left to
+// write.
 INSTANTIATE_TEST_SUITE_P(Outputs, UnwritableOutput,
                          testing::Values(OutputFailure{"FullDevice", redirect_output_to_full_device,
                                                        "No space left on device"},
-                                         OutputFailure{"Closed", close_output, "Bad file descriptor"}),
+                                         OutputFailure{"Closed", close_output, "Bad file descriptor"},
+                                         OutputFailure{"HungUpMidRun", nullptr, "Input/output error", 3}),
                          [](const testing::TestParamInfo<OutputFailure>& info) { return info.param.name; });
 
 // Thread stacks of 256 MiB in an address space of 1 GiB: the first few

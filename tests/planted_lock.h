@@ -1,7 +1,8 @@
 // planted_lock.h: deliberately broken copies of the lock, for showing that
-// the stress test catches a fault. Each has one planted fault; everything
-// else is as in spin_rwlock.h, except that every wait gives up once the run
-// is abandoned, so that a broken lock ends the test instead of hanging it.
+// the checks catch a fault. Each has one planted fault; everything else is as
+// in spin_rwlock.h, except that every wait gives up once the run is abandoned
+// (when the lock is given a flag to watch), so that a broken lock ends the
+// test instead of hanging it.
 #pragma once
 
 #include <sched.h>
@@ -13,12 +14,27 @@
 #include "spin_rwlock.h"
 
 enum class PlantedFault {
-    writer_enters_on_readers,  // the writer tests seen < 0, not seen != 0
-    reader_ignores_mark,       // the reader never sees the writer mark
+    writer_enters_on_readers,   // the writer tests seen < 0, not seen != 0
+    reader_ignores_mark,        // the reader never sees the writer mark
+    readers_exclude_each_other, // the reader takes the word as a writer would
+    // One access of the word made memory_order_relaxed, all else seq_cst:
+    reader_swap_relaxed,  // the reader's compare-and-swap
+    done_read_relaxed,    // the fetch-and-subtract of RWLock_doneRead
+    writer_swap_relaxed,  // the writer's compare-and-swap
+    done_write_relaxed,   // the store of RWLock_doneWrite
 };
 
 inline const char* fault_name(PlantedFault fault) {
-    return fault == PlantedFault::writer_enters_on_readers ? "WriterEntersOnReaders" : "ReaderIgnoresMark";
+    switch (fault) {
+        case PlantedFault::writer_enters_on_readers: return "WriterEntersOnReaders";
+        case PlantedFault::reader_ignores_mark: return "ReaderIgnoresMark";
+        case PlantedFault::readers_exclude_each_other: return "ReadersExcludeEachOther";
+        case PlantedFault::reader_swap_relaxed: return "ReaderSwapRelaxed";
+        case PlantedFault::done_read_relaxed: return "DoneReadRelaxed";
+        case PlantedFault::writer_swap_relaxed: return "WriterSwapRelaxed";
+        case PlantedFault::done_write_relaxed: return "DoneWriteRelaxed";
+    }
+    return "?";
 }
 
 // Names the fault in test listings instead of dumping its bytes.
@@ -26,21 +42,30 @@ inline void PrintTo(PlantedFault fault, std::ostream* out) { *out << fault_name(
 
 class PlantedLock {
 public:
+    // Without a flag to watch, a wait never gives up: only for faults that
+    // leave the word intact (the memory orders).
+    explicit PlantedLock(PlantedFault fault) : fault_(fault), abandoned_(nullptr) {}
     PlantedLock(PlantedFault fault, const std::atomic<bool>& abandoned)
-        : fault_(fault), abandoned_(abandoned) {}
+        : fault_(fault), abandoned_(&abandoned) {}
 
     void start_read() {
+        if (fault_ == PlantedFault::readers_exclude_each_other) return start_write();
         for (;;) {
             std::int32_t seen = word_.load();
             if (seen < 0 && fault_ != PlantedFault::reader_ignores_mark) {
                 if (give_up()) return;
                 continue;
             }
-            if (word_.compare_exchange_strong(seen, wrapping_add(seen, 1))) return;
+            if (word_.compare_exchange_strong(seen, wrapping_add(seen, 1),
+                                              order_unless(PlantedFault::reader_swap_relaxed)))
+                return;
         }
     }
 
-    void done_read() { word_.fetch_sub(1); }
+    void done_read() {
+        if (fault_ == PlantedFault::readers_exclude_each_other) return done_write();
+        word_.fetch_sub(1, order_unless(PlantedFault::done_read_relaxed));
+    }
 
     void start_write() {
         for (;;) {
@@ -51,16 +76,22 @@ public:
                 if (give_up()) return;
                 continue;
             }
-            if (word_.compare_exchange_strong(seen, RWLock_writerMark)) return;
+            if (word_.compare_exchange_strong(seen, RWLock_writerMark,
+                                              order_unless(PlantedFault::writer_swap_relaxed)))
+                return;
         }
     }
 
-    void done_write() { word_.store(0); }
+    void done_write() { word_.store(0, order_unless(PlantedFault::done_write_relaxed)); }
 
 private:
+    std::memory_order order_unless(PlantedFault relaxed_by) const {
+        return fault_ == relaxed_by ? std::memory_order_relaxed : std::memory_order_seq_cst;
+    }
+
     // Once the fault has broken the word it can stay negative for ever.
     bool give_up() {
-        if (abandoned_.load()) return true;
+        if (abandoned_ && abandoned_->load()) return true;
         sched_yield();
         return false;
     }
@@ -73,5 +104,5 @@ private:
 
     RWLock word_{0};
     PlantedFault fault_;
-    const std::atomic<bool>& abandoned_;
+    const std::atomic<bool>* abandoned_;
 };

@@ -1,8 +1,10 @@
 // Stress test: many more threads than cores, readers and writers started
 // together on one lock. Writers change a payload of several plain words
 // together; readers check that the words agree and never go back. Atomic
-// shadow counters beside the lock check that a writer is alone and that no
-// reader is inside with a writer. Counts can be raised for a soak:
+// shadow counters beside the lock check that a writer is alone, that no
+// reader is inside with a writer, and that readers did share the lock. (The
+// counters order the threads themselves, so the lock's memory orders are
+// checked by plain_data_test instead.) Counts can be raised for a soak:
 //   SPIN_RWLOCK_STRESS_THREADS   threads in all (default 4 x cores, at least 8)
 //   SPIN_RWLOCK_STRESS_OPS       lock holds per thread (default 200000)
 //   SPIN_RWLOCK_STRESS_TIMEOUT   seconds before a stuck run is abandoned (120)
@@ -62,7 +64,9 @@ struct Config {
         return c;
     }
     int readers() const { return threads - writers; }
+    long reads() const { return static_cast<long>(readers()) * ops_per_thread; }
 };
+
 
 // What the workers saw. Each violation is counted where it was seen.
 struct Tally {
@@ -73,14 +77,21 @@ struct Tally {
     std::atomic<long> reader_with_writer{0};
     std::atomic<long> torn_reads{0};   // words of the payload disagree
     std::atomic<long> stale_reads{0};  // the payload went back
-    // Reported, not asserted: how much the threads overlapped.
     std::atomic<long> shared_reads{0};          // a reader entered beside another
-    std::atomic<long> writes_while_reading{0};  // a writer entered while readers ran
+    std::atomic<long> writes_while_reading{0};  // a writer entered while readers ran (reported only)
 
     long violations() const {
         return writer_not_alone + writer_with_reader + reader_with_writer + torn_reads + stale_reads;
     }
 };
+
+// At least one read hold in a thousand must begin while another is active.
+// A reader gives up the processor inside one hold in kYieldEvery, which lets
+// another reader in even on one CPU; 60 to 85 % of the holds overlap there
+// and on two CPUs alike. A lock whose readers exclude each other has none.
+bool readers_shared(const Tally& tally, const Config& config) {
+    return config.readers() < 2 || tally.shared_reads * 1000 >= config.reads();
+}
 
 class RealLock {
 public:
@@ -223,6 +234,7 @@ TEST(Stress, HoldsEveryInvariantUnderOversubscription) {
     EXPECT_EQ(t.reader_with_writer, 0);
     EXPECT_EQ(t.torn_reads, 0);
     EXPECT_EQ(t.stale_reads, 0);
+    EXPECT_TRUE(readers_shared(t, config)) << t.shared_reads << " of " << config.reads() << " reads beside another";
     const std::uint64_t expected_writes =
         static_cast<std::uint64_t>(config.writers) * config.ops_per_thread;
     EXPECT_EQ(stress.writes(), expected_writes);
@@ -239,17 +251,19 @@ class PlantedFaultTest : public testing::TestWithParam<PlantedFault> {};
 
 // The same stress must notice each planted fault, and end.
 TEST_P(PlantedFaultTest, IsCaught) {
+    const bool breaks_exclusion = GetParam() != PlantedFault::readers_exclude_each_other;
 #ifdef STRESS_UNDER_TSAN
-    GTEST_SKIP() << "a broken lock races on the payload by design, which TSan reports";
+    if (breaks_exclusion) GTEST_SKIP() << "a broken lock races on the payload by design, which TSan reports";
 #endif
     // A fault shows only when the threads interleave at the wrong moment;
     // on a busy machine one round may happen to run them one by one.
     constexpr int kRounds = 20;
+    const Config config = Config::from_env(kDefaultOps);
     for (int round = 1; round <= kRounds; ++round) {
-        Stress<PlantedLock> stress(Config::from_env(kDefaultOps), GetParam());
+        Stress<PlantedLock> stress(config, GetParam());
         stress.run();
-        if (stress.tally().violations() == 0) continue;
-        EXPECT_TRUE(stress.abandoned());
+        if (stress.tally().violations() == 0 && readers_shared(stress.tally(), config)) continue;
+        EXPECT_EQ(stress.abandoned(), breaks_exclusion);
         std::printf("caught in round %d\n", round);
         return;
     }
@@ -258,7 +272,8 @@ TEST_P(PlantedFaultTest, IsCaught) {
 
 INSTANTIATE_TEST_SUITE_P(Stress, PlantedFaultTest,
                          testing::Values(PlantedFault::writer_enters_on_readers,
-                                         PlantedFault::reader_ignores_mark),
+                                         PlantedFault::reader_ignores_mark,
+                                         PlantedFault::readers_exclude_each_other),
                          [](const auto& info) { return fault_name(info.param); });
 
 }  // namespace

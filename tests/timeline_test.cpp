@@ -1,6 +1,12 @@
 // spin_rwlock_timeline as its users meet it: recorded runs with and without
-// planted faults, bad programs and inputs, and one real run of the demo.
+// planted faults, bad programs, hostile inputs and outputs, and one real run
+// of the demo.
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -20,29 +26,35 @@ namespace fs = std::filesystem;
 
 const std::string kFixtures = FIXTURES_DIR;
 
+// Long enough for any case under a sanitizer, short enough to catch a hang.
+constexpr double kBoundMs = 10000;
+
 struct ToolRun {
     int status = -1;
     std::string out, err;
 };
 
-ToolRun run_tool(const std::vector<std::string>& args, double timeout_ms = 30000) {
+ToolRun run_tool(const std::vector<std::string>& args, double timeout_ms = kBoundMs, void (*in_child)() = nullptr) {
     std::vector<std::string> argv{TIMELINE_PATH};
     argv.insert(argv.end(), args.begin(), args.end());
     demo::RunOptions options;
     options.channel = demo::OutputChannel::Pipe;  // as in a script: no colour
     options.timeout_ms = timeout_ms;
+    if (in_child) options.in_child = in_child;
     const demo::RunResult result = demo::run_program(argv, options);
     EXPECT_TRUE(result.started) << result.error;
-    EXPECT_FALSE(result.timed_out) << "spin_rwlock_timeline did not end";
+    EXPECT_FALSE(result.timed_out) << "spin_rwlock_timeline did not end within " << timeout_ms << " ms";
     ToolRun run{result.exit_status, "", result.standard_error};
     for (const demo::TimedLine& line : result.lines) run.out += line.text + "\n";
     return run;
 }
 
 std::string read_file(const fs::path& path) {
-    std::ifstream in(path);
+    std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
+
+void write_file(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
 
 std::vector<std::string> lines_of(const std::string& text) {
     std::vector<std::string> lines;
@@ -64,28 +76,79 @@ size_t columns(const std::string& line) {
     return n;
 }
 
-// ---- Recorded runs and bad inputs ----
+void replace_all(std::string& text, const std::string& from, const std::string& to) {
+    for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
+        text.replace(at, from.size(), to);
+}
+
+const std::string kNormal = kFixtures + "/normal_run.txt";
+const std::string kNeverEnds = kFixtures + "/never_ends.sh";
+
+// The normal recording with its line `number` (from 1) replaced.
+std::string normal_with_line(size_t number, const std::string& text) {
+    std::vector<std::string> lines = lines_of(read_file(kNormal));
+    lines.at(number - 1) = text;
+    std::string recording;
+    for (const std::string& line : lines) recording += line + "\n";
+    return recording;
+}
+
+// A folder of its own for each test, removed after it.
+class ScratchFolder : public testing::Test {
+protected:
+    void SetUp() override {
+        const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+        std::string name = std::string(test->test_suite_name()) + "." + test->name();
+        replace_all(name, "/", ".");
+        scratch_ = fs::temp_directory_path() / ("timeline_test." + std::to_string(getpid()) + "." + name);
+        fs::create_directories(scratch_);
+    }
+    void TearDown() override { fs::remove_all(scratch_); }
+    fs::path scratch_;
+};
+
+// ---- Recorded runs, bad programs, hostile inputs and outputs ----
+
+void standard_output_to_full_device() {
+    const int full = open("/dev/full", O_WRONLY);
+    if (full >= 0) dup2(full, STDOUT_FILENO);
+}
+
+void close_standard_output() { close(STDOUT_FILENO); }
 
 struct ToolCase {
     std::string name;
+    // In args and reason, {recording} stands for a file holding `recording`
+    // and {scratch} for the test's own folder.
     std::vector<std::string> args;
     int status;
     std::string reason;  // must appear in the output or the error
+    std::string recording = "";
+    void (*in_child)() = nullptr;
 };
 
 void PrintTo(const ToolCase& c, std::ostream* out) { *out << c.name; }
 
-class Verdict : public testing::TestWithParam<ToolCase> {};
+class Verdict : public ScratchFolder, public testing::WithParamInterface<ToolCase> {
+protected:
+    std::string expanded(std::string text) const {
+        replace_all(text, "{recording}", (scratch_ / "recording.txt").string());
+        replace_all(text, "{scratch}", scratch_.string());
+        return text;
+    }
+};
 
-TEST_P(Verdict, HasTheExpectedStatusAndReason) {
-    const ToolRun run = run_tool(GetParam().args);
-    EXPECT_EQ(run.status, GetParam().status) << run.out << run.err;
-    EXPECT_NE((run.out + run.err).find(GetParam().reason), std::string::npos)
-        << "expected \"" << GetParam().reason << "\" in:\n"
-        << run.out << run.err;
+TEST_P(Verdict, HasTheExpectedStatusAndReasonWithinTheBound) {
+    const ToolCase& c = GetParam();
+    if (!c.recording.empty()) write_file(scratch_ / "recording.txt", c.recording);
+    std::vector<std::string> args;
+    for (const std::string& arg : c.args) args.push_back(expanded(arg));
+    const ToolRun run = run_tool(args, kBoundMs, c.in_child);
+    EXPECT_EQ(run.status, c.status) << run.out << run.err;
+    const std::string reason = expanded(c.reason);
+    EXPECT_NE((run.out + run.err).find(reason), std::string::npos) << "expected \"" << reason << "\" in:\n"
+                                                                   << run.out << run.err;
 }
-
-const std::string kNormal = kFixtures + "/normal_run.txt";
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Verdict,
@@ -106,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                  1,
                  "line 1 is of no known form: \"Hello from another program\""},
         ToolCase{"NeverEnds",
-                 {"--timeout", "0.5", kFixtures + "/never_ends.sh"},
+                 {"--timeout", "0.5", kNeverEnds},
                  1,
                  "the program did not end within 0.5 s and was stopped"},
         ToolCase{"FailingExitStatus", {"/bin/sh", "-c", "exit 3"}, 1, "the program exited with status 3"},
@@ -119,8 +182,175 @@ INSTANTIATE_TEST_SUITE_P(
                  {"--replay", kFixtures + "/other_lines.sh"},
                  2,
                  "other_lines.sh:3: expected \"<ms> <line>\""},
-        ToolCase{"MissingRecording", {"--replay", "/nonexistent.txt"}, 2, "cannot read /nonexistent.txt"}),
+        ToolCase{"MissingRecording", {"--replay", "/nonexistent.txt"}, 2, "cannot read /nonexistent.txt"},
+
+        // Recordings that no run can give.
+        ToolCase{"InfiniteTime",
+                 {"--replay", "{recording}"},
+                 2,
+                 "{recording}:4: the time \"inf\" is not a finite number of milliseconds",
+                 normal_with_line(4, "inf Reader 1 is reading. Shared value: 0")},
+        ToolCase{"TimeNotANumber",
+                 {"--replay", "{recording}"},
+                 2,
+                 "{recording}:5: the time \"nan\" is not a finite number of milliseconds",
+                 normal_with_line(5, "nan Reader 3 is reading. Shared value: 0")},
+        ToolCase{"NegativeTime",
+                 {"--replay", "{recording}"},
+                 2,
+                 "{recording}:4: the time \"-1\" is negative",
+                 normal_with_line(4, "-1 Reader 1 is reading. Shared value: 0")},
+        ToolCase{"TimeBeyondAnyRun",
+                 {"--replay", "{recording}"},
+                 2,
+                 "{recording}:38: the time \"1e12\" is beyond the longest run, 3660000 ms",
+                 normal_with_line(38, "1e12 Writer 1 is writing. New shared value: 10")},
+        ToolCase{"RunLengthBeyondAnyRun",
+                 {"--replay", "{recording}"},
+                 2,
+                 "{recording}:2: run_ms \"1e308\" is beyond the longest run, 3660000 ms",
+                 normal_with_line(2, "# run_ms 1e308")},
+        ToolCase{"ExitStatusBeyondAnyRun",
+                 {"--replay", "{recording}"},
+                 2,
+                 "{recording}:3: expected \"# exit_status <status>\", -1 to 255, got \"# exit_status 1e300\"",
+                 normal_with_line(3, "# exit_status 1e300")},
+        ToolCase{"EndlessLine", {"--replay", "/dev/zero"}, 2, "/dev/zero:1: the line is longer than 1048576 bytes"},
+        ToolCase{"Directory", {"--replay", kFixtures}, 2, "cannot read " + kFixtures + ": Is a directory"},
+        ToolCase{"ReadError", {"--replay", "/proc/self/mem"}, 2, "cannot read /proc/self/mem: Input/output error"},
+
+        // Outputs that cannot be written.
+        ToolCase{"FullStandardOutput",
+                 {"--replay", kNormal},
+                 2,
+                 "cannot write standard output: No space left on device",
+                 "",
+                 standard_output_to_full_device},
+        ToolCase{"ClosedStandardOutput",
+                 {"--replay", kNormal},
+                 2,
+                 "cannot write standard output: Bad file descriptor",
+                 "",
+                 close_standard_output},
+        ToolCase{"VersionToFullStandardOutput",
+                 {"--version"},
+                 2,
+                 "cannot write standard output: No space left on device",
+                 "",
+                 standard_output_to_full_device},
+        // Before the run: never_ends.sh would hold the tool for 20 s.
+        ToolCase{"SvgPathBeforeTheRun",
+                 {"--timeout", "20", "--svg", "/nonexistent/run.svg", kNeverEnds},
+                 2,
+                 "cannot write /nonexistent/run.svg: No such file or directory"},
+        ToolCase{"JsonPathBeforeTheRun",
+                 {"--timeout", "20", "--json", "{scratch}", kNeverEnds},
+                 2,
+                 "cannot write {scratch}: Is a directory"},
+        ToolCase{"RecordPathBeforeTheRun",
+                 {"--timeout", "20", "--record", "/nonexistent/run.txt", kNeverEnds},
+                 2,
+                 "cannot write /nonexistent/run.txt: No such file or directory"},
+        ToolCase{"RecordToFullDevice",
+                 {"--quiet", "--replay", kNormal, "--record", "/dev/full"},
+                 2,
+                 "cannot write /dev/full: No space left on device"},
+
+        // Options.
+        ToolCase{"DoubleDashEndsTheOptions",
+                 {"--quiet", "--", "/bin/sh", "-c", "exit 3"},
+                 1,
+                 "the program exited with status 3"},
+        ToolCase{"Version", {"--version"}, 0, std::string("spin_rwlock_timeline ") + TIMELINE_VERSION + "\n"},
+        ToolCase{"TimeoutBeyondTheLongest",
+                 {"--timeout", "1e308", "/bin/true"},
+                 2,
+                 "--timeout is at most 3600 seconds, not \"1e308\""},
+        ToolCase{"MissingValue", {"--svg"}, 2, "--svg needs a value"},
+        ToolCase{"EmptyValue", {"--replay="}, 2, "--replay needs a value"},
+        ToolCase{"UnknownOption", {"--colour"}, 2, "unknown option --colour (see --help)"}),
     [](const testing::TestParamInfo<ToolCase>& info) { return info.param.name; });
+
+class HostileText : public ScratchFolder {};
+
+// Text that is not UTF-8, and controls, from a recording.
+TEST_F(HostileText, JsonAndSvgHoldOnlyWellFormedText) {
+    write_file(scratch_ / "recording.txt", normal_with_line(4, "1.5 Reader 1 is reading. \x01 \xff\xc3 \xed\xa0\x80 <&>"));
+    const ToolRun run = run_tool({"--quiet", "--replay", scratch_ / "recording.txt", "--json", scratch_ / "run.json",
+                                  "--svg", scratch_ / "run.svg"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    const std::string json = read_file(scratch_ / "run.json");
+    // Each stray byte is U+FFFD; the surrogate's three bytes are three.
+    EXPECT_NE(json.find(R"("text": "Reader 1 is reading. \u0001 \ufffd\ufffd \ufffd\ufffd\ufffd <&>")"), std::string::npos)
+        << json.substr(0, 400);
+    const std::string svg = read_file(scratch_ / "run.svg");
+    EXPECT_NE(svg.find("Reader 1 is reading. \xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD"), std::string::npos);
+    EXPECT_NE(svg.find("&lt;&amp;&gt;"), std::string::npos);
+    for (const std::string* text : {&json, &svg})
+        for (const char* stray : {"\x01", "\xff", "\xed\xa0"}) EXPECT_EQ(text->find(stray), std::string::npos);
+}
+
+class LongRecording : public ScratchFolder {};
+
+// A replay that took the square of the number of lines would take minutes
+// (the SVG's inside row did, drawn whether asked for or not).
+TEST_F(LongRecording, ReplaysWithinTheBound) {
+    const std::vector<std::string> normal = lines_of(read_file(kNormal));
+    std::string recording;
+    char stamp[32];
+    for (size_t i = 0; i < 200000; ++i) {
+        const std::string& line = normal[3 + i % (normal.size() - 3)];
+        std::snprintf(stamp, sizeof stamp, "%.1f", static_cast<double>(i) * 3.6);
+        recording += stamp + line.substr(line.find(' ')) + "\n";
+    }
+    write_file(scratch_ / "long.txt", recording);
+    const ToolRun run = run_tool({"--quiet", "--replay", scratch_ / "long.txt"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    EXPECT_NE(run.out.find("Timeline of " + (scratch_ / "long.txt").string() + ": 200000 lines"), std::string::npos);
+}
+
+// ---- What becomes of the output files ----
+
+class OutputFiles : public ScratchFolder {};
+
+void limit_file_size() {
+    signal(SIGXFSZ, SIG_IGN);  // a write past the limit then fails with EFBIG
+    const rlimit small{4096, 4096};
+    setrlimit(RLIMIT_FSIZE, &small);
+}
+
+TEST_F(OutputFiles, OneTheToolCouldNotCompleteIsRemovedOrNamedIncomplete) {
+    write_file(scratch_ / "old.json", "kept");
+    const ToolRun run = run_tool({"--quiet", "--replay", kNormal, "--svg", scratch_ / "new.svg", "--json",
+                                  scratch_ / "old.json"},
+                                 kBoundMs, limit_file_size);
+    EXPECT_EQ(run.status, 2);
+    const std::string svg = (scratch_ / "new.svg").string(), json = (scratch_ / "old.json").string();
+    EXPECT_NE(run.err.find("cannot write " + svg + ": File too large (the incomplete file was removed)"),
+              std::string::npos)
+        << run.err;
+    EXPECT_NE(run.err.find("cannot write " + json + ": File too large (the file is left incomplete)"),
+              std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(svg));
+}
+
+TEST_F(OutputFiles, AFailureBeforeTheResultsLeavesThemAsTheyWere) {
+    write_file(scratch_ / "old.json", "kept");
+    const ToolRun run = run_tool({"--svg", scratch_ / "new.svg", "--json", scratch_ / "old.json", "--record",
+                                  scratch_ / "new.txt", "/nonexistent/program"});
+    EXPECT_EQ(run.status, 2);
+    EXPECT_NE(run.err.find("cannot run /nonexistent/program"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(scratch_ / "new.svg"));
+    EXPECT_FALSE(fs::exists(scratch_ / "new.txt"));
+    EXPECT_EQ(read_file(scratch_ / "old.json"), "kept");
+}
+
+TEST_F(OutputFiles, ValueAfterEqualsNamesTheFile) {
+    const ToolRun run = run_tool({"--quiet", "--replay=" + kNormal, "--svg=" + (scratch_ / "run.svg").string()});
+    EXPECT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(read_file(scratch_ / "run.svg").starts_with("<svg "));
+}
 
 // ---- The picture of a normal run ----
 

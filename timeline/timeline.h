@@ -2,6 +2,8 @@
 // of inferred holds along a time axis, and whether it kept its promises.
 #pragma once
 
+#include <algorithm>
+#include <map>
 #include <optional>
 #include <string>
 #include <utility>
@@ -24,6 +26,8 @@ struct Outcome {
     std::string standard_error;
 };
 
+inline constexpr size_t kMostLanesDrawn = 20;
+
 struct Lane {
     demo::Role role;
     int id;
@@ -35,12 +39,20 @@ struct Report {
     Outcome outcome;
     demo::Transcript transcript;
     std::vector<Lane> lanes;            // R0..R4, W0, W1, then any unexpected worker
+    std::map<std::pair<demo::Role, int>, size_t> lane_index;  // by role and id
     std::vector<std::string> failures;  // the transcript's, then the process's
+    size_t failure_count = 0;           // also those the transcript did not list
     double span_ms = 0;                 // the time axis: the run, or the last hold's end if later
 
     bool passed() const { return failures.empty(); }
     size_t lane_of(const demo::Hold& hold) const;
+    // The pictures draw the first lanes only: every unexpected worker id has a
+    // lane, and a recording can hold a million of them.
+    size_t drawn_lanes() const { return std::min(lanes.size(), kMostLanesDrawn); }
 };
+
+// A line under the lanes when some are not drawn, or "".
+std::string lanes_not_drawn(const Report& report);
 
 Report make_report(Outcome outcome);
 

@@ -2,25 +2,13 @@
 // for plotting another way.
 #include <cstdio>
 
+#include "text_escaping.h"
 #include "timeline.h"
 
 namespace timeline {
 namespace {
 
-std::string quoted(const std::string& text) {
-    std::string out = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\')
-            out += {'\\', c};
-        else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            out += escape;
-        } else
-            out += c;
-    }
-    return out + "\"";
-}
+std::string quoted(const std::string& text) { return json_quoted(text); }
 
 std::string number(double value) {
     char text[32];
@@ -67,6 +55,7 @@ std::string write_json(const Report& report) {
            ",\n  \"lines\": " + array(report.outcome.lines, line_object) +
            ",\n  \"holds\": " + array(report.transcript.holds, hold) + ",\n  \"summary\": " + summary_object(report) +
            ",\n  \"passed\": " + (report.passed() ? "true" : "false") +
+           ",\n  \"failure_count\": " + std::to_string(report.failure_count) +
            ",\n  \"failures\": " + array(report.failures, quoted) + "\n}\n";
 }
 

@@ -19,20 +19,23 @@ std::string format(const char* pattern, auto... args) {
     return buffer;
 }
 
-std::string lane_name(demo::Role role, int id) { return (role == demo::Role::Reader ? "R" : "W") + std::to_string(id); }
+// Appended rather than "R" + std::to_string(id): g++ 12 at -O3 reports a
+// false -Wrestrict overlap on operator+ with a temporary.
+std::string lane_name(demo::Role role, int id) {
+    std::string name = role == demo::Role::Reader ? "R" : "W";
+    name += std::to_string(id);
+    return name;
+}
 
-std::vector<Lane> make_lanes(const std::vector<demo::Hold>& holds) {
-    std::vector<Lane> lanes;
-    for (int id = 0; id < demo::kReaders; ++id)
-        lanes.push_back({demo::Role::Reader, id, lane_name(demo::Role::Reader, id)});
-    for (int id = 0; id < demo::kWriters; ++id)
-        lanes.push_back({demo::Role::Writer, id, lane_name(demo::Role::Writer, id)});
-    for (const demo::Hold& hold : holds) {
-        const bool known = std::any_of(lanes.begin(), lanes.end(),
-                                       [&](const Lane& l) { return l.role == hold.role && l.id == hold.id; });
-        if (!known) lanes.push_back({hold.role, hold.id, lane_name(hold.role, hold.id)});
-    }
-    return lanes;
+void add_lane(Report& report, demo::Role role, int id) {
+    if (report.lane_index.emplace(std::pair{role, id}, report.lanes.size()).second)
+        report.lanes.push_back({role, id, lane_name(role, id)});
+}
+
+void make_lanes(Report& report) {
+    for (int id = 0; id < demo::kReaders; ++id) add_lane(report, demo::Role::Reader, id);
+    for (int id = 0; id < demo::kWriters; ++id) add_lane(report, demo::Role::Writer, id);
+    for (const demo::Hold& hold : report.transcript.holds) add_lane(report, hold.role, hold.id);
 }
 
 // What the process itself did wrong, beside its lines.
@@ -82,9 +85,14 @@ const char* const kWaitNote =
     "have asked (its previous hold's end plus the 50 ms pause, or the run's start).";
 
 size_t Report::lane_of(const demo::Hold& hold) const {
-    for (size_t i = 0; i < lanes.size(); ++i)
-        if (lanes[i].role == hold.role && lanes[i].id == hold.id) return i;
-    return 0;  // every hold has a lane (make_lanes)
+    const auto lane = lane_index.find({hold.role, hold.id});
+    return lane == lane_index.end() ? 0 : lane->second;  // every hold has a lane (make_lanes)
+}
+
+std::string lanes_not_drawn(const Report& report) {
+    const size_t hidden = report.lanes.size() - report.drawn_lanes();
+    if (hidden == 0) return "";
+    return format("and %zu more %s of unexpected workers, not drawn", hidden, hidden == 1 ? "lane" : "lanes");
 }
 
 Report make_report(Outcome outcome) {
@@ -93,14 +101,18 @@ Report make_report(Outcome outcome) {
     options.jitter_ms = kJitterMs;
     if (!outcome.timed_out) options.run_ms = outcome.run_ms;
     report.transcript = demo::check_transcript(outcome.lines, options);
-    report.lanes = make_lanes(report.transcript.holds);
+    make_lanes(report);
     report.span_ms = outcome.run_ms;
     for (const demo::Hold& hold : report.transcript.holds) {
         report.lanes[report.lane_of(hold)].waited_ms += hold.waited_ms;
         report.span_ms = std::max(report.span_ms, hold.end_ms);
     }
     report.failures = report.transcript.failures;
-    for (std::string& failure : process_failures(outcome)) report.failures.push_back(std::move(failure));
+    report.failure_count = report.transcript.failure_count;
+    for (std::string& failure : process_failures(outcome)) {
+        report.failures.push_back(std::move(failure));
+        ++report.failure_count;
+    }
     report.outcome = std::move(outcome);
     return report;
 }
@@ -121,8 +133,8 @@ std::vector<std::pair<std::string, std::string>> summary_rows(const Report& repo
 
 std::string verdict(const Report& report) {
     if (report.passed()) return "PASS: the run showed what the demonstration promises.";
-    return format("FAIL: the run did not show what the demonstration promises (%zu %s):", report.failures.size(),
-                  report.failures.size() == 1 ? "failure" : "failures");
+    return format("FAIL: the run did not show what the demonstration promises (%zu %s):", report.failure_count,
+                  report.failure_count == 1 ? "failure" : "failures");
 }
 
 std::vector<std::string> wrap(const std::string& text, size_t width) {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <set>
+#include <map>
 
+#include "text_escaping.h"
 #include "timeline.h"
 
 namespace timeline {
@@ -28,25 +29,8 @@ std::string format(const char* pattern, auto... args) {
     return buffer;
 }
 
-std::string escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '<')
-            out += "&lt;";
-        else if (c == '>')
-            out += "&gt;";
-        else if (c == '&')
-            out += "&amp;";
-        else if (c == '"')
-            out += "&quot;";
-        else
-            out += c;
-    }
-    return out;
-}
-
 std::string text_at(double x, double y, const std::string& text, const std::string& attributes = "") {
-    return format("<text x=\"%.1f\" y=\"%.1f\"%s>", x, y, attributes.c_str()) + escaped(text) + "</text>\n";
+    return format("<text x=\"%.1f\" y=\"%.1f\"%s>", x, y, attributes.c_str()) + xml_escaped(text) + "</text>\n";
 }
 
 struct Scale {
@@ -63,7 +47,7 @@ std::string bar(const Report& report, const demo::Hold& hold, const Scale& scale
     std::string out = format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.0f\" rx=\"3\" fill=\"%s\">", x, y,
                              width, kBarHeight, read ? kReadFill : kWriteFill);
     out += "<title>" +
-           escaped(format("%s %s %.0f to %.0f ms, %s %d, waited about %.0f ms",
+           xml_escaped(format("%s %s %.0f to %.0f ms, %s %d, waited about %.0f ms",
                           report.lanes[report.lane_of(hold)].name.c_str(), read ? "read" : "write", hold.start_ms,
                           hold.end_ms, read ? "saw" : "wrote", hold.value, hold.waited_ms)) +
            "</title></rect>\n";
@@ -75,7 +59,7 @@ std::string bar(const Report& report, const demo::Hold& hold, const Scale& scale
 
 std::string lanes(const Report& report, const Scale& scale) {
     std::string out = text_at(kWidth - kRight + 10, kTop - 6, "waited", " font-size=\"12\" fill=\"#555\"");
-    for (size_t lane = 0; lane < report.lanes.size(); ++lane) {
+    for (size_t lane = 0; lane < report.drawn_lanes(); ++lane) {
         const double middle = lane_top(lane) + kLaneHeight / 2 + 4;
         if (lane % 2 == 0)
             out += format("<rect x=\"%.0f\" y=\"%.1f\" width=\"%.0f\" height=\"%.0f\" fill=\"#f3f3f3\"/>\n", kLeft,
@@ -84,26 +68,44 @@ std::string lanes(const Report& report, const Scale& scale) {
         out +=
             text_at(kWidth - kRight + 10, middle, format("%.0f ms", report.lanes[lane].waited_ms), " font-size=\"12\"");
     }
-    for (const demo::Hold& hold : report.transcript.holds) out += bar(report, hold, scale);
+    for (const demo::Hold& hold : report.transcript.holds)
+        if (report.lane_of(hold) < report.drawn_lanes()) out += bar(report, hold, scale);
+    if (const std::string hidden = lanes_not_drawn(report); !hidden.empty())
+        out += text_at(kLeft, lane_top(report.drawn_lanes()) + 14, hidden, " font-size=\"12\" fill=\"#555\"");
     return out;
 }
 
+// How the number inside changes at a moment: holds that begin or end there.
+struct Change {
+    int readers = 0;
+    int writers = 0;
+};
+
 // A step plot of how many readers were inside (blue) or whether a writer was (red).
 std::string inside_row(const Report& report, const Scale& scale, double top) {
-    std::set<double> changes{0, report.span_ms};
-    for (const demo::Hold& hold : report.transcript.holds) changes.insert({hold.start_ms, hold.end_ms});
+    std::map<double, Change> changes{{0, {}}, {report.span_ms, {}}};
+    for (const demo::Hold& hold : report.transcript.holds) {
+        const bool read = hold.role == demo::Role::Reader;
+        Change& enter = changes[hold.start_ms];
+        (read ? enter.readers : enter.writers) += 1;
+        Change& leave = changes[hold.end_ms];
+        (read ? leave.readers : leave.writers) -= 1;
+    }
     std::string out = text_at(kLeft - 12, top + kInsideHeight / 2 + 4, "inside", " text-anchor=\"end\"");
     out += text_at(kWidth - kRight + 10, top + kInsideHeight - 4, "W: a writer", " font-size=\"11\" fill=\"#555\"");
+    Change inside;  // from this change to the next
     for (auto it = changes.begin(); std::next(it) != changes.end(); ++it) {
-        const double from = *it, to = *std::next(it);
-        const Inside inside = inside_at(report, (from + to) / 2);
-        const double share = inside.writer ? 1.0 : std::min(inside.readers, demo::kReaders) / double(demo::kReaders);
+        inside.readers += it->second.readers;
+        inside.writers += it->second.writers;
+        const double from = it->first, to = std::next(it)->first;
+        const bool writer = inside.writers > 0;
+        const double share = writer ? 1.0 : std::min(inside.readers, demo::kReaders) / double(demo::kReaders);
         if (share == 0) continue;
         const double height = share * kInsideHeight;
         out += format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"%s\"/>\n", scale.x(from),
                       top + kInsideHeight - height, scale.x(to) - scale.x(from), height,
-                      inside.writer ? kWriteFill : kReadFill);
-        if (!inside.writer && scale.x(to) - scale.x(from) >= 14)
+                      writer ? kWriteFill : kReadFill);
+        if (!writer && scale.x(to) - scale.x(from) >= 14)
             out += text_at((scale.x(from) + scale.x(to)) / 2, top + kInsideHeight - 6, std::to_string(inside.readers),
                            " text-anchor=\"middle\" font-size=\"11\" fill=\"white\"");
     }
@@ -173,7 +175,7 @@ std::string heading(const Report& report) {
 
 std::string draw_svg(const Report& report) {
     const Scale scale{std::max(report.span_ms, 1.0)};
-    const double inside_top = lane_top(report.lanes.size()) + 8;
+    const double inside_top = lane_top(report.drawn_lanes() + (lanes_not_drawn(report).empty() ? 0 : 1)) + 8;
     const double axis_top = inside_top + kInsideHeight + 4;
     double y = axis_top + 64;
     std::string body = heading(report) + lanes(report, scale) + inside_row(report, scale, inside_top) +

@@ -36,15 +36,23 @@ std::string padded(const std::string& text, size_t width) {
     return text.size() >= width ? text : text + std::string(width - text.size(), ' ');
 }
 
+using LaneHolds = std::vector<const demo::Hold*>;
+
+std::vector<LaneHolds> holds_by_lane(const Report& report) {
+    std::vector<LaneHolds> lanes(report.drawn_lanes());
+    for (const demo::Hold& hold : report.transcript.holds)
+        if (report.lane_of(hold) < lanes.size()) lanes[report.lane_of(hold)].push_back(&hold);
+    return lanes;
+}
+
 // A hold fills the columns whose middle it covers, and at least one.
-std::vector<Cell> lane_cells(const Report& report, size_t lane, const Axis& axis) {
+std::vector<Cell> lane_cells(const LaneHolds& holds, const Axis& axis) {
     std::vector<Cell> cells(kColumns, Cell::Empty);
-    for (const demo::Hold& hold : report.transcript.holds) {
-        if (report.lane_of(hold) != lane) continue;
-        const Cell cell = hold.role == demo::Role::Reader ? Cell::Read : Cell::Write;
-        cells[static_cast<size_t>(axis.column_of(hold.start_ms))] = cell;
+    for (const demo::Hold* hold : holds) {
+        const Cell cell = hold->role == demo::Role::Reader ? Cell::Read : Cell::Write;
+        cells[static_cast<size_t>(axis.column_of(hold->start_ms))] = cell;
         for (int c = 0; c < kColumns; ++c)
-            if (axis.column_ms(c) >= hold.start_ms && axis.column_ms(c) < hold.end_ms)
+            if (axis.column_ms(c) >= hold->start_ms && axis.column_ms(c) < hold->end_ms)
                 cells[static_cast<size_t>(c)] = cell;
     }
     return cells;
@@ -65,10 +73,11 @@ std::string draw_cells(const std::vector<Cell>& cells, const TerminalStyle& styl
     return text;
 }
 
-std::string lane_row(const Report& report, size_t lane, const Axis& axis, const TerminalStyle& style) {
+std::string lane_row(const Report& report, size_t lane, const LaneHolds& holds, const Axis& axis,
+                     const TerminalStyle& style) {
     char waited[32];
     std::snprintf(waited, sizeof waited, "%6.0f ms", report.lanes[lane].waited_ms);
-    return padded(report.lanes[lane].name, kLabelWidth) + "│" + draw_cells(lane_cells(report, lane, axis), style) +
+    return padded(report.lanes[lane].name, kLabelWidth) + "│" + draw_cells(lane_cells(holds, axis), style) +
            "│" + waited + "\n";
 }
 
@@ -124,7 +133,9 @@ std::string wrapped(const std::string& text, const std::string& indent) {
 std::string picture(const Report& report, const TerminalStyle& style) {
     const Axis axis{std::max(report.span_ms, 1.0) / kColumns};
     std::string text = padded("", kLabelWidth + 1 + kColumns + 1) + "  waited\n";
-    for (size_t lane = 0; lane < report.lanes.size(); ++lane) text += lane_row(report, lane, axis, style);
+    const std::vector<LaneHolds> holds = holds_by_lane(report);
+    for (size_t lane = 0; lane < holds.size(); ++lane) text += lane_row(report, lane, holds[lane], axis, style);
+    if (const std::string hidden = lanes_not_drawn(report); !hidden.empty()) text += padded("", kLabelWidth + 1) + hidden + "\n";
     text += inside_row(report, axis, style);
     return text + axis_rows(axis) + legend(axis, style);
 }

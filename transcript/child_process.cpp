@@ -140,6 +140,8 @@ void collect_output(pid_t child, Channel& out, Channel& err, RunResult& result, 
                 collector.add(data, size, ms_since(start));
             }))
             close_fd(out.parent);
+        if (options.close_output_after_lines > 0 && result.lines.size() >= options.close_output_after_lines)
+            close_fd(out.parent);
         if (fds[1].revents && !drain(err.parent, [&](const char* data, size_t size) {
                 result.standard_error.append(data, size);
             }))

@@ -26,6 +26,10 @@ struct RunOptions {
     std::function<void()> in_child;
     // Called with each line of standard output as it arrives.
     std::function<void(const TimedLine&)> on_line;
+    // Stop reading, and close this side of the channel, once this many lines
+    // have arrived (0: read to the end). The child runs on, and meets the
+    // closed channel at its next write: EPIPE on a pipe, EIO on a terminal.
+    size_t close_output_after_lines = 0;
 };
 
 struct RunResult {

@@ -57,28 +57,28 @@ std::string format(const char* pattern, auto... args) {
     return buffer;
 }
 
-std::string who(const Event& event) { return format("%s %d", role_name(event.role), event.id); }
-
 class Checker {
 public:
     explicit Checker(Transcript& transcript)
-        : events_(transcript.events), failures_(transcript.failures), findings_(transcript.findings) {}
+        : events_(transcript.events),
+          failures_(transcript.failures),
+          findings_(transcript.findings),
+          count_(transcript.failure_count) {}
 
     void counts() {
         const size_t total = events_.size() + unparsed_;
-        if (total != kLineCount) fail(format("expected %d lines, got %zu", kLineCount, total));
+        if (total != kLineCount) fail("expected %d lines, got %zu", kLineCount, total);
         std::map<std::pair<Role, int>, int> lines_of;
         for (const Event& e : events_)
             if (e.role != Role::Final) ++lines_of[{e.role, e.id}];
         for (const auto& [role, count] : {std::pair{Role::Reader, kReaders}, std::pair{Role::Writer, kWriters}})
             for (int id = 0; id < count; ++id)
                 if (lines_of[{role, id}] != kIterations)
-                    fail(format("%s %d printed %d lines, expected %d", role_name(role), id, lines_of[{role, id}],
-                                kIterations));
+                    fail("%s %d printed %d lines, expected %d", role_name(role), id, lines_of[{role, id}], kIterations);
         for (const auto& [key, count] : lines_of) {
             const int limit = key.first == Role::Reader ? kReaders : kWriters;
             if (key.second < 0 || key.second >= limit)
-                fail(format("unexpected %s id %d (%d lines)", role_name(key.first), key.second, count));
+                fail("unexpected %s id %d (%d lines)", role_name(key.first), key.second, count);
         }
     }
 
@@ -88,13 +88,13 @@ public:
         for (const Event& e : events_) {
             if (e.role == Role::Writer) {
                 if (e.value != last_written + 1)
-                    fail(format("line %zu: %s wrote %d, expected %d", e.line, who(e).c_str(), e.value,
-                                last_written + 1));
+                    fail("line %zu: %s %d wrote %d, expected %d", e.line, role_name(e.role), e.id, e.value,
+                         last_written + 1);
                 last_written = e.value;
             } else if (e.role == Role::Reader && e.value != last_written) {
                 ++findings_.stale_reads;
-                fail(format("line %zu: %s read %d, but the last value written was %d", e.line, who(e).c_str(),
-                            e.value, last_written));
+                fail("line %zu: %s %d read %d, but the last value written was %d", e.line, role_name(e.role), e.id,
+                     e.value, last_written);
             }
         }
     }
@@ -105,9 +105,9 @@ public:
         if (final == events_.end()) return fail("no final line");
         findings_.final_value = final->value;
         if (final->line != line_count)
-            fail(format("the final line is line %zu of %zu, not the last", final->line, line_count));
+            fail("the final line is line %zu of %zu, not the last", final->line, line_count);
         if (final->value != kFinalValue)
-            fail(format("the final line shows %d, expected %d", final->value, kFinalValue));
+            fail("the final line shows %d, expected %d", final->value, kFinalValue);
     }
 
     // A line marks its worker's entry: it must not fall inside a hold that
@@ -122,12 +122,12 @@ public:
             const std::optional<size_t> own =
                 e.role == Role::Final ? std::nullopt : std::optional<size_t>(next_hold++);
             if (last_write && e.ms < holds[*last_write].end_ms - jitter_ms) {
-                fail(inside(e, holds[*last_write]));
+                fail_inside(e, holds[*last_write]);
                 if (own) share(*last_write);
                 if (e.role == Role::Writer) share(*own);
             }
             if (e.role != Role::Reader && longest_read && e.ms < holds[*longest_read].end_ms - jitter_ms) {
-                fail(inside(e, holds[*longest_read]));
+                fail_inside(e, holds[*longest_read]);
                 if (own) share(*own);
             }
             if (!own) continue;
@@ -137,32 +137,48 @@ public:
     }
 
     void run_length(double run_ms) {
-        if (run_ms < kShortestRunMs) fail(format("the run took %.0f ms, less than %.0f ms", run_ms, kShortestRunMs));
+        if (run_ms < kShortestRunMs) fail("the run took %.0f ms, less than %.0f ms", run_ms, kShortestRunMs);
+    }
+
+    void say_how_many_more() {
+        if (count_ > kMostFailuresListed) failures_.push_back(format("and %zu more, not listed", count_ - kMostFailuresListed));
     }
 
     void unparsed(const TimedLine& line, size_t number) {
         ++unparsed_;
-        fail(format("line %zu is of no known form: \"%.120s\"", number, line.text.c_str()));
+        fail("line %zu is of no known form: \"%.120s\"", number, line.text.c_str());
     }
 
 private:
-    void fail(std::string message) { failures_.push_back(std::move(message)); }
+    // Only the first failures are put into words: a recording can hold a
+    // million lines that each fail.
+    template <typename... Args>
+    void fail(const char* pattern, Args... args) {
+        if (count_++ < kMostFailuresListed) failures_.push_back(format(pattern, args...));
+    }
+    void fail(const char* message) {
+        if (count_++ < kMostFailuresListed) failures_.push_back(message);
+    }
 
-    static std::string inside(const Event& e, const Hold& hold) {
+    void fail_inside(const Event& e, const Hold& hold) {
         const char* side = hold.role == Role::Writer ? "write" : "read";
-        return format("line %zu: %s printed at %.0f ms, inside the %s hold of %s %d (%.0f to %.0f ms)", e.line,
-                      who(e).c_str(), e.ms, side, role_name(hold.role), hold.id, hold.start_ms, hold.end_ms);
+        fail("line %zu: %s %d printed at %.0f ms, inside the %s hold of %s %d (%.0f to %.0f ms)", e.line,
+             role_name(e.role), e.id, e.ms, side, role_name(hold.role), hold.id, hold.start_ms, hold.end_ms);
     }
 
     void share(size_t write_hold) {
-        std::vector<size_t>& shared = findings_.shared_write_holds;
-        if (std::find(shared.begin(), shared.end(), write_hold) == shared.end()) shared.push_back(write_hold);
+        if (write_hold >= shared_.size()) shared_.resize(write_hold + 1);
+        if (shared_[write_hold]) return;
+        shared_[write_hold] = true;
+        findings_.shared_write_holds.push_back(write_hold);
     }
 
     const std::vector<Event>& events_;
     std::vector<std::string>& failures_;
     Findings& findings_;
     size_t unparsed_ = 0;
+    size_t& count_;
+    std::vector<bool> shared_;  // by hold: already in shared_write_holds
 };
 
 void add_waits(const std::vector<Hold>& holds, Findings& findings) {
@@ -233,6 +249,7 @@ Transcript check_transcript(const std::vector<TimedLine>& lines, const CheckOpti
     if (options.run_ms) checker.run_length(*options.run_ms);
     result.findings.most_readers_inside = most_readers_inside(result.holds);
     add_waits(result.holds, result.findings);
+    checker.say_how_many_more();
     return result;
 }
 

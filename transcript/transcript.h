@@ -79,10 +79,14 @@ struct Findings {
     double writer_wait_ms = 0;
 };
 
+// How many failures a transcript puts into words; a line says how many more.
+inline constexpr size_t kMostFailuresListed = 200;
+
 struct Transcript {
     std::vector<Event> events;  // the lines that parsed, in order
     std::vector<Hold> holds;  // inferred from the workers' events
     std::vector<std::string> failures;  // what the run did not keep; empty when it kept everything
+    size_t failure_count = 0;  // listed in failures or not
     Findings findings;
 };
 

@@ -1,12 +1,17 @@
-# Builds and runs the example consumer against this project the way another
-# project would use it, then checks what it printed. Run with cmake -P and:
-#   MODE          find_package (install BUILD_DIR into a prefix first)
-#                 or add_subdirectory (add SOURCE_DIR as a subdirectory)
+# Builds and runs a consumer against this project the way another project
+# would use it, then checks what it printed. Run with cmake -P and:
+#   MODE          find_package (install BUILD_DIR into a prefix first),
+#                 add_subdirectory (add SOURCE_DIR as a subdirectory) or
+#                 pkg_config (install, then compile with pkg-config's flags)
 #   SOURCE_DIR    this project's source tree
 #   BUILD_DIR     this project's configured build tree
 #   WORK_DIR      scratch directory, emptied first
 #   CXX_COMPILER  compiler for the consumer
 #   GENERATOR     CMake generator for the consumer
+#   VERSION       the project's version, which pkg-config must report
+#   PKG_CONFIG    the pkg-config program (pkg_config mode)
+#   CONSUMER_DEFINES  macros for the C++17 consumer, separated by commas
+cmake_minimum_required(VERSION 3.20)
 
 function(run_step description)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
@@ -23,32 +28,127 @@ function(expect_cached name expected)
   endif()
 endfunction()
 
+function(expect_output expected)
+  if(NOT step_output STREQUAL "${expected}")
+    message(FATAL_ERROR "consumer printed:\n${step_output}")
+  endif()
+endfunction()
+
+# Installs BUILD_DIR into WORK_DIR/prefix and checks that the headers, the
+# licence and the package files are there.
+function(install_into_prefix)
+  set(prefix ${WORK_DIR}/prefix)
+  run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+  set(expected include/spin_rwlock.h share/doc/spin_rwlock/LICENSE
+    share/cmake/spin_rwlock/spin_rwlockConfig.cmake share/pkgconfig/spin_rwlock.pc)
+  if(CONSUMER_DEFINES MATCHES "SPIN_RWLOCK_CHECK_FAIR_SHARED_MUTEX")
+    list(APPEND expected include/fair_shared_mutex.h)
+  endif()
+  foreach(file ${expected})
+    if(NOT EXISTS ${prefix}/${file})
+      message(FATAL_ERROR "install: ${prefix}/${file} is missing")
+    endif()
+  endforeach()
+  set(prefix ${prefix} PARENT_SCOPE)
+endfunction()
+
+# The programs of a subproject stay in its own build folder (spin_rwlock/),
+# not in the consumer's top folder. CMake's file API names where every
+# program of the configured tree goes, without building them.
+function(expect_programs_in_subfolder)
+  file(GLOB index ${WORK_DIR}/build/.cmake/api/v1/reply/index-*.json)
+  file(READ "${index}" json)
+  string(JSON codemodel GET "${json}" reply codemodel-v2 jsonFile)
+  file(READ ${WORK_DIR}/build/.cmake/api/v1/reply/${codemodel} json)
+  string(JSON targets GET "${json}" configurations 0 targets)
+  string(JSON last LENGTH "${targets}")
+  math(EXPR last "${last} - 1")
+  set(programs "")
+  foreach(i RANGE ${last})
+    string(JSON target_file GET "${targets}" ${i} jsonFile)
+    file(READ ${WORK_DIR}/build/.cmake/api/v1/reply/${target_file} target)
+    string(JSON type GET "${target}" type)
+    string(JSON name GET "${target}" name)
+    if(NOT type STREQUAL "EXECUTABLE" OR name STREQUAL "square_cache")
+      continue()
+    endif()
+    string(JSON path GET "${target}" artifacts 0 path)
+    if(NOT path MATCHES "^spin_rwlock/")
+      message(FATAL_ERROR "${name} goes to ${path} in the consumer's build folder, not under spin_rwlock/")
+    endif()
+    list(APPEND programs ${name})
+  endforeach()
+  if(NOT "spin_rwlock_demo" IN_LIST programs)
+    message(FATAL_ERROR "the subproject's demonstration is not configured (programs: ${programs})")
+  endif()
+  set(programs ${programs} PARENT_SCOPE)
+endfunction()
+
 file(REMOVE_RECURSE ${WORK_DIR})
 set(consumer_args
   -S ${SOURCE_DIR}/examples -B ${WORK_DIR}/build -G ${GENERATOR}
   -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
   "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror")
 
+if(MODE STREQUAL "pkg_config")
+  if(NOT PKG_CONFIG)
+    message(FATAL_ERROR "pkg-config not found (Debian: apt-get install pkgconf)")
+  endif()
+  install_into_prefix()
+  # Only this prefix is searched, so no other installed copy can answer.
+  set(pkg_config ${CMAKE_COMMAND} -E env PKG_CONFIG_LIBDIR=${prefix}/share/pkgconfig PKG_CONFIG_PATH=
+    ${PKG_CONFIG})
+  run_step("pkg-config --modversion" ${pkg_config} --modversion spin_rwlock)
+  expect_output("${VERSION}\n")
+  run_step("pkg-config --variable=includedir" ${pkg_config} --variable=includedir spin_rwlock)
+  string(STRIP "${step_output}" includedir)
+  file(REAL_PATH "${includedir}" includedir)
+  file(REAL_PATH "${prefix}/include" expected_includedir)
+  if(NOT includedir STREQUAL expected_includedir)
+    message(FATAL_ERROR "pkg-config: includedir is ${includedir}, expected ${expected_includedir}")
+  endif()
+  run_step("pkg-config --cflags --libs" ${pkg_config} --cflags --libs spin_rwlock)
+  separate_arguments(flags UNIX_COMMAND "${step_output}")
+  string(REPLACE "," ";" defines "${CONSUMER_DEFINES}")
+  list(TRANSFORM defines PREPEND -D)
+  run_step("compile consumer" ${CXX_COMPILER} -std=c++17 -Wall -Wextra -Wpedantic -Werror ${defines}
+    ${SOURCE_DIR}/tests/package/cxx17_consumer.cpp -o ${WORK_DIR}/cxx17_consumer ${flags})
+  run_step("run consumer" ${WORK_DIR}/cxx17_consumer)
+  expect_output("C++17 consumer: 0 wrong holds\n")
+  message(STATUS "${MODE}: ${step_output}")
+  return()
+endif()
+
 if(MODE STREQUAL "find_package")
-  set(prefix ${WORK_DIR}/prefix)
-  run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
+  install_into_prefix()
   run_step("configure consumer" ${CMAKE_COMMAND} ${consumer_args}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
   # Found in our prefix, not in some other installed copy.
   expect_cached(spin_rwlock_DIR "^${prefix}/")
 elseif(MODE STREQUAL "add_subdirectory")
   run_step("configure consumer" ${CMAKE_COMMAND} ${consumer_args} -DSPIN_RWLOCK_SOURCE_DIR=${SOURCE_DIR})
-  # As a subproject it builds only the lock's target and installs nothing.
-  foreach(option SPIN_RWLOCK_BUILD_DEMO SPIN_RWLOCK_BUILD_TESTS SPIN_RWLOCK_INSTALL)
+  # As a subproject it builds only the lock's target, checks nothing and
+  # installs nothing.
+  foreach(option SPIN_RWLOCK_BUILD_DEMO SPIN_RWLOCK_BUILD_TESTS SPIN_RWLOCK_INSTALL SPIN_RWLOCK_BUILD_MODEL
+                 SPIN_RWLOCK_BUILD_BENCH SPIN_RWLOCK_WARNINGS_AS_ERRORS)
     expect_cached(${option} "^OFF$")
   endforeach()
 else()
-  message(FATAL_ERROR "MODE must be find_package or add_subdirectory, not '${MODE}'")
+  message(FATAL_ERROR "MODE must be find_package, add_subdirectory or pkg_config, not '${MODE}'")
 endif()
 
 run_step("build consumer" ${CMAKE_COMMAND} --build ${WORK_DIR}/build)
 run_step("run consumer" ${WORK_DIR}/build/square_cache)
-if(NOT step_output STREQUAL "100 squares cached, 0 wrong answers\n")
-  message(FATAL_ERROR "consumer printed:\n${step_output}")
-endif()
+expect_output("100 squares cached, 0 wrong answers\n")
 message(STATUS "${MODE}: ${step_output}")
+
+if(MODE STREQUAL "add_subdirectory")
+  file(WRITE ${WORK_DIR}/build/.cmake/api/v1/query/codemodel-v2 "")
+  run_step("configure consumer with the demonstration" ${CMAKE_COMMAND} ${WORK_DIR}/build -DSPIN_RWLOCK_BUILD_DEMO=ON)
+  expect_programs_in_subfolder()
+  run_step("build the demonstration" ${CMAKE_COMMAND} --build ${WORK_DIR}/build --target spin_rwlock_demo)
+  if(NOT EXISTS ${WORK_DIR}/build/spin_rwlock/spin_rwlock_demo)
+    message(FATAL_ERROR "spin_rwlock_demo was not built in ${WORK_DIR}/build/spin_rwlock")
+  endif()
+  message(STATUS "${MODE}: programs in the subproject's folder: ${programs}")
+endif()

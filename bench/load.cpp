@@ -1,0 +1,552 @@
+// spin_rwlock_load: every contender under the loads that users run.
+//
+//   spin_rwlock_load [--mixed FILE] [--wait FILE] [options]
+//
+// Mixed load (--mixed FILE, JSON in Google Benchmark's layout): threads 1, 2,
+// 4, ... up to twice the usable processors; each operation is a write with
+// the given probability, else a read, of a block of four words under the
+// lock, followed by a fixed amount of local work. Every run lasts a fixed
+// time, so each thread does as many operations as the lock lets it: the run
+// gives the throughput, the CPU time per operation (process CPU over
+// operations) and the least and most operations of one thread.
+//
+// Waiting (--wait FILE, JSON of its own): one writer times each of its
+// acquisitions while N readers take the read side back to back or with a
+// short gap, N = processors - 1 and 2 x processors; then 8 threads, 1 or 4
+// of them writers, all timing every acquisition.
+//
+// Every cell is measured in rounds; in each round every contender runs it
+// once, in an order that turns from round to round, on a lock made for that
+// run. A reader that sees a half-done write, or a final count of writes that
+// does not match, fails the run: the program ends with status 1 after
+// writing its files. The floor, which excludes nobody, is exempt unless
+// --check-floor holds it to the check (which it must then fail).
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "contenders.h"
+#include "load.h"
+
+namespace {
+
+using namespace bench;
+using std::chrono::milliseconds;
+using std::chrono::nanoseconds;
+
+constexpr const char* kUsage =
+    "usage: spin_rwlock_load [--mixed FILE] [--wait FILE] [options]\n"
+    "  --mixed FILE       run the mixed load, write its JSON to FILE\n"
+    "  --wait FILE        run the waiting scenarios, write their JSON to FILE\n"
+    "  --repetitions N    rounds of every cell (default 3)\n"
+    "  --mixed-ms MS      length of one mixed-load run (default 50)\n"
+    "  --wait-ms MS       length of one waiting run (default 250)\n"
+    "  --gap-ns NS        the short local work, calibrated as a fixed loop (default 100)\n"
+    "  --threads LIST     mixed-load thread counts (default 1, 2, 4, ... 2 x usable processors)\n"
+    "  --write-pcts LIST  mixed-load write shares in per cent (default 0,1,10,50,100)\n"
+    "  --works LIST       mixed-load local work in ns, each calibrated (default 0,GAP)\n"
+    "  --locks LIST       only these contenders (names as in the reports)\n"
+    "  --check-floor      hold the floor to the torn-write check too\n";
+
+struct Options {
+    std::string mixedPath, waitPath;
+    int repetitions = 3;
+    int mixedMs = 50, waitMs = 250;
+    double gapNs = 100;
+    std::vector<int> threads, writePercents{0, 1, 10, 50, 100}, works;
+    std::vector<std::string> locks;
+    bool checkFloor = false;
+};
+
+// ---- what one run measures -------------------------------------------------
+
+struct ThreadTally {
+    alignas(kCacheLine) std::uint64_t ops = 0;
+    std::uint64_t writes = 0, torn = 0;
+};
+
+struct CheckResult {
+    std::uint64_t tornReads = 0;
+    bool lostWrites = false;  // the block's count is not the number of writes made
+};
+
+template <class Lock>
+CheckResult checkOf(const Guarded<Lock>& guarded, const std::vector<ThreadTally>& tallies) {
+    CheckResult check;
+    std::uint64_t writes = 0;
+    for (const auto& tally : tallies) {
+        check.tornReads += tally.torn;
+        writes += tally.writes;
+    }
+    check.lostWrites = guarded.block.writes() != static_cast<std::uint32_t>(writes);
+    return check;
+}
+
+struct MixedCell {
+    int threads;
+    int writePercent;
+    int workNs;  // as asked; the calibrated steps are below
+    LocalWork work;
+};
+
+struct MixedResult {
+    RunClock clock;
+    std::uint64_t ops = 0, writes = 0, minThreadOps = 0, maxThreadOps = 0;
+    CheckResult check;
+};
+
+template <class Lock>
+void mixedThread(Guarded<Lock>& guarded, const MixedCell& cell, int index, const std::atomic<bool>& stop,
+                 ThreadTally& tally) {
+    FastRandom random(0x9E3779B9u * static_cast<std::uint32_t>(index + 1));
+    const auto writePercent = static_cast<std::uint32_t>(cell.writePercent);
+    std::uint64_t ops = 0, writes = 0, torn = 0;
+    while (!stop.load(std::memory_order_relaxed)) {
+        if (random.belowHundred() < writePercent) {
+            guarded.lock.withWriteLock([&] { guarded.block.bump(); });
+            ++writes;
+        } else {
+            bool whole = true;
+            guarded.lock.withReadLock([&] { whole = guarded.block.whole(); });
+            torn += !whole;
+        }
+        ++ops;
+        localWork(cell.work.steps);
+    }
+    tally.ops = ops, tally.writes = writes, tally.torn = torn;
+}
+
+template <class Lock>
+MixedResult measureMixed(const MixedCell& cell, nanoseconds length) {
+    auto guarded = std::make_unique<Guarded<Lock>>();
+    std::vector<ThreadTally> tallies(cell.threads);
+    MixedResult result;
+    result.clock = runThreads(cell.threads, length, [&](int index, const std::atomic<bool>& stop) {
+        mixedThread(*guarded, cell, index, stop, tallies[index]);
+    });
+    result.minThreadOps = tallies[0].ops;
+    for (const auto& tally : tallies) {
+        result.ops += tally.ops;
+        result.writes += tally.writes;
+        result.minThreadOps = std::min(result.minThreadOps, tally.ops);
+        result.maxThreadOps = std::max(result.maxThreadOps, tally.ops);
+    }
+    result.check = checkOf(*guarded, tallies);
+    return result;
+}
+
+// ---- waiting ------------------------------------------------------------------
+
+struct WaitCell {
+    std::string scenario;  // "writer": one timed writer; "mixed8": 8 timed threads
+    int readers = 0, writers = 0;
+    bool readerGap = false;  // readers pause for the short gap between holds
+};
+
+struct WaitResult {
+    RunClock clock;
+    WaitHistogram writerWaits, readerWaits;
+    std::uint64_t readerOps = 0;
+    CheckResult check;
+};
+
+// Each thread of a waiting run: a writer (timed always) or a reader (timed
+// or not), pausing for gapSteps of local work between holds.
+template <class Lock>
+void waitingThread(Guarded<Lock>& guarded, bool writer, bool timed, std::uint32_t gapSteps,
+                   const std::atomic<bool>& stop, WaitHistogram& waits, ThreadTally& tally) {
+    std::uint64_t ops = 0, torn = 0;
+    while (!stop.load(std::memory_order_relaxed)) {
+        const std::int64_t asked = timed ? wallNs() : 0;
+        std::int64_t entered = 0;
+        if (writer) {
+            guarded.lock.withWriteLock([&] {
+                entered = wallNs();
+                guarded.block.bump();
+            });
+        } else {
+            bool whole = true;
+            guarded.lock.withReadLock([&] {
+                if (timed) entered = wallNs();
+                whole = guarded.block.whole();
+            });
+            torn += !whole;
+        }
+        if (timed) waits.add(static_cast<std::uint64_t>(entered - asked));
+        ++ops;
+        localWork(gapSteps);
+    }
+    tally.ops = ops, tally.torn = torn, tally.writes = writer ? ops : 0;
+}
+
+template <class Lock>
+WaitResult measureWait(const WaitCell& cell, const LocalWork& gap, nanoseconds length) {
+    auto guarded = std::make_unique<Guarded<Lock>>();
+    const int threads = cell.readers + cell.writers;
+    std::vector<ThreadTally> tallies(threads);
+    std::vector<WaitHistogram> waits(threads);
+    const bool timedReaders = cell.scenario != "writer";
+    const std::uint32_t readerGap = cell.readerGap ? gap.steps : 0;
+    WaitResult result;
+    result.clock = runThreads(threads, length, [&](int index, const std::atomic<bool>& stop) {
+        const bool writer = index < cell.writers;
+        waitingThread(*guarded, writer, writer || timedReaders, writer ? gap.steps : readerGap, stop, waits[index],
+                      tallies[index]);
+    });
+    for (int index = 0; index < threads; ++index) {
+        if (index < cell.writers) {
+            result.writerWaits.merge(waits[index]);
+        } else {
+            result.readerWaits.merge(waits[index]);
+            result.readerOps += tallies[index].ops;
+        }
+    }
+    result.check = checkOf(*guarded, tallies);
+    return result;
+}
+
+// ---- the contenders -----------------------------------------------------------
+
+struct Contender {
+    std::string name;
+    bool excludes;
+    MixedResult (*mixed)(const MixedCell&, nanoseconds);
+    WaitResult (*wait)(const WaitCell&, const LocalWork&, nanoseconds);
+};
+
+template <class... Locks>
+std::vector<Contender> contendersOf(ContenderList<Locks...>) {
+    return {Contender{Locks::kName, Locks::kExcludes, &measureMixed<Locks>, &measureWait<Locks>}...};
+}
+
+// ---- JSON ---------------------------------------------------------------------
+
+std::string quoted(const std::string& text) {
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"' || c == '\\') out += '\\';
+        if (c == '\n') {
+            out += "\\n";
+            continue;
+        }
+        out += c;
+    }
+    return out + "\"";
+}
+
+std::string compilerName() {
+#ifdef __clang__
+    return "clang++ " __clang_version__;
+#else
+    return "g++ " __VERSION__;
+#endif
+}
+
+std::string nowText() {
+    const std::time_t now = std::time(nullptr);
+    char text[64];
+    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S%z", std::localtime(&now));
+    return text;
+}
+
+std::string loadAverage() {
+    double loads[3] = {0, 0, 0};
+    if (getloadavg(loads, 3) != 3) return "[]";
+    std::ostringstream out;
+    out << "[" << loads[0] << ", " << loads[1] << ", " << loads[2] << "]";
+    return out.str();
+}
+
+std::string contextJson(const Options& options, int cpus, const LocalWork& gap, const char* program,
+                        const std::string& startLoad) {
+    char host[256] = "";
+    gethostname(host, sizeof host - 1);
+    std::ostringstream out;
+    out << "{\n    \"date\": " << quoted(nowText()) << ",\n    \"host_name\": " << quoted(host)
+        << ",\n    \"executable\": " << quoted(program) << ",\n    \"num_cpus\": " << cpus
+        << ",\n    \"online_cpus\": " << sysconf(_SC_NPROCESSORS_ONLN) << ",\n    \"compiler\": "
+        << quoted(compilerName()) << ",\n    \"repetitions\": " << options.repetitions
+        << ",\n    \"mixed_ms\": " << options.mixedMs << ",\n    \"wait_ms\": " << options.waitMs
+        << ",\n    \"gap\": {\"target_ns\": " << options.gapNs << ", \"steps\": " << gap.steps
+        << ", \"ns\": " << gap.ns << "},\n    \"load_avg_start\": " << startLoad
+        << ",\n    \"load_avg_end\": " << loadAverage() << ",\n    \"missing_contenders\": [";
+    const char* separator = "";
+    for (const char* const* line = kMissingContenders; *line; ++line, separator = ", ") out << separator << quoted(*line);
+    out << "]\n  }";
+    return out.str();
+}
+
+std::string histogramJson(const WaitHistogram& waits) {
+    std::ostringstream out;
+    out << "{\"count\": " << waits.count() << ", \"p50\": " << waits.percentile(0.50)
+        << ", \"p99\": " << waits.percentile(0.99) << ", \"max\": " << waits.max() << "}";
+    return out.str();
+}
+
+std::string checkJson(const CheckResult& check, bool checked) {
+    std::ostringstream out;
+    out << "\"checked\": " << (checked ? "true" : "false") << ", \"torn_reads\": " << check.tornReads
+        << ", \"lost_writes\": " << (check.lostWrites ? "true" : "false");
+    return out.str();
+}
+
+std::string mixedJson(const Contender& lock, const MixedCell& cell, int repetition, int repetitions,
+                      const MixedResult& result, bool checked) {
+    const std::string runName = "mixed/work_ns:" + std::to_string(cell.workNs) + "/write_pct:" +
+                                std::to_string(cell.writePercent) + "/" + lock.name +
+                                "/threads:" + std::to_string(cell.threads);
+    const double ops = static_cast<double>(std::max<std::uint64_t>(result.ops, 1));
+    std::ostringstream out;
+    out << "    {\"name\": " << quoted(runName) << ", \"run_name\": " << quoted(runName)
+        << ", \"run_type\": \"iteration\", \"repetitions\": " << repetitions
+        << ", \"repetition_index\": " << repetition << ", \"threads\": " << cell.threads
+        << ", \"iterations\": " << result.ops << ", \"real_time\": " << result.clock.elapsedNs / ops
+        << ", \"cpu_time\": " << result.clock.cpuNs / ops << ", \"time_unit\": \"ns\""
+        << ", \"items_per_second\": " << result.ops * 1e9 / result.clock.elapsedNs << ", \"lock\": "
+        << quoted(lock.name) << ", \"write_pct\": " << cell.writePercent << ", \"work_ns\": " << cell.workNs
+        << ", \"work_steps\": " << cell.work.steps << ", \"elapsed_ns\": " << result.clock.elapsedNs
+        << ", \"cpu_ns\": " << result.clock.cpuNs << ", \"write_ops\": " << result.writes
+        << ", \"min_thread_ops\": " << result.minThreadOps << ", \"max_thread_ops\": " << result.maxThreadOps
+        << ", " << checkJson(result.check, checked) << "}";
+    return out.str();
+}
+
+std::string waitJson(const Contender& lock, const WaitCell& cell, int repetition, const WaitResult& result,
+                     bool checked) {
+    const double seconds = result.clock.elapsedNs / 1e9;
+    std::ostringstream out;
+    out << "    {\"scenario\": " << quoted(cell.scenario) << ", \"lock\": " << quoted(lock.name)
+        << ", \"repetition_index\": " << repetition << ", \"readers\": " << cell.readers
+        << ", \"writers\": " << cell.writers << ", \"reader_gap\": " << (cell.readerGap ? "true" : "false")
+        << ", \"elapsed_ns\": " << result.clock.elapsedNs << ", \"cpu_ns\": " << result.clock.cpuNs
+        << ", \"writer_acquisitions_per_s\": " << result.writerWaits.count() / seconds
+        << ", \"reader_acquisitions_per_s\": " << result.readerOps / seconds
+        << ", \"writer_wait_ns\": " << histogramJson(result.writerWaits)
+        << ", \"reader_wait_ns\": " << histogramJson(result.readerWaits) << ", "
+        << checkJson(result.check, checked) << "}";
+    return out.str();
+}
+
+// ---- running ------------------------------------------------------------------
+
+class Progress {
+public:
+    Progress(std::string what, std::size_t total) : what_(std::move(what)), total_(total), start_(wallNs()) {}
+    void step() {
+        ++done_;
+        const std::int64_t now = wallNs();
+        if (done_ == total_ || now - lastShown_ > 10'000'000'000) {
+            lastShown_ = now;
+            std::fprintf(stderr, "%s: %zu of %zu runs, %.0f s\n", what_.c_str(), done_, total_,
+                         (now - start_) / 1e9);
+        }
+    }
+
+private:
+    std::string what_;
+    std::size_t total_, done_ = 0;
+    std::int64_t start_, lastShown_ = 0;
+};
+
+struct Failures {
+    std::vector<std::string> lines;
+    void note(const CheckResult& check, const std::string& lock, const std::string& cell) {
+        if (check.tornReads)
+            lines.push_back(lock + ", " + cell + ": " + std::to_string(check.tornReads) +
+                            " reads saw a half-done write (torn)");
+        if (check.lostWrites) lines.push_back(lock + ", " + cell + ": the block's count of writes is wrong");
+    }
+};
+
+bool checked(const Contender& lock, const Options& options) { return lock.excludes || options.checkFloor; }
+
+// The contenders in the order that round `round` runs them.
+std::vector<const Contender*> turned(const std::vector<Contender>& locks, int round) {
+    std::vector<const Contender*> order;
+    for (std::size_t i = 0; i < locks.size(); ++i) order.push_back(&locks[(i + round) % locks.size()]);
+    return order;
+}
+
+std::vector<MixedCell> mixedCells(const Options& options) {
+    std::vector<MixedCell> cells;
+    for (int workNs : options.works) {
+        const LocalWork work = workNs ? calibrateLocalWork(workNs) : LocalWork{};
+        for (int writePercent : options.writePercents)
+            for (int threads : options.threads) cells.push_back({threads, writePercent, workNs, work});
+    }
+    return cells;
+}
+
+std::string mixedRuns(const Options& options, const std::vector<Contender>& locks, Failures& failures) {
+    const auto cells = mixedCells(options);
+    Progress progress("mixed load", cells.size() * locks.size() * options.repetitions);
+    std::string runs;
+    for (int round = 0; round < options.repetitions; ++round) {
+        for (const auto& cell : cells) {
+            for (const Contender* lock : turned(locks, round)) {
+                const MixedResult result = lock->mixed(cell, milliseconds(options.mixedMs));
+                const bool check = checked(*lock, options);
+                if (check)
+                    failures.note(result.check, lock->name,
+                                  "mixed load, " + std::to_string(cell.threads) + " threads, " +
+                                      std::to_string(cell.writePercent) + " % writes, work " +
+                                      std::to_string(cell.workNs) + " ns");
+                runs += (runs.empty() ? "" : ",\n") + mixedJson(*lock, cell, round, options.repetitions, result, check);
+                progress.step();
+            }
+        }
+    }
+    return runs;
+}
+
+std::vector<WaitCell> waitCells(int cpus) {
+    std::vector<WaitCell> cells;
+    for (int readers : {std::max(1, cpus - 1), 2 * cpus})
+        for (bool gap : {false, true}) cells.push_back({"writer", readers, 1, gap});
+    for (int writers : {1, 4}) cells.push_back({"mixed8", 8 - writers, writers, true});
+    return cells;
+}
+
+std::string waitRuns(const Options& options, const std::vector<Contender>& locks, int cpus, const LocalWork& gap,
+                     Failures& failures) {
+    const auto cells = waitCells(cpus);
+    Progress progress("waiting", cells.size() * locks.size() * options.repetitions);
+    std::string runs;
+    for (int round = 0; round < options.repetitions; ++round) {
+        for (const auto& cell : cells) {
+            for (const Contender* lock : turned(locks, round)) {
+                const WaitResult result = lock->wait(cell, gap, milliseconds(options.waitMs));
+                const bool check = checked(*lock, options);
+                if (check)
+                    failures.note(result.check, lock->name,
+                                  "waiting, " + std::to_string(cell.readers) + " readers and " +
+                                      std::to_string(cell.writers) + " writers");
+                runs += (runs.empty() ? "" : ",\n") + waitJson(*lock, cell, round, result, check);
+                progress.step();
+            }
+        }
+    }
+    return runs;
+}
+
+bool writeFile(const std::string& path, const std::string& context, const char* listName, const std::string& runs) {
+    std::ofstream out(path);
+    out << "{\n  \"context\": " << context << ",\n  \"" << listName << "\": [\n" << runs << "\n  ]\n}\n";
+    out.close();
+    if (!out) std::cerr << "spin_rwlock_load: cannot write " << path << "\n";
+    return static_cast<bool>(out);
+}
+
+// ---- options ------------------------------------------------------------------
+
+template <class Item>
+bool parseList(const char* text, std::vector<Item>& items) {
+    items.clear();
+    std::stringstream in(text);
+    std::string item;
+    while (std::getline(in, item, ',')) {
+        if constexpr (std::is_same_v<Item, int>) {
+            char* end = nullptr;
+            const long value = std::strtol(item.c_str(), &end, 10);
+            if (item.empty() || *end || value < 0 || value > 1'000'000) return false;
+            items.push_back(static_cast<int>(value));
+        } else {
+            items.push_back(item);
+        }
+    }
+    return !items.empty();
+}
+
+bool parseNumber(const char* text, int low, int& value) {
+    char* end = nullptr;
+    const long parsed = std::strtol(text, &end, 10);
+    if (!*text || *end || parsed < low || parsed > 1'000'000) return false;
+    value = static_cast<int>(parsed);
+    return true;
+}
+
+bool parseOptions(int argc, char** argv, Options& options) {
+    int gapNs = static_cast<int>(options.gapNs);
+    bool worksGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string option = argv[i];
+        if (option == "--check-floor") {
+            options.checkFloor = true;
+            continue;
+        }
+        if (option == "-h" || option == "--help") return false;
+        if (i + 1 == argc) return false;
+        const char* value = argv[++i];
+        bool ok = true;
+        if (option == "--mixed") options.mixedPath = value;
+        else if (option == "--wait") options.waitPath = value;
+        else if (option == "--repetitions") ok = parseNumber(value, 1, options.repetitions);
+        else if (option == "--mixed-ms") ok = parseNumber(value, 1, options.mixedMs);
+        else if (option == "--wait-ms") ok = parseNumber(value, 1, options.waitMs);
+        else if (option == "--gap-ns") ok = parseNumber(value, 1, gapNs);
+        else if (option == "--threads") ok = parseList(value, options.threads);
+        else if (option == "--write-pcts") ok = parseList(value, options.writePercents);
+        else if (option == "--works") ok = worksGiven = parseList(value, options.works);
+        else if (option == "--locks") ok = parseList(value, options.locks);
+        else ok = false;
+        if (!ok) return false;
+    }
+    options.gapNs = gapNs;
+    if (!worksGiven) options.works = {0, gapNs};
+    for (int percent : options.writePercents)
+        if (percent > 100) return false;
+    for (int threads : options.threads)
+        if (threads < 1) return false;
+    return !options.mixedPath.empty() || !options.waitPath.empty();
+}
+
+std::vector<Contender> chosen(const std::vector<std::string>& names) {
+    auto all = contendersOf(AllContenders{});
+    if (names.empty()) return all;
+    std::vector<Contender> kept;
+    for (const auto& name : names) {
+        auto found = std::find_if(all.begin(), all.end(), [&](const Contender& c) { return c.name == name; });
+        if (found == all.end()) {
+            std::cerr << "spin_rwlock_load: no contender " << name << " in this build\n";
+            std::exit(2);
+        }
+        kept.push_back(*found);
+    }
+    return kept;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    const int cpus = usableCpus();
+    if (options.threads.empty()) options.threads = threadCounts(cpus);
+    const auto locks = chosen(options.locks);
+    const std::string startLoad = loadAverage();
+    const LocalWork gap = calibrateLocalWork(options.gapNs);
+    std::fprintf(stderr, "%d usable processors; short gap %u steps, %.0f ns\n", cpus, gap.steps, gap.ns);
+
+    Failures failures;
+    const std::string mixed = options.mixedPath.empty() ? "" : mixedRuns(options, locks, failures);
+    const std::string waits = options.waitPath.empty() ? "" : waitRuns(options, locks, cpus, gap, failures);
+    const std::string context = contextJson(options, cpus, gap, argv[0], startLoad);
+    bool written = true;
+    if (!options.mixedPath.empty()) written &= writeFile(options.mixedPath, context, "benchmarks", mixed);
+    if (!options.waitPath.empty()) written &= writeFile(options.waitPath, context, "runs", waits);
+
+    for (const auto& line : failures.lines) std::cerr << "spin_rwlock_load: " << line << "\n";
+    if (!failures.lines.empty()) std::cerr << "spin_rwlock_load: FAILED: the guarded block was torn\n";
+    return failures.lines.empty() && written ? 0 : 1;
+}
