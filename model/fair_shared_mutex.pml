@@ -20,9 +20,12 @@
  * states that differ only in a dead value are stored once.
  *
  * What is abstracted:
- *   Spins. kSpinsBeforePark becomes SPINS (1): one pause and reload, then the
- *   waiter goes on to its time checks and its sleep. sched_yield() at a limit
- *   is a reload.
+ *   Spins. Waiting::spin ends after a bounded number of pauses, each with a
+ *   reload; here it is SPINS (1) reloads, then the waiter goes on to its time
+ *   checks and its sleep. More reloads add nothing another process can tell:
+ *   a reload changes only the local `seen`, and the last one before the time
+ *   checks can come at any point of the run. sched_yield() at a limit is a
+ *   reload.
  *   The futex. `sleeping[pid]` is the bitset a process sleeps with (0: it is
  *   not in the kernel). futexWait compares the word with the expected value
  *   and returns at once if it differs, else the process blocks until a wake-up
@@ -44,23 +47,40 @@
  *   Memory order. Steps are sequentially consistent; the README says why that
  *   is enough for the orders the C++ code asks for.
  *   Limits. With 3 readers and 2 writers no count comes near its limit, so the
- *   branches that wait for room are not reached; -DSMALL_LIMITS lowers the
- *   limits (the fields keep their widths) so that a run covers them too.
+ *   branches that wait for room are left out; -DSMALL_LIMITS lowers every
+ *   limit to 1 (the fields keep their widths) and puts them in.
+ *
+ * Configurations: NREADERS (1 to 4) and NWRITERS (1 or 2), TIMED_READERS and
+ * TIMED_WRITERS (how many of them make timed calls), PATIENCE_TICKS and
+ * TIMED_PATIENCE_TICKS. Code that a configuration cannot run is left out by
+ * #if (the give-ups without timed callers, the closed-out wait with one
+ * writer, ...), so that pan's list of unreached code is empty in every
+ * configuration the tests run: anything left in it is a fault. Where a
+ * wake-up call is left out, an assertion says that the release owes none.
  *
  * Ghosts, updated in the same step as the access that changes what they
  * describe: who is inside, who is queued (where[pid], and the counts), who
  * sleeps on the futex, how many releases are between their change of the
  * word and their last wake-up (in_flight), and counters for the bounds of the
- * policy. Every step that changes the word or a ghost asserts word_ok.
+ * policy. Every step that changes the word or a ghost asserts check_word().
  *
- * Planted faults (each must make its check fail):
- *   -DPLANTED_UNLOCK_SKIPS_WRITER_WAKE  unlock sets the woken flag but does
- *                                       not wake the parked writer
- *   -DPLANTED_NO_HAND_OVER              a leaving writer ignores starving readers
- *   -DPLANTED_READER_IGNORES_YIELD      new readers ignore the readers-yield flag
- *   -DPLANTED_WRITER_ENTERS_ON_WRITER   a queued writer enters while a writer is inside
- *   -DPLANTED_SLEEP_IGNORES_EXPECTED    futexWait sleeps whatever the word holds
- *   -DPLANTED_GIVE_UP_STAYS_QUEUED      a timed-out writer stays counted in the queue
+ * Planted faults (each must make its check fail; model/CMakeLists.txt keeps
+ * each as a test that expects the failure):
+ *   -DPLANTED_UNLOCK_SKIPS_WRITER_WAKE      unlock sets the woken flag but does
+ *                                           not wake the parked writer
+ *   -DPLANTED_NO_HAND_OVER                  a leaving writer ignores starving readers
+ *   -DPLANTED_WRITER_ENTERS_ON_WRITER       a queued writer enters while a writer is inside
+ *   -DPLANTED_SLEEP_IGNORES_EXPECTED        futexWait sleeps whatever the word holds
+ *   -DPLANTED_GIVE_UP_STAYS_QUEUED          a timed-out writer stays counted in the queue
+ *   -DPLANTED_STARVING_WITHOUT_PHASE_GUARD  a queued reader raises the starving flag
+ *                                           after a hand-over has let it in
+ *   -DPLANTED_READER_MASK_WITHOUT_FLAGS     readerMayEnter's one comparison masks
+ *                                           the readers field only: new readers
+ *                                           ignore readers-yield and writers-closed
+ * and one that must not break the writers' liveness:
+ *   -DPLANTED_READER_IGNORES_YIELD          new readers ignore readers-yield (a
+ *                                           writer out of patience still closes
+ *                                           the queue, which holds them back)
  */
 
 #ifndef NREADERS
@@ -85,10 +105,15 @@
 #define W1 (NREADERS + 2)
 
 #ifndef SPINS
-#define SPINS 1
+#define SPINS 0
 #endif
 #ifndef PATIENCE_TICKS
 #define PATIENCE_TICKS 1
+#endif
+/* The same for timed callers: 0 makes them run out of patience (or give up)
+ * at their first check, which keeps the runs with timed callers small. */
+#ifndef TIMED_PATIENCE_TICKS
+#define TIMED_PATIENCE_TICKS PATIENCE_TICKS
 #endif
 
 /* The word, as in the header (Promela has no hex literals). */
@@ -108,7 +133,7 @@
 #define kWriterWoken     (-2147483647 - 1)      /* bit 31 */
 
 #ifdef SMALL_LIMITS
-#define kMaxReaders       2
+#define kMaxReaders       1
 #define kMaxQueuedReaders 1
 #define kMaxQueuedWriters 1
 #else
@@ -132,10 +157,14 @@
 #define phaseOf(w)        (((w) & kReaderPhase) != 0)
 
 #define readersHeldBack(w) (writerInside(w) || has(w, kReadersYield | kWritersClosed))
-#ifdef PLANTED_READER_IGNORES_YIELD
-#define readerMayEnter(w)  (!(writerInside(w) || has(w, kWritersClosed)) && readersInside(w) < kMaxReaders)
+/* One comparison, as in the header: either flag, or the writer's all-ones
+ * count, makes the masked word at least kMaxReaders. */
+#if defined(PLANTED_READER_IGNORES_YIELD)
+#define readerMayEnter(w)  (((w) & (kReadersInside | kWritersClosed)) < kMaxReaders)
+#elif defined(PLANTED_READER_MASK_WITHOUT_FLAGS)
+#define readerMayEnter(w)  (readersInside(w) < kMaxReaders)
 #else
-#define readerMayEnter(w)  (!readersHeldBack(w) && readersInside(w) < kMaxReaders)
+#define readerMayEnter(w)  (((w) & (kReadersInside | kReadersYield | kWritersClosed)) < kMaxReaders)
 #endif
 #define writerMayEnter(w)  (nobodyInside(w) && !has(w, kWritersClosed))
 #ifdef PLANTED_WRITER_ENTERS_ON_WRITER
@@ -204,7 +233,9 @@ byte lost_by;
 #define asleep(p, kind) (sleeping[p] == kind)
 #define reader_could_go(p) \
     (asleep(p, QUEUED_READER) && (where[p] == INSIDE || !readersHeldBack(word)))
-#if NREADERS == 2
+#if NREADERS == 1
+#define a_reader_could_go reader_could_go(1)
+#elif NREADERS == 2
 #define a_reader_could_go (reader_could_go(1) || reader_could_go(2))
 #elif NREADERS == 3
 #define a_reader_could_go (reader_could_go(1) || reader_could_go(2) || reader_could_go(3))
@@ -218,9 +249,12 @@ byte lost_by;
 #define writers_asleep_in_queue (asleep(W0, QUEUED_WRITER) + asleep(W1, QUEUED_WRITER))
 #define a_writer_closed_out (asleep(W0, CLOSED_OUT) || asleep(W1, CLOSED_OUT))
 #endif
+/* Queued readers that nothing holds back wake a writer themselves: the last
+ * of them to leave, or one that gives up. */
 #define no_lost_wakeup \
     (in_flight > 0 || \
-     !((nobodyInside(word) && queued_writers > 0 && writers_asleep_in_queue == queued_writers) || \
+     !((nobodyInside(word) && queued_writers > 0 && writers_asleep_in_queue == queued_writers && \
+        (queued_readers == 0 || readersHeldBack(word))) || \
        a_reader_could_go || \
        (!has(word, kWritersClosed) && a_writer_closed_out)))
 
@@ -231,30 +265,24 @@ inline check_word() {
     assert(no_lost_wakeup)
 }
 
-/* ---- ghost updates, inside the step that enters or leaves ---- */
+/* ---- ghost updates, inside the step that enters or leaves ----
+ * Written without branches, so that every statement here is reached
+ * wherever the code that calls it is. */
+
+/* Every queued writer bound by a closed queue sees one more writer in. */
+#define overtaken(k) \
+    assert(overtakes_left[k] == NONE || k == _pid - W0 || overtakes_left[k] > 0); \
+    overtakes_left[k] = (overtakes_left[k] != NONE && k != _pid - W0 -> overtakes_left[k] - 1 : overtakes_left[k])
 
 inline count_writer_entry() {
-    /* Every queued writer bound by a closed queue sees one more writer in. */
-    j = 0;
-    do
-    :: j < NWRITERS ->
-       if
-       :: overtakes_left[j] != NONE && j != _pid - W0 ->
-          assert(overtakes_left[j] > 0);
-          overtakes_left[j]--
-       :: else
-       fi;
-       j++
-    :: else -> break
-    od;
-    j = 0;
+    overtaken(0);
+#if NWRITERS == 2
+    overtaken(1);
+#endif
     overtakes_left[_pid - W0] = NONE;
-    if
-    :: writers_since_starving != NONE ->
-       writers_since_starving++;
-       assert(writers_since_starving <= 1)   /* the next writer to leave hands over */
-    :: else
-    fi
+    /* the next writer to leave after the flag went up hands over */
+    writers_since_starving = (writers_since_starving != NONE -> writers_since_starving + 1 : NONE);
+    assert(writers_since_starving == NONE || writers_since_starving <= 1)
 }
 
 inline writer_in() {
@@ -273,40 +301,27 @@ inline reader_in() {
     where[_pid] = INSIDE
 }
 
-inline reader_in_from_queue() {
+inline reader_out_of_queue() {
     queued_readers--;
-    reader_in();
-    if
-    :: queued_readers == 0 -> writers_since_starving = NONE
-    :: else
-    fi
+    writers_since_starving = (queued_readers == 0 -> NONE : writers_since_starving)
 }
 
 /* The queue just closed: each writer in it waits for at most the others. */
+#define bound_by_closing(k) \
+    overtakes_left[k] = (where[W0 + k] == QUEUED -> queued_writers - 1 : overtakes_left[k])
+
 inline queue_closed() {
-    j = 0;
-    do
-    :: j < NWRITERS ->
-       if
-       :: where[W0 + j] == QUEUED -> overtakes_left[j] = queued_writers - 1
-       :: else
-       fi;
-       j++
-    :: else -> break
-    od;
-    j = 0
+    bound_by_closing(0);
+#if NWRITERS == 2
+    bound_by_closing(1)
+#endif
 }
 
 /* A hand-over: every queued reader is inside at once. */
 inline readers_handed_over() {
     j = 1;
     do
-    :: j <= NREADERS ->
-       if
-       :: where[j] == QUEUED -> where[j] = INSIDE
-       :: else
-       fi;
-       j++
+    :: j <= NREADERS -> where[j] = (where[j] == QUEUED -> INSIDE : where[j]); j++
     :: else -> break
     od;
     j = 0;
@@ -320,7 +335,9 @@ inline readers_handed_over() {
 inline reader_leaves_marker() {
     if
     :: _pid == 1 -> skip
+#if NREADERS >= 2
     :: _pid == 2 -> skip
+#endif
 #if NREADERS >= 3
     :: _pid == 3 -> skip
 #endif
@@ -328,10 +345,14 @@ inline reader_leaves_marker() {
     :: _pid == 4 -> skip
 #endif
     fi;
+#if NREADERS >= 2
     if
     :: readers_inside >= 2 -> skip   /* two readers inside at once */
     :: else
     fi
+#else
+    skip
+#endif
 }
 
 inline writer_leaves_marker() {
@@ -351,38 +372,81 @@ inline writer_leaves_marker() {
 #define still_expected(expected) (word == expected)
 #endif
 
-/* Waiting::sleep / futexWait and the load after it. The time-outs it may
- * have: at the patience (while the waiter has patience left) and at the
- * caller's deadline. */
-inline futexWait(expected, kind, patience_ends_sleep, deadline_ends_sleep) {
+/* futexWait's comparison: it sleeps only while the word is the expected
+ * value (seen is dead while it sleeps). */
+inline futex_compare(expected, kind) {
     atomic {
         STEP;
         if
-        :: still_expected(expected) -> sleeping[_pid] = kind; check_word()
+        :: still_expected(expected) -> sleeping[_pid] = kind; seen = 0; check_word()
         :: else                                 /* returns at once */
         fi
     }
-    if
+}
+
+/* Waiting::sleep and the load after it: the ways a sleep ends. A waiter
+ * woken by a release, or by its time-out: at the patience (while it has
+ * patience left) or at the caller's deadline (a timed caller only). */
+#define woken_up \
     :: atomic { sleeping[_pid] == AWAKE -> STEP; spins = 0; seen = word }
-    :: atomic { sleeping[_pid] == kind && patience_ends_sleep ->
+#define patience_time_out(kind) \
+    :: atomic { sleeping[_pid] == kind && !out_of_patience -> \
                 sleeping[_pid] = AWAKE; ticks = 0; STEP; spins = 0; seen = word }
-    :: atomic { sleeping[_pid] == kind && deadline_ends_sleep ->
+#define deadline_time_out(kind) \
+    :: atomic { sleeping[_pid] == kind && timed -> \
                 sleeping[_pid] = AWAKE; deadline_passed = 1; STEP; spins = 0; seen = word }
 #ifdef SPURIOUS
+#define for_no_reason(kind) \
     :: atomic { sleeping[_pid] == kind -> sleeping[_pid] = AWAKE; STEP; spins = 0; seen = word }
+#else
+#define for_no_reason(kind)
 #endif
+
+inline sleepAsQueuedReader(expected) {
+    futex_compare(expected, QUEUED_READER);
+    if
+    woken_up
+#if PATIENCE_TICKS > 0
+    patience_time_out(QUEUED_READER)
+#endif
+#if TIMED_READERS > 0
+    deadline_time_out(QUEUED_READER)
+#endif
+    for_no_reason(QUEUED_READER)
     fi
 }
 
+inline sleepAsQueuedWriter(expected) {
+    futex_compare(expected, QUEUED_WRITER);
+    if
+    woken_up
+#if PATIENCE_TICKS > 0
+    patience_time_out(QUEUED_WRITER)
+#endif
+#if TIMED_WRITERS > 0
+    deadline_time_out(QUEUED_WRITER)
+#endif
+    for_no_reason(QUEUED_WRITER)
+    fi
+}
+
+/* A writer outside a closed queue sleeps with no patience. */
+inline sleepClosedOut(expected) {
+    futex_compare(expected, CLOSED_OUT);
+    if
+    woken_up
+#if TIMED_WRITERS > 0
+    deadline_time_out(CLOSED_OUT)
+#endif
+    for_no_reason(CLOSED_OUT)
+    fi
+}
+
+/* futexWake(word_, INT_MAX, kind). */
 inline wake_all(kind) {
     j = 1;
     do
-    :: j <= NPROCS ->
-       if
-       :: sleeping[j] == kind -> sleeping[j] = AWAKE
-       :: else
-       fi;
-       j++
+    :: j <= NPROCS -> sleeping[j] = (sleeping[j] == kind -> AWAKE : sleeping[j]); j++
     :: else -> break
     od;
     j = 0
@@ -399,38 +463,33 @@ inline wake_one_writer() {
     fi
 }
 
-inline release_done() {
-    if
-    :: !wake_closed && !wake_readers && !wake_writer -> in_flight--
-    :: else
-    fi;
-    check_word()
-}
-
-/* The wake-ups a release owes, in the order of the C++ code: the closed-out
- * writers (openWriterQueue), the queued readers, one queued writer
- * (wakeOneWriterNow). */
-inline owed_wakeups() {
-    if
-    :: wake_closed -> atomic { STEP; wake_all(CLOSED_OUT); wake_closed = 0; release_done() }
-    :: else
-    fi;
-    if
-    :: wake_readers -> atomic { STEP; wake_all(QUEUED_READER); wake_readers = 0; release_done() }
-    :: else
-    fi;
-    if
-    :: wake_writer -> atomic { STEP; wake_one_writer(); wake_writer = 0; release_done() }
-    :: else
-    fi
-}
-
+/* A release owes the wake-ups its swap made necessary; in_flight counts
+ * those not yet made. */
 inline owes(closed, readers, writer) {
     wake_closed = closed;
     wake_readers = readers;
     wake_writer = writer;
+    in_flight = in_flight + wake_closed + wake_readers + wake_writer
+}
+
+/* The wake-ups, each where the C++ code makes it. */
+inline openWriterQueue() {
     if
-    :: wake_closed || wake_readers || wake_writer -> in_flight++
+    :: wake_closed -> atomic { STEP; wake_all(CLOSED_OUT); wake_closed = 0; in_flight--; check_word() }
+    :: else
+    fi
+}
+
+inline wakeQueuedReaders() {
+    if
+    :: wake_readers -> atomic { STEP; wake_all(QUEUED_READER); wake_readers = 0; in_flight--; check_word() }
+    :: else
+    fi
+}
+
+inline wakeOneWriterNow() {
+    if
+    :: wake_writer -> atomic { STEP; wake_one_writer(); wake_writer = 0; in_flight--; check_word() }
     :: else
     fi
 }
@@ -458,7 +517,14 @@ inline call_over() {
 /* ---- the writer's side ---- */
 
 inline tryEnterAsWriter() {
-    /* seen == 0: "free: the common case" */
+    /* Free: the common case, one swap from 0. */
+    atomic {
+        STEP;
+        if
+        :: word == 0 -> word = kWriterInside; writer_in(); check_word(); goto writing
+        :: else -> seen = word
+        fi
+    }
     do
     :: writerMayEnter(seen) ->
        atomic {
@@ -484,24 +550,32 @@ acquire_loop:
            :: else -> seen = word; LOST
            fi
        }
+#if TIMED_WRITERS > 0
     :: !writerMayEnter(seen) && deadline_may_pass -> goto gave_up   /* deadline.passed() */
+#endif
+#if NWRITERS > 1
     :: !writerMayEnter(seen) && !deadline_passed && has(seen, kWritersClosed) ->
        /* Whoever opens the queue wakes every sleeper of this kind. */
        if
+#if SPINS > 0
        :: spins < SPINS -> atomic { STEP; spins++; seen = word }   /* cpuPause(), load */
-       :: else -> futexWait(seen, CLOSED_OUT, false, timed)
+#endif
+       :: spins == SPINS -> sleepClosedOut(seen)
        fi
+#endif
+#ifdef SMALL_LIMITS
     :: !writerMayEnter(seen) && !deadline_passed && !has(seen, kWritersClosed) &&
        queuedWriters(seen) == kMaxQueuedWriters ->
        atomic { STEP; seen = word }   /* waitForRoom(): yield, load; at a limit */
+#endif
     :: !writerMayEnter(seen) && !deadline_passed && !has(seen, kWritersClosed) &&
        queuedWriters(seen) < kMaxQueuedWriters ->
        atomic {
            STEP;
            if
-           :: word == seen ->
-              word = seen + kOneQueuedWriter; queued_writers++; where[_pid] = QUEUED; check_word();
-              seen = 0; spins = 0; ticks = PATIENCE_TICKS; goto queued
+           :: word == seen ->   /* readers inside: ask new ones to wait behind us from now on */
+              word = (seen + kOneQueuedWriter) | (writerInside(seen) -> 0 : kReadersYield); queued_writers++; where[_pid] = QUEUED; check_word();
+              seen = 0; spins = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
            :: else -> seen = word; LOST
            fi
        }
@@ -523,12 +597,16 @@ queued_loop:
            :: else -> seen = word; LOST
            fi
        }
+#if SPINS > 0
     :: !queuedWriterMayEnter(seen) && spins < SPINS -> atomic { STEP; spins++; seen = word }
+#endif
     :: !queuedWriterMayEnter(seen) && spins == SPINS ->
        if
+#if TIMED_WRITERS > 0
        :: deadline_may_pass -> goto giving_up                  /* waiting.deadlinePassed() */
+#endif
        :: !deadline_passed && patience_may_run_out ->          /* waiting.patienceJustRanOut() */
-          out_of_patience = 1;
+          out_of_patience = 1; ticks = 0;   /* ticks is dead from now on */
           /* seen = raise(seen, kWritersClosed) */
           do
           :: !has(seen, kWritersClosed) ->
@@ -557,15 +635,17 @@ queued_loop:
              }
           :: else
           fi;
-          futexWait(seen, QUEUED_WRITER, !out_of_patience, timed)
+          sleepAsQueuedWriter(seen)
        fi
     od;
 entering:
-    owed_wakeups();   /* openWriterQueue() if the queue opened */
+    openWriterQueue();   /* if the queue opened */
     goto writing;
+#if TIMED_WRITERS > 0
 giving_up:
     giveUpAsQueuedWriter();
     goto gave_up
+#endif
 }
 
 /* A timed-out writer leaves the queue and lets go what it held back. */
@@ -600,7 +680,13 @@ inline giveUpAsQueuedWriter() {
        }
     od;
     call_over();
-    owed_wakeups()
+    openWriterQueue();
+    wakeQueuedReaders();
+#if NWRITERS > 1
+    wakeOneWriterNow()
+#else
+    assert(!wake_writer)   /* with one writer, it was the only one queued */
+#endif
 }
 
 inline writerLeaves() {
@@ -618,38 +704,61 @@ inline writerLeaves() {
     :: else ->
        word = seen & ~kReadersInside;
        if
-       :: readersWantWaking(word) -> word = word & ~kReadersParked
-       :: else
-       fi;
-       if
-       :: writerWantsWaking(word) -> word = word | kWriterWoken
-       :: else
+       :: queuedReaders(word) != 0 && !readersHeldBack(word) ->
+          word = word & ~kReadersParked   /* the readers go first and wake a writer */
+       :: else ->
+          if
+          :: writerWantsWaking(word) -> word = word | kWriterWoken
+          :: else
+          fi
        fi
     fi
 }
 
-inline unlock() {
-    seen = kWriterInside;   /* nobody waiting: the common case */
+/* The word after the writer's release, with its ghosts and the wake-ups the
+ * release owes. */
+inline writer_released() {
+    writer_leaves_marker();
+    writers_inside--; where[_pid] = OUT;
+#ifdef PLANTED_UNLOCK_SKIPS_WRITER_WAKE
+    owes(false, has(seen, kReadersParked) && !has(word, kReadersParked), false);
+#else
+    owes(false, has(seen, kReadersParked) && !has(word, kReadersParked),
+         has(word, kWriterWoken) && !has(seen, kWriterWoken));
+#endif
+    check_word(); seen = 0
+}
+
+inline leaveAsWriter() {
     do
     :: atomic {
            STEP;
            if
-           :: word == seen ->
-              writer_leaves_marker();
-              writerLeaves();
-              writers_inside--; where[_pid] = OUT;
-#ifdef PLANTED_UNLOCK_SKIPS_WRITER_WAKE
-              owes(false, has(seen, kReadersParked) && !has(word, kReadersParked), false);
-#else
-              owes(false, has(seen, kReadersParked) && !has(word, kReadersParked),
-                   has(word, kWriterWoken) && !has(seen, kWriterWoken));
-#endif
-              check_word(); seen = 0; break
+           :: word == seen -> writerLeaves(); writer_released(); break
            :: else -> seen = word; LOST
            fi
        }
     od;
-    owed_wakeups()
+    wakeQueuedReaders();
+#if NWRITERS > 1
+    wakeOneWriterNow()
+#else
+    assert(!wake_writer)   /* with one writer, none is queued while it leaves */
+#endif
+}
+
+inline unlock() {
+    /* Nobody waiting: the common case, one swap from the writer inside to 0. */
+    atomic {
+        STEP;
+        if
+        :: word == kWriterInside -> word = 0; seen = kWriterInside; writer_released(); goto unlocked
+        :: else -> seen = word
+        fi
+    }
+    leaveAsWriter();
+unlocked:
+    skip
 }
 
 proctype writer(bit timed) {
@@ -666,9 +775,11 @@ queued:
 writing:
     unlock();
     goto wants_write;
+#if TIMED_WRITERS > 0
 gave_up:
     call_over();   /* try_lock_for returned false; the caller tries again */
     goto wants_write
+#endif
 }
 
 /* ---- the reader's side ---- */
@@ -699,10 +810,14 @@ inline acquireShared() {
            :: else -> seen = word; LOST
            fi
        }
+#if TIMED_READERS > 0
     :: !readerMayEnter(seen) && deadline_may_pass -> goto gave_up   /* deadline.passed() */
+#endif
+#ifdef SMALL_LIMITS
     :: !readerMayEnter(seen) && !deadline_passed &&
        (!readersHeldBack(seen) || queuedReaders(seen) == kMaxQueuedReaders) ->
        atomic { STEP; seen = word }   /* waitForRoom(): the readers field or the queue is full; at a limit */
+#endif
     :: !readerMayEnter(seen) && !deadline_passed &&
        readersHeldBack(seen) && queuedReaders(seen) < kMaxQueuedReaders ->
        atomic {
@@ -710,7 +825,7 @@ inline acquireShared() {
            if
            :: word == seen ->
               word = seen + kOneQueuedReader; queued_readers++; where[_pid] = QUEUED; check_word();
-              phase = phaseOf(seen); seen = 0; spins = 0; ticks = PATIENCE_TICKS; goto queued
+              phase = phaseOf(seen); seen = 0; spins = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
            :: else -> seen = word; LOST
            fi
        }
@@ -724,28 +839,38 @@ atomic { STEP; seen = word }
 queued_loop:
     do
     :: phaseOf(seen) != phase -> call_over(); phase = 0; goto reading   /* handed over */
+#ifdef SMALL_LIMITS
     :: phaseOf(seen) == phase && !readersHeldBack(seen) && readersInside(seen) == kMaxReaders ->
        atomic { STEP; seen = word }   /* waitForRoom(); at a limit */
+#endif
     :: phaseOf(seen) == phase && !readersHeldBack(seen) && readersInside(seen) < kMaxReaders ->
        atomic {
            STEP;
            if
            :: word == seen ->
-              word = leaveReaderQueue(seen) + kOneReader; reader_in_from_queue(); check_word();
+              word = leaveReaderQueue(seen) + kOneReader; reader_out_of_queue(); reader_in(); check_word();
               call_over(); phase = 0; goto reading
            :: else -> seen = word; LOST
            fi
        }
+#if SPINS > 0
     :: phaseOf(seen) == phase && readersHeldBack(seen) && spins < SPINS ->
        atomic { STEP; spins++; seen = word }
+#endif
     :: phaseOf(seen) == phase && readersHeldBack(seen) && spins == SPINS ->
        if
+#if TIMED_READERS > 0
        :: deadline_may_pass -> goto giving_up                  /* waiting.deadlinePassed() */
+#endif
        :: !deadline_passed && patience_may_run_out ->          /* waiting.patienceJustRanOut() */
-          out_of_patience = 1;
-          /* seen = raise(seen, kReadersStarving) */
+          out_of_patience = 1; ticks = 0;   /* ticks is dead from now on */
+          /* seen = raiseStarving(seen, phase): only while still queued */
           do
+#ifdef PLANTED_STARVING_WITHOUT_PHASE_GUARD
           :: !has(seen, kReadersStarving) ->
+#else
+          :: phaseOf(seen) == phase && !has(seen, kReadersStarving) ->
+#endif
              atomic {
                  STEP;
                  if
@@ -770,15 +895,19 @@ queued_loop:
              }
           :: else
           fi;
-          futexWait(seen, QUEUED_READER, !out_of_patience, timed)
+          sleepAsQueuedReader(seen)
        fi
     od;
+#if TIMED_READERS > 0
 giving_up:
     giveUpAsQueuedReader()
+#endif
 }
 
 /* Gives up, unless a hand-over let the reader in before it could leave the
- * queue: it then holds the read side, and try_lock_shared_for returns true. */
+ * queue: it then holds the read side, and try_lock_shared_for returns true.
+ * A writer that left while this reader was queued may have counted on it to
+ * wake the next writer. */
 inline giveUpAsQueuedReader() {
     atomic { STEP; seen = word }
     do
@@ -787,18 +916,21 @@ inline giveUpAsQueuedReader() {
            STEP;
            if
            :: word == seen ->
-              word = leaveReaderQueue(seen); queued_readers--; where[_pid] = OUT;
-              if
-              :: queued_readers == 0 -> writers_since_starving = NONE
-              :: else
-              fi;
+              word = leaveReaderQueue(seen); reader_out_of_queue(); where[_pid] = OUT;
+              owes(false, false, writerWantsWaking(word));
               check_word();   /* the counts it had added are gone */
-              call_over(); phase = 0; goto gave_up
+              call_over(); phase = 0; break
            :: else -> seen = word; LOST
            fi
        }
     :: else -> call_over(); phase = 0; goto reading
-    od
+    od;
+#if NREADERS + NWRITERS > 2
+    wakeOneWriter();
+#else
+    assert(!wake_writer);   /* with one reader and one writer, no writer is parked in the queue now */
+#endif
+    goto gave_up
 }
 
 /* The last reader out wakes a parked queued writer. */
@@ -806,13 +938,9 @@ inline unlock_shared() {
     atomic {
         STEP;
         reader_leaves_marker();
-        /* before = fetch_sub(kOneReader) */
-        owes(false, false, readersInside(word) == 1 && has(word, kWritersParked));
+        /* before = fetch_sub(kOneReader): the last reader out, with a writer asleep */
+        owes(false, false, (word & (kReadersInside | kWritersParked)) == (kOneReader | kWritersParked));
         word = word - kOneReader; readers_inside--; where[_pid] = OUT;
-        if
-        :: wake_writer -> seen = word   /* wakeOneWriter()'s load, below */
-        :: else
-        fi;
         check_word()
     }
     if
@@ -821,29 +949,35 @@ inline unlock_shared() {
     fi
 }
 
-/* Wakes one parked queued writer if it could enter and none is awake. The
- * caller's fetch_sub counted this release as owing a wake-up; if the writer
- * needs none any more, the release owes nothing. */
+/* Wakes one parked queued writer if it could enter and none is awake.
+ * wake_writer says whether the caller's release already counts as owing that
+ * wake-up: one that finds the writer needs none owes nothing, and one that
+ * sets the woken flag owes it from then on. */
 inline wakeOneWriter() {
-    atomic { STEP; seen = word; if :: !writerWantsWaking(seen) -> wake_writer = 0; release_done() :: else fi }
+    atomic {
+        STEP; seen = word;
+        in_flight = in_flight - (wake_writer && !writerWantsWaking(seen));
+        wake_writer = wake_writer && writerWantsWaking(seen)
+    }
     do
     :: writerWantsWaking(seen) ->
        atomic {
            STEP;
            if
-           :: word == seen -> word = seen | kWriterWoken; check_word(); break
+           :: word == seen ->
+              word = seen | kWriterWoken;
+              in_flight = in_flight + !wake_writer; wake_writer = 1;
+              check_word(); break
            :: else ->
               seen = word; LOST;
-              if
-              :: !writerWantsWaking(seen) -> wake_writer = 0; release_done()
-              :: else
-              fi
+              in_flight = in_flight - (wake_writer && !writerWantsWaking(seen));
+              wake_writer = wake_writer && writerWantsWaking(seen)
            fi
        }
     :: else -> break
     od;
     seen = 0;
-    owed_wakeups()   /* wakeOneWriterNow() */
+    wakeOneWriterNow()
 }
 
 proctype reader(bit timed) {
@@ -860,9 +994,11 @@ queued:
 reading:
     unlock_shared();
     goto wants_read;
+#if TIMED_READERS > 0
 gave_up:
     call_over();   /* try_lock_shared_for returned false; the caller tries again */
     goto wants_read
+#endif
 }
 
 init {
