@@ -1,20 +1,24 @@
 #!/usr/bin/env bash
-# check.sh WORKDIR MODEL EXPECT SPIN-ARGS CC-ARGS PAN-ARGS
+# check.sh WORKDIR MODEL EXPECT SPIN-ARGS CC-ARGS PAN-ARGS [EXPLAIN]
 #
 # Generates the verifier for MODEL with spin, compiles it with cc and runs it
 # in WORKDIR. EXPECT "no error" needs a complete search without error and
 # with no unreached code in the workers' bodies (a worker that never gets
 # past some step is a fault too). EXPECT "unreached: TEXT" needs a complete
 # search without error that leaves unreached a worker's statement on a line
-# of the model that contains TEXT. Any other EXPECT is a message that pan must print (the
+# of the model that contains TEXT. EXPECT "no error in a partial search" needs no
+# error in a search that may be incomplete (bitstate hashing, a bounded
+# depth): it finds faults but proves nothing. Any other EXPECT is a message that pan must print (the
 # check must fail that way), and its trail is then shown one step of the C++
-# code per line. The argument strings are split on blanks.
+# code per line, by the awk script EXPLAIN in this folder (explain_trail.awk
+# unless given). The argument strings are split on blanks.
 set -euo pipefail
 workdir=$1 model=$2 expect=$3
 read -ra spin_args <<<"$4"
 read -ra cc_args <<<"$5"
 read -ra pan_args <<<"$6"
 here=$(cd "$(dirname "$0")" && pwd)
+explain=$here/${7:-explain_trail.awk}
 
 mkdir -p "$workdir" && cd "$workdir"
 rm -f ./*.trail
@@ -42,6 +46,10 @@ search_complete_without_error() {
   if grep -qE 'search depth too small|Search not completed' pan.out; then
     echo "FAIL: the search did not cover the whole state space" >&2; exit 1
   fi
+  # A search for acceptance cycles must have had a claim to search with.
+  if [[ " ${pan_args[*]} " == *" -a "* ]] && ! grep -qE 'acceptance +cycles.*\+' pan.out; then
+    echo "FAIL: pan searched for no acceptance cycle (is the claim there?)" >&2; exit 1
+  fi
   grep -q 'errors: 0$' pan.out || { echo "FAIL: SPIN found an error" >&2; exit 1; }
 }
 
@@ -52,6 +60,9 @@ if [[ $expect == "no error" ]]; then
     printf 'FAIL: code of a worker is never reached:\n%s\n' "$unreached" >&2; exit 1
   fi
   echo "PASS: no error in the whole state space, every step of every worker reached"
+elif [[ $expect == "no error in a partial search" ]]; then
+  grep -q 'errors: 0$' pan.out || { echo "FAIL: SPIN found an error" >&2; exit 1; }
+  echo "PASS: no error in the states searched (a partial search: it proves nothing)"
 elif [[ $expect == unreached:* ]]; then
   search_complete_without_error
   unreached=$(unreached_in_workers)
@@ -61,7 +72,7 @@ elif [[ $expect == unreached:* ]]; then
   echo "PASS: SPIN reported unreached: ${expect#unreached: }"
 else
   grep -qF "$expect" pan.out || { echo "FAIL: SPIN did not report: $expect" >&2; exit 1; }
-  spin "${spin_args[@]}" -t -p -g model.pml 2>&1 | awk -f "$here/explain_trail.awk" >trail.txt
+  spin "${spin_args[@]}" -t -p -g model.pml 2>&1 | awk -v model=model.pml -f "$explain" >trail.txt
   if grep -q 'repeats for ever' trail.txt; then sed -n '/repeats for ever/,$p' trail.txt | head -n 60
   else tail -n 40 trail.txt; fi
   echo "PASS: SPIN reported: $expect"

@@ -1,0 +1,52 @@
+# Turns the output of `spin -t -p -g` on fair_shared_mutex.pml into one line
+# per step of the C++ code: who moved, the model's source line, and the word
+# afterwards with its fields named. Ghost updates and assertions are left out.
+# Usage: awk -v model=fair_shared_mutex.pml -f explain_fair_trail.awk
+#
+# The word's fields (bit 0 lowest), as in src/fair_shared_mutex.h.
+function bit(u, n) { return int(u / 2 ^ n) % 2 }
+function word_name(w,    u, inside, s) {
+    u = w < 0 ? w + 4294967296 : w
+    inside = u % 512
+    s = inside == 511 ? "writer inside" : inside " inside"
+    if (int(u / 2 ^ 9) % 256) s = s ", " int(u / 2 ^ 9) % 256 " queued readers"
+    if (bit(u, 17)) s = s ", phase 1"
+    if (bit(u, 18)) s = s ", readers parked"
+    if (bit(u, 19)) s = s ", readers starving"
+    if (int(u / 2 ^ 20) % 256) s = s ", " int(u / 2 ^ 20) % 256 " queued writers"
+    if (bit(u, 28)) s = s ", readers yield"
+    if (bit(u, 29)) s = s ", writers closed"
+    if (bit(u, 30)) s = s ", writers parked"
+    if (bit(u, 31)) s = s ", writer woken"
+    return s
+}
+function trim(s) { gsub(/^[ \t:]+|[ \t]+$/, "", s); gsub(/[ \t]+/, " ", s); return s }
+function flush() {
+    if (pending != "") {
+        text = src[pending_line]
+        if (length(text) > 78) text = substr(text, 1, 75) "..."
+        printf "  %-9s %-78s | %s\n", actor, text, (word == last_word ? "" : word_name(word))
+        last_word = word
+    }
+    pending = ""
+}
+BEGIN {
+    n = 0
+    while ((getline line < model) > 0) src[++n] = trim(line)
+    word = 0; last_word = 0
+}
+/START OF CYCLE/ { flush(); print "  ---- from here the run repeats for ever ----"; next }
+/^[ \t]+word = -?[0-9]+$/ { word = $3 + 0; next }
+/proc +[0-9]+ \((reader|writer)/ {
+    match($0, /proc +[0-9]+/); pid = substr($0, RSTART + 5, RLENGTH - 5) + 0
+    kind = ($0 ~ /\(reader/) ? "reader" : "writer"
+    match($0, /\.pml:[0-9]+/); ln = substr($0, RSTART + 5, RLENGTH - 5) + 0
+    match($0, /\[.*\]$/); stmt = substr($0, RSTART + 1, RLENGTH - 2)
+    if (stmt ~ /^assert|^\(1\)$|^j = |\(\(j|^else$|^lost_by|where\[|_inside =|queued_(readers|writers) =|overtakes_left|writers_since_starving|in_flight/) next
+    who = kind " " pid
+    if (who == actor && ln == pending_line) next
+    flush()
+    actor = who; pending = stmt; pending_line = ln
+}
+/assertion violated/ { flush(); print "  ---- " $0 }
+END { flush() }

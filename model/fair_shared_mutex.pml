@@ -1,0 +1,1024 @@
+/*
+ * fair_shared_mutex.pml: the lock of src/fair_shared_mutex.h, one step of the
+ * model per atomic access of the C++ code, run by readers and writers that
+ * each take their side again and again, some of them with a deadline.
+ *
+ * What one step stands for. Each inline has the name and the steps of the C++
+ * function it models, and works on the word as the code does: the same bit
+ * layout in one int, the same masks, the same arithmetic.
+ *   atomic { seen = word }          a load into the local `seen`
+ *   atomic { if :: word == seen     a compare-and-swap: one indivisible step
+ *   -> word = ... :: else ->          that either succeeds or reloads `seen`
+ *   seen = word fi }                  (a spurious failure of the weak swap is
+ *                                     a reload of an unchanged word: a stutter)
+ *   word = word - kOneReader        the fetch-and-subtract of unlock_shared
+ * Tests of a local value (the branches of the C++ loops) are steps of their
+ * own that touch no shared variable, so partial-order reduction merges them.
+ * What a function computes from `seen` and stores with its swap (writerLeaves,
+ * leaveWriterQueue, ...) is computed inside the swap's step, as the C++ code
+ * computes it from its local copy. Locals are reset to 0 once dead, so that
+ * states that differ only in a dead value are stored once.
+ *
+ * What is abstracted:
+ *   Spins. Waiting::spin ends after a bounded number of pauses, each with a
+ *   reload; here it is SPINS (1) reloads, then the waiter goes on to its time
+ *   checks and its sleep. More reloads add nothing another process can tell:
+ *   a reload changes only the local `seen`, and the last one before the time
+ *   checks can come at any point of the run. sched_yield() at a limit is a
+ *   reload.
+ *   The futex. `sleeping[pid]` is the bitset a process sleeps with (0: it is
+ *   not in the kernel). futexWait compares the word with the expected value
+ *   and returns at once if it differs, else the process blocks until a wake-up
+ *   with its bitset picks it (wake one: any one sleeper of that kind, chosen
+ *   nondeterministically; wake all) or its time-out fires; after it returns it
+ *   loads the word, as the C++ code does. -DSPURIOUS lets a sleeper also
+ *   return for no reason (safety runs only: in a liveness run it would hide a
+ *   lost wake-up).
+ *   Time. The clock is not modelled; each check of it is a nondeterministic
+ *   answer. The caller's deadline (processes started as timed) may pass at any
+ *   check, and a sleep may end by its time-out whenever it has one: at the
+ *   patience, while the waiter has patience left, and at the deadline, for a
+ *   timed caller. That time-out is a transition the sleeper can always take,
+ *   so weak fairness makes it fire for a waiter that keeps sleeping. Patience
+ *   also runs out of its own accord: patienceJustRanOut() may answer true at
+ *   any check, answers false at most PATIENCE_TICKS times per wait, and
+ *   answers true at the first check after a time-out at the patience. So a
+ *   waiter that keeps waiting runs out of patience, as it does in time.
+ *   Memory order. Steps are sequentially consistent; the README says why that
+ *   is enough for the orders the C++ code asks for.
+ *   Limits. With 3 readers and 2 writers no count comes near its limit, so the
+ *   branches that wait for room are left out; -DSMALL_LIMITS lowers every
+ *   limit to 1 (the fields keep their widths) and puts them in.
+ *
+ * Configurations: NREADERS (1 to 4) and NWRITERS (1 or 2), TIMED_READERS and
+ * TIMED_WRITERS (how many of them make timed calls), PATIENCE_TICKS and
+ * TIMED_PATIENCE_TICKS. Code that a configuration cannot run is left out by
+ * #if (the give-ups without timed callers, the closed-out wait with one
+ * writer, ...), so that pan's list of unreached code is empty in every
+ * configuration the tests run: anything left in it is a fault. Where a
+ * wake-up call is left out, an assertion says that the release owes none.
+ *
+ * Ghosts, updated in the same step as the access that changes what they
+ * describe: who is inside, who is queued (where[pid], and the counts), who
+ * sleeps on the futex, how many releases are between their change of the
+ * word and their last wake-up (in_flight), and counters for the bounds of the
+ * policy. Every step that changes the word or a ghost asserts check_word().
+ *
+ * Planted faults (each must make its check fail; model/CMakeLists.txt keeps
+ * each as a test that expects the failure):
+ *   -DPLANTED_UNLOCK_SKIPS_WRITER_WAKE      unlock sets the woken flag but does
+ *                                           not wake the parked writer
+ *   -DPLANTED_NO_HAND_OVER                  a leaving writer ignores starving readers
+ *   -DPLANTED_WRITER_ENTERS_ON_WRITER       a queued writer enters while a writer is inside
+ *   -DPLANTED_SLEEP_IGNORES_EXPECTED        futexWait sleeps whatever the word holds
+ *   -DPLANTED_GIVE_UP_STAYS_QUEUED          a timed-out writer stays counted in the queue
+ *   -DPLANTED_STARVING_WITHOUT_PHASE_GUARD  a queued reader raises the starving flag
+ *                                           after a hand-over has let it in
+ *   -DPLANTED_READER_MASK_WITHOUT_FLAGS     readerMayEnter's one comparison masks
+ *                                           the readers field only: new readers
+ *                                           ignore readers-yield and writers-closed
+ * and one that must not break the writers' liveness:
+ *   -DPLANTED_READER_IGNORES_YIELD          new readers ignore readers-yield (a
+ *                                           writer out of patience still closes
+ *                                           the queue, which holds them back)
+ */
+
+#ifndef NREADERS
+#define NREADERS 3
+#endif
+#ifndef NWRITERS
+#define NWRITERS 2
+#endif
+#define NPROCS (NREADERS + NWRITERS)
+/* pids: init is 0, readers 1 .. NREADERS, writers after them. The last
+ * TIMED_READERS readers and TIMED_WRITERS writers make timed calls; reader 1
+ * (R0) and the first writer (W0) are untimed: the liveness claims are about
+ * them. */
+#ifndef TIMED_READERS
+#define TIMED_READERS 1
+#endif
+#ifndef TIMED_WRITERS
+#define TIMED_WRITERS 1
+#endif
+#define R0 1
+#define W0 (NREADERS + 1)
+#define W1 (NREADERS + 2)
+
+#ifndef SPINS
+#define SPINS 0
+#endif
+#ifndef PATIENCE_TICKS
+#define PATIENCE_TICKS 1
+#endif
+/* The same for timed callers: 0 makes them run out of patience (or give up)
+ * at their first check, which keeps the runs with timed callers small. */
+#ifndef TIMED_PATIENCE_TICKS
+#define TIMED_PATIENCE_TICKS PATIENCE_TICKS
+#endif
+
+/* The word, as in the header (Promela has no hex literals). */
+#define kReadersInside   511                    /* 0x0000'01FF */
+#define kOneReader       1
+#define kWriterInside    kReadersInside
+#define kQueuedReaders   (255 << 9)             /* 0x0001'FE00 */
+#define kOneQueuedReader (1 << 9)
+#define kReaderPhase     (1 << 17)
+#define kReadersParked   (1 << 18)
+#define kReadersStarving (1 << 19)
+#define kQueuedWriters   (255 << 20)            /* 0x0FF0'0000 */
+#define kOneQueuedWriter (1 << 20)
+#define kReadersYield    (1 << 28)
+#define kWritersClosed   (1 << 29)
+#define kWritersParked   (1 << 30)
+#define kWriterWoken     (-2147483647 - 1)      /* bit 31 */
+
+#ifdef SMALL_LIMITS
+#define kMaxReaders       1
+#define kMaxQueuedReaders 1
+#define kMaxQueuedWriters 1
+#else
+#define kMaxReaders       510
+#define kMaxQueuedReaders 255
+#define kMaxQueuedWriters 255
+#endif
+
+/* Futex bitsets: whom a wake-up is for. */
+#define AWAKE         0
+#define QUEUED_READER 1
+#define QUEUED_WRITER 2
+#define CLOSED_OUT    4
+
+#define readersInside(w)  ((w) & kReadersInside)
+#define writerInside(w)   (readersInside(w) == kWriterInside)
+#define nobodyInside(w)   (readersInside(w) == 0)
+#define queuedReaders(w)  (((w) & kQueuedReaders) / kOneQueuedReader)
+#define queuedWriters(w)  (((w) & kQueuedWriters) / kOneQueuedWriter)
+#define has(w, flag)      (((w) & (flag)) != 0)
+#define phaseOf(w)        (((w) & kReaderPhase) != 0)
+
+#define readersHeldBack(w) (writerInside(w) || has(w, kReadersYield | kWritersClosed))
+/* One comparison, as in the header: either flag, or the writer's all-ones
+ * count, makes the masked word at least kMaxReaders. */
+#if defined(PLANTED_READER_IGNORES_YIELD)
+#define readerMayEnter(w)  (((w) & (kReadersInside | kWritersClosed)) < kMaxReaders)
+#elif defined(PLANTED_READER_MASK_WITHOUT_FLAGS)
+#define readerMayEnter(w)  (readersInside(w) < kMaxReaders)
+#else
+#define readerMayEnter(w)  (((w) & (kReadersInside | kReadersYield | kWritersClosed)) < kMaxReaders)
+#endif
+#define writerMayEnter(w)  (nobodyInside(w) && !has(w, kWritersClosed))
+#ifdef PLANTED_WRITER_ENTERS_ON_WRITER
+#define queuedWriterMayEnter(w) (nobodyInside(w) || writerInside(w))
+#else
+#define queuedWriterMayEnter(w) nobodyInside(w)
+#endif
+#define writerWantsWaking(w) \
+    (nobodyInside(w) && queuedWriters(w) != 0 && has(w, kWritersParked) && !has(w, kWriterWoken))
+#define readersWantWaking(w) (queuedReaders(w) != 0 && !readersHeldBack(w) && has(w, kReadersParked))
+
+#define leaveWriterQueue_(w) (((w) - kOneQueuedWriter) & ~kWriterWoken)
+#define leaveWriterQueue(w) \
+    (queuedWriters(leaveWriterQueue_(w)) == 0 \
+     -> leaveWriterQueue_(w) & ~(kReadersYield | kWritersClosed | kWritersParked) : leaveWriterQueue_(w))
+/* The word a queued writer sleeps on: parked, a wake-up it took spent, and
+ * readers inside asked to yield. */
+#define sleepingWord(w) \
+    ((((w) | kWritersParked) & ~kWriterWoken) | (writerInside(w) -> 0 : kReadersYield))
+#define enterFromWriterQueue(w) ((leaveWriterQueue(w) & ~kReadersYield) | kWriterInside)
+#define leaveReaderQueue_(w) ((w) - kOneQueuedReader)
+#define leaveReaderQueue(w) \
+    (queuedReaders(leaveReaderQueue_(w)) == 0 \
+     -> leaveReaderQueue_(w) & ~(kReadersParked | kReadersStarving) : leaveReaderQueue_(w))
+
+int word;
+
+/* Ghosts. */
+#define OUT    0   /* calling, or between calls */
+#define QUEUED 1   /* counted in a queue of the word */
+#define INSIDE 2   /* holds its side (a handed-over reader: before it knows) */
+byte where[NPROCS + 1];
+byte sleeping[NPROCS + 1];
+byte readers_inside, writers_inside, queued_readers, queued_writers;
+byte in_flight;        /* releases that still owe a futex wake-up */
+#define NONE 255
+/* Per writer: how many writer entries may still come before its own, from
+ * the moment the queue it waits in closed (NONE while it is not so bound). */
+byte overtakes_left[NWRITERS];
+/* Writer entries since the starving flag went up (NONE while it is down). */
+byte writers_since_starving = NONE;
+#ifdef LIVENESS
+/* The pid whose last step was a lost compare-and-swap (0: none). */
+byte lost_by;
+#define STEP lost_by = 0
+#define LOST lost_by = _pid
+#else
+#define STEP skip
+#define LOST skip
+#endif
+
+#define counts_match \
+    (((writers_inside == 0 && readersInside(word) == readers_inside) || \
+      (writers_inside == 1 && readers_inside == 0 && writerInside(word))) && \
+     queuedReaders(word) == queued_readers && queuedWriters(word) == queued_writers)
+#define within_limits \
+    ((writers_inside == 1 || readers_inside <= kMaxReaders) && \
+     queued_readers <= kMaxQueuedReaders && queued_writers <= kMaxQueuedWriters)
+/* A flag lasts only while some waiter of its queue is there. */
+#define flags_owned \
+    ((queued_readers > 0 || !has(word, kReadersParked | kReadersStarving)) && \
+     (queued_writers > 0 || !has(word, kReadersYield | kWritersClosed | kWritersParked | kWriterWoken)))
+
+/* A wake-up is lost when a sleeper could go on and no release still owes a
+ * wake-up: nobody would wake it (only a time-out could). */
+#define asleep(p, kind) (sleeping[p] == kind)
+#define reader_could_go(p) \
+    (asleep(p, QUEUED_READER) && (where[p] == INSIDE || !readersHeldBack(word)))
+#if NREADERS == 1
+#define a_reader_could_go reader_could_go(1)
+#elif NREADERS == 2
+#define a_reader_could_go (reader_could_go(1) || reader_could_go(2))
+#elif NREADERS == 3
+#define a_reader_could_go (reader_could_go(1) || reader_could_go(2) || reader_could_go(3))
+#elif NREADERS == 4
+#define a_reader_could_go (reader_could_go(1) || reader_could_go(2) || reader_could_go(3) || reader_could_go(4))
+#endif
+#if NWRITERS == 1
+#define writers_asleep_in_queue asleep(W0, QUEUED_WRITER)
+#define a_writer_closed_out asleep(W0, CLOSED_OUT)
+#else
+#define writers_asleep_in_queue (asleep(W0, QUEUED_WRITER) + asleep(W1, QUEUED_WRITER))
+#define a_writer_closed_out (asleep(W0, CLOSED_OUT) || asleep(W1, CLOSED_OUT))
+#endif
+/* Queued readers that nothing holds back wake a writer themselves: the last
+ * of them to leave, or one that gives up. */
+#define no_lost_wakeup \
+    (in_flight > 0 || \
+     !((nobodyInside(word) && queued_writers > 0 && writers_asleep_in_queue == queued_writers && \
+        (queued_readers == 0 || readersHeldBack(word))) || \
+       a_reader_could_go || \
+       (!has(word, kWritersClosed) && a_writer_closed_out)))
+
+inline check_word() {
+    assert(counts_match);
+    assert(within_limits);
+    assert(flags_owned);
+    assert(no_lost_wakeup)
+}
+
+/* ---- ghost updates, inside the step that enters or leaves ----
+ * Written without branches, so that every statement here is reached
+ * wherever the code that calls it is. */
+
+/* Every queued writer bound by a closed queue sees one more writer in. */
+#define overtaken(k) \
+    assert(overtakes_left[k] == NONE || k == _pid - W0 || overtakes_left[k] > 0); \
+    overtakes_left[k] = (overtakes_left[k] != NONE && k != _pid - W0 -> overtakes_left[k] - 1 : overtakes_left[k])
+
+inline count_writer_entry() {
+    overtaken(0);
+#if NWRITERS == 2
+    overtaken(1);
+#endif
+    overtakes_left[_pid - W0] = NONE;
+    /* the next writer to leave after the flag went up hands over */
+    writers_since_starving = (writers_since_starving != NONE -> writers_since_starving + 1 : NONE);
+    assert(writers_since_starving == NONE || writers_since_starving <= 1)
+}
+
+inline writer_in() {
+    writers_inside++;
+    where[_pid] = INSIDE;
+    count_writer_entry()
+}
+
+inline writer_in_from_queue() {
+    queued_writers--;
+    writer_in()
+}
+
+inline reader_in() {
+    readers_inside++;
+    where[_pid] = INSIDE
+}
+
+inline reader_out_of_queue() {
+    queued_readers--;
+    writers_since_starving = (queued_readers == 0 -> NONE : writers_since_starving)
+}
+
+/* The queue just closed: each writer in it waits for at most the others. */
+#define bound_by_closing(k) \
+    overtakes_left[k] = (where[W0 + k] == QUEUED -> queued_writers - 1 : overtakes_left[k])
+
+inline queue_closed() {
+    bound_by_closing(0);
+#if NWRITERS == 2
+    bound_by_closing(1)
+#endif
+}
+
+/* A hand-over: every queued reader is inside at once. */
+inline readers_handed_over() {
+    j = 1;
+    do
+    :: j <= NREADERS -> where[j] = (where[j] == QUEUED -> INSIDE : where[j]); j++
+    :: else -> break
+    od;
+    j = 0;
+    readers_inside = queued_readers;
+    queued_readers = 0;
+    writers_since_starving = NONE
+}
+
+/* Every process's entry and exit is reached (one branch per process, so that
+ * the unreached-code report names a process that never got there). */
+inline reader_leaves_marker() {
+    if
+    :: _pid == 1 -> skip
+#if NREADERS >= 2
+    :: _pid == 2 -> skip
+#endif
+#if NREADERS >= 3
+    :: _pid == 3 -> skip
+#endif
+#if NREADERS >= 4
+    :: _pid == 4 -> skip
+#endif
+    fi;
+#if NREADERS >= 2
+    if
+    :: readers_inside >= 2 -> skip   /* two readers inside at once */
+    :: else
+    fi
+#else
+    skip
+#endif
+}
+
+inline writer_leaves_marker() {
+    if
+    :: _pid == W0 -> skip
+#if NWRITERS == 2
+    :: _pid == W1 -> skip
+#endif
+    fi
+}
+
+/* ---- the futex ---- */
+
+#ifdef PLANTED_SLEEP_IGNORES_EXPECTED
+#define still_expected(expected) true
+#else
+#define still_expected(expected) (word == expected)
+#endif
+
+/* futexWait's comparison: it sleeps only while the word is the expected
+ * value (seen is dead while it sleeps). */
+inline futex_compare(expected, kind) {
+    atomic {
+        STEP;
+        if
+        :: still_expected(expected) -> sleeping[_pid] = kind; seen = 0; check_word()
+        :: else                                 /* returns at once */
+        fi
+    }
+}
+
+/* Waiting::sleep and the load after it: the ways a sleep ends. A waiter
+ * woken by a release, or by its time-out: at the patience (while it has
+ * patience left) or at the caller's deadline (a timed caller only). */
+#define woken_up \
+    :: atomic { sleeping[_pid] == AWAKE -> STEP; spins = 0; seen = word }
+#define patience_time_out(kind) \
+    :: atomic { sleeping[_pid] == kind && !out_of_patience -> \
+                sleeping[_pid] = AWAKE; ticks = 0; STEP; spins = 0; seen = word }
+#define deadline_time_out(kind) \
+    :: atomic { sleeping[_pid] == kind && timed -> \
+                sleeping[_pid] = AWAKE; deadline_passed = 1; STEP; spins = 0; seen = word }
+#ifdef SPURIOUS
+#define for_no_reason(kind) \
+    :: atomic { sleeping[_pid] == kind -> sleeping[_pid] = AWAKE; STEP; spins = 0; seen = word }
+#else
+#define for_no_reason(kind)
+#endif
+
+inline sleepAsQueuedReader(expected) {
+    futex_compare(expected, QUEUED_READER);
+    if
+    woken_up
+#if PATIENCE_TICKS > 0
+    patience_time_out(QUEUED_READER)
+#endif
+#if TIMED_READERS > 0
+    deadline_time_out(QUEUED_READER)
+#endif
+    for_no_reason(QUEUED_READER)
+    fi
+}
+
+inline sleepAsQueuedWriter(expected) {
+    futex_compare(expected, QUEUED_WRITER);
+    if
+    woken_up
+#if PATIENCE_TICKS > 0
+    patience_time_out(QUEUED_WRITER)
+#endif
+#if TIMED_WRITERS > 0
+    deadline_time_out(QUEUED_WRITER)
+#endif
+    for_no_reason(QUEUED_WRITER)
+    fi
+}
+
+/* A writer outside a closed queue sleeps with no patience. */
+inline sleepClosedOut(expected) {
+    futex_compare(expected, CLOSED_OUT);
+    if
+    woken_up
+#if TIMED_WRITERS > 0
+    deadline_time_out(CLOSED_OUT)
+#endif
+    for_no_reason(CLOSED_OUT)
+    fi
+}
+
+/* futexWake(word_, INT_MAX, kind). */
+inline wake_all(kind) {
+    j = 1;
+    do
+    :: j <= NPROCS -> sleeping[j] = (sleeping[j] == kind -> AWAKE : sleeping[j]); j++
+    :: else -> break
+    od;
+    j = 0
+}
+
+/* futexWake(word_, 1, kQueuedWriterSleepers): any one of them. */
+inline wake_one_writer() {
+    if
+    :: sleeping[W0] == QUEUED_WRITER -> sleeping[W0] = AWAKE
+#if NWRITERS == 2
+    :: sleeping[W1] == QUEUED_WRITER -> sleeping[W1] = AWAKE
+#endif
+    :: else
+    fi
+}
+
+/* A release owes the wake-ups its swap made necessary; in_flight counts
+ * those not yet made. */
+inline owes(closed, readers, writer) {
+    wake_closed = closed;
+    wake_readers = readers;
+    wake_writer = writer;
+    in_flight = in_flight + wake_closed + wake_readers + wake_writer
+}
+
+/* The wake-ups, each where the C++ code makes it. */
+inline openWriterQueue() {
+    if
+    :: wake_closed -> atomic { STEP; wake_all(CLOSED_OUT); wake_closed = 0; in_flight--; check_word() }
+    :: else
+    fi
+}
+
+inline wakeQueuedReaders() {
+    if
+    :: wake_readers -> atomic { STEP; wake_all(QUEUED_READER); wake_readers = 0; in_flight--; check_word() }
+    :: else
+    fi
+}
+
+inline wakeOneWriterNow() {
+    if
+    :: wake_writer -> atomic { STEP; wake_one_writer(); wake_writer = 0; in_flight--; check_word() }
+    :: else
+    fi
+}
+
+/* ---- time ---- */
+
+/* The caller's deadline has passed (or passes now): only for timed calls. */
+#define deadline_may_pass timed
+/* The answer of patienceJustRanOut(): true any time while the waiter has
+ * patience left; false at most `ticks` more times. */
+#define patience_may_run_out (!out_of_patience)
+#define patience_may_hold    (out_of_patience || ticks > 0)
+
+inline patience_held() {
+    if
+    :: !out_of_patience -> ticks--
+    :: else
+    fi
+}
+
+inline call_over() {
+    seen = 0; spins = 0; ticks = 0; out_of_patience = 0; deadline_passed = 0
+}
+
+/* ---- the writer's side ---- */
+
+inline tryEnterAsWriter() {
+    /* Free: the common case, one swap from 0. */
+    atomic {
+        STEP;
+        if
+        :: word == 0 -> word = kWriterInside; writer_in(); check_word(); goto writing
+        :: else -> seen = word
+        fi
+    }
+    do
+    :: writerMayEnter(seen) ->
+       atomic {
+           STEP;
+           if
+           :: word == seen -> word = seen | kWriterInside; writer_in(); check_word(); seen = 0; goto writing
+           :: else -> seen = word; LOST
+           fi
+       }
+    :: else -> goto acquiring
+    od
+}
+
+inline acquireExclusive() {
+    atomic { STEP; seen = word }
+acquire_loop:
+    do
+    :: writerMayEnter(seen) ->
+       atomic {
+           STEP;
+           if
+           :: word == seen -> word = seen | kWriterInside; writer_in(); check_word(); call_over(); goto writing
+           :: else -> seen = word; LOST
+           fi
+       }
+#if TIMED_WRITERS > 0
+    :: !writerMayEnter(seen) && deadline_may_pass -> goto gave_up   /* deadline.passed() */
+#endif
+#if NWRITERS > 1
+    :: !writerMayEnter(seen) && !deadline_passed && has(seen, kWritersClosed) ->
+       /* Whoever opens the queue wakes every sleeper of this kind. */
+       if
+#if SPINS > 0
+       :: spins < SPINS -> atomic { STEP; spins++; seen = word }   /* cpuPause(), load */
+#endif
+       :: spins == SPINS -> sleepClosedOut(seen)
+       fi
+#endif
+#ifdef SMALL_LIMITS
+    :: !writerMayEnter(seen) && !deadline_passed && !has(seen, kWritersClosed) &&
+       queuedWriters(seen) == kMaxQueuedWriters ->
+       atomic { STEP; seen = word }   /* waitForRoom(): yield, load; at a limit */
+#endif
+    :: !writerMayEnter(seen) && !deadline_passed && !has(seen, kWritersClosed) &&
+       queuedWriters(seen) < kMaxQueuedWriters ->
+       atomic {
+           STEP;
+           if
+           :: word == seen ->   /* readers inside: ask new ones to wait behind us from now on */
+              word = (seen + kOneQueuedWriter) | (writerInside(seen) -> 0 : kReadersYield); queued_writers++; where[_pid] = QUEUED; check_word();
+              seen = 0; spins = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
+           :: else -> seen = word; LOST
+           fi
+       }
+    od
+}
+
+inline waitAsQueuedWriter() {
+atomic { STEP; seen = word }
+queued_loop:
+    do
+    :: queuedWriterMayEnter(seen) ->
+       atomic {
+           STEP;
+           if
+           :: word == seen ->
+              word = enterFromWriterQueue(seen); writer_in_from_queue();
+              owes(has(seen, kWritersClosed) && !has(word, kWritersClosed), false, false);
+              check_word(); call_over(); goto entering
+           :: else -> seen = word; LOST
+           fi
+       }
+#if SPINS > 0
+    :: !queuedWriterMayEnter(seen) && spins < SPINS -> atomic { STEP; spins++; seen = word }
+#endif
+    :: !queuedWriterMayEnter(seen) && spins == SPINS ->
+       if
+#if TIMED_WRITERS > 0
+       :: deadline_may_pass -> goto giving_up                  /* waiting.deadlinePassed() */
+#endif
+       :: !deadline_passed && patience_may_run_out ->          /* waiting.patienceJustRanOut() */
+          out_of_patience = 1; ticks = 0;   /* ticks is dead from now on */
+          /* seen = raise(seen, kWritersClosed) */
+          do
+          :: !has(seen, kWritersClosed) ->
+             atomic {
+                 STEP;
+                 if
+                 :: word == seen ->
+                    word = seen | kWritersClosed; seen = word; queue_closed(); check_word(); break
+                 :: else -> seen = word; LOST
+                 fi
+             }
+          :: else -> break
+          od
+       :: !deadline_passed && patience_may_hold ->
+          patience_held();
+          /* Spun in vain: readers inside are asked to let us in next. The
+           * sleeping word replaces seen, which the sleep reloads anyway. */
+          if
+          :: sleepingWord(seen) != seen ->
+             atomic {
+                 STEP;
+                 if
+                 :: word == seen -> word = sleepingWord(seen); seen = word; check_word()
+                 :: else -> seen = word; LOST; goto queued_loop
+                 fi
+             }
+          :: else
+          fi;
+          sleepAsQueuedWriter(seen)
+       fi
+    od;
+entering:
+    openWriterQueue();   /* if the queue opened */
+    goto writing;
+#if TIMED_WRITERS > 0
+giving_up:
+    giveUpAsQueuedWriter();
+    goto gave_up
+#endif
+}
+
+/* A timed-out writer leaves the queue and lets go what it held back. */
+inline giveUpAsQueuedWriter() {
+    atomic { STEP; seen = word }
+    do
+    :: atomic {
+           STEP;
+           if
+           :: word == seen ->
+#ifdef PLANTED_GIVE_UP_STAYS_QUEUED
+              word = seen;
+#else
+              word = leaveWriterQueue(seen);
+#endif
+              if
+              :: readersWantWaking(word) -> word = word & ~kReadersParked
+              :: else
+              fi;
+              if
+              :: writerWantsWaking(word) -> word = word | kWriterWoken
+              :: else
+              fi;
+              queued_writers--; where[_pid] = OUT; overtakes_left[_pid - W0] = NONE;
+              owes(has(seen, kWritersClosed) && !has(word, kWritersClosed),
+                   has(seen, kReadersParked) && !has(word, kReadersParked),
+                   has(word, kWriterWoken));
+              check_word();   /* the counts it had added are gone */
+              break
+           :: else -> seen = word; LOST
+           fi
+       }
+    od;
+    call_over();
+    openWriterQueue();
+    wakeQueuedReaders();
+#if NWRITERS > 1
+    wakeOneWriterNow()
+#else
+    assert(!wake_writer)   /* with one writer, it was the only one queued */
+#endif
+}
+
+inline writerLeaves() {
+    /* word = writerLeaves(seen) */
+#ifdef PLANTED_NO_HAND_OVER
+    if
+    :: false ->
+#else
+    if
+    :: has(seen, kReadersStarving) && queuedReaders(seen) != 0 ->
+#endif
+       word = ((seen & ~(kReadersInside | kQueuedReaders | kReadersParked | kReadersStarving)) ^ kReaderPhase) |
+              queuedReaders(seen) * kOneReader;
+       readers_handed_over()
+    :: else ->
+       word = seen & ~kReadersInside;
+       if
+       :: queuedReaders(word) != 0 && !readersHeldBack(word) ->
+          word = word & ~kReadersParked   /* the readers go first and wake a writer */
+       :: else ->
+          if
+          :: writerWantsWaking(word) -> word = word | kWriterWoken
+          :: else
+          fi
+       fi
+    fi
+}
+
+/* The word after the writer's release, with its ghosts and the wake-ups the
+ * release owes. */
+inline writer_released() {
+    writer_leaves_marker();
+    writers_inside--; where[_pid] = OUT;
+#ifdef PLANTED_UNLOCK_SKIPS_WRITER_WAKE
+    owes(false, has(seen, kReadersParked) && !has(word, kReadersParked), false);
+#else
+    owes(false, has(seen, kReadersParked) && !has(word, kReadersParked),
+         has(word, kWriterWoken) && !has(seen, kWriterWoken));
+#endif
+    check_word(); seen = 0
+}
+
+inline leaveAsWriter() {
+    do
+    :: atomic {
+           STEP;
+           if
+           :: word == seen -> writerLeaves(); writer_released(); break
+           :: else -> seen = word; LOST
+           fi
+       }
+    od;
+    wakeQueuedReaders();
+#if NWRITERS > 1
+    wakeOneWriterNow()
+#else
+    assert(!wake_writer)   /* with one writer, none is queued while it leaves */
+#endif
+}
+
+inline unlock() {
+    /* Nobody waiting: the common case, one swap from the writer inside to 0. */
+    atomic {
+        STEP;
+        if
+        :: word == kWriterInside -> word = 0; seen = kWriterInside; writer_released(); goto unlocked
+        :: else -> seen = word
+        fi
+    }
+    leaveAsWriter();
+unlocked:
+    skip
+}
+
+proctype writer(bit timed) {
+    int seen;
+    byte spins, j;
+    bit ticks, out_of_patience, deadline_passed;
+    bit wake_closed, wake_readers, wake_writer;
+wants_write:
+    tryEnterAsWriter();
+acquiring:
+    acquireExclusive();
+queued:
+    waitAsQueuedWriter();
+writing:
+    unlock();
+    goto wants_write;
+#if TIMED_WRITERS > 0
+gave_up:
+    call_over();   /* try_lock_for returned false; the caller tries again */
+    goto wants_write
+#endif
+}
+
+/* ---- the reader's side ---- */
+
+inline tryEnterAsReader() {
+    atomic { STEP; seen = word }
+    do
+    :: readerMayEnter(seen) ->
+       atomic {
+           STEP;
+           if
+           :: word == seen -> word = seen + kOneReader; reader_in(); check_word(); seen = 0; goto reading
+           :: else -> seen = word; LOST
+           fi
+       }
+    :: else -> goto acquiring
+    od
+}
+
+inline acquireShared() {
+    atomic { STEP; seen = word }
+    do
+    :: readerMayEnter(seen) ->
+       atomic {
+           STEP;
+           if
+           :: word == seen -> word = seen + kOneReader; reader_in(); check_word(); call_over(); goto reading
+           :: else -> seen = word; LOST
+           fi
+       }
+#if TIMED_READERS > 0
+    :: !readerMayEnter(seen) && deadline_may_pass -> goto gave_up   /* deadline.passed() */
+#endif
+#ifdef SMALL_LIMITS
+    :: !readerMayEnter(seen) && !deadline_passed &&
+       (!readersHeldBack(seen) || queuedReaders(seen) == kMaxQueuedReaders) ->
+       atomic { STEP; seen = word }   /* waitForRoom(): the readers field or the queue is full; at a limit */
+#endif
+    :: !readerMayEnter(seen) && !deadline_passed &&
+       readersHeldBack(seen) && queuedReaders(seen) < kMaxQueuedReaders ->
+       atomic {
+           STEP;
+           if
+           :: word == seen ->
+              word = seen + kOneQueuedReader; queued_readers++; where[_pid] = QUEUED; check_word();
+              phase = phaseOf(seen); seen = 0; spins = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
+           :: else -> seen = word; LOST
+           fi
+       }
+    od
+}
+
+/* Returns once a writer's hand-over has let this reader in (the phase has
+ * flipped), or once nothing holds readers back and it lets itself in. */
+inline waitAsQueuedReader() {
+atomic { STEP; seen = word }
+queued_loop:
+    do
+    :: phaseOf(seen) != phase -> call_over(); phase = 0; goto reading   /* handed over */
+#ifdef SMALL_LIMITS
+    :: phaseOf(seen) == phase && !readersHeldBack(seen) && readersInside(seen) == kMaxReaders ->
+       atomic { STEP; seen = word }   /* waitForRoom(); at a limit */
+#endif
+    :: phaseOf(seen) == phase && !readersHeldBack(seen) && readersInside(seen) < kMaxReaders ->
+       atomic {
+           STEP;
+           if
+           :: word == seen ->
+              word = leaveReaderQueue(seen) + kOneReader; reader_out_of_queue(); reader_in(); check_word();
+              call_over(); phase = 0; goto reading
+           :: else -> seen = word; LOST
+           fi
+       }
+#if SPINS > 0
+    :: phaseOf(seen) == phase && readersHeldBack(seen) && spins < SPINS ->
+       atomic { STEP; spins++; seen = word }
+#endif
+    :: phaseOf(seen) == phase && readersHeldBack(seen) && spins == SPINS ->
+       if
+#if TIMED_READERS > 0
+       :: deadline_may_pass -> goto giving_up                  /* waiting.deadlinePassed() */
+#endif
+       :: !deadline_passed && patience_may_run_out ->          /* waiting.patienceJustRanOut() */
+          out_of_patience = 1; ticks = 0;   /* ticks is dead from now on */
+          /* seen = raiseStarving(seen, phase): only while still queued */
+          do
+#ifdef PLANTED_STARVING_WITHOUT_PHASE_GUARD
+          :: !has(seen, kReadersStarving) ->
+#else
+          :: phaseOf(seen) == phase && !has(seen, kReadersStarving) ->
+#endif
+             atomic {
+                 STEP;
+                 if
+                 :: word == seen ->
+                    word = seen | kReadersStarving; seen = word; writers_since_starving = 0;
+                    check_word(); break
+                 :: else -> seen = word; LOST
+                 fi
+             }
+          :: else -> break
+          od
+       :: !deadline_passed && patience_may_hold ->
+          patience_held();
+          if
+          :: !has(seen, kReadersParked) ->
+             atomic {
+                 STEP;
+                 if
+                 :: word == seen -> word = seen | kReadersParked; seen = word; check_word()
+                 :: else -> seen = word; LOST; goto queued_loop
+                 fi
+             }
+          :: else
+          fi;
+          sleepAsQueuedReader(seen)
+       fi
+    od;
+#if TIMED_READERS > 0
+giving_up:
+    giveUpAsQueuedReader()
+#endif
+}
+
+/* Gives up, unless a hand-over let the reader in before it could leave the
+ * queue: it then holds the read side, and try_lock_shared_for returns true.
+ * A writer that left while this reader was queued may have counted on it to
+ * wake the next writer. */
+inline giveUpAsQueuedReader() {
+    atomic { STEP; seen = word }
+    do
+    :: phaseOf(seen) == phase ->
+       atomic {
+           STEP;
+           if
+           :: word == seen ->
+              word = leaveReaderQueue(seen); reader_out_of_queue(); where[_pid] = OUT;
+              owes(false, false, writerWantsWaking(word));
+              check_word();   /* the counts it had added are gone */
+              call_over(); phase = 0; break
+           :: else -> seen = word; LOST
+           fi
+       }
+    :: else -> call_over(); phase = 0; goto reading
+    od;
+#if NREADERS + NWRITERS > 2
+    wakeOneWriter();
+#else
+    assert(!wake_writer);   /* with one reader and one writer, no writer is parked in the queue now */
+#endif
+    goto gave_up
+}
+
+/* The last reader out wakes a parked queued writer. */
+inline unlock_shared() {
+    atomic {
+        STEP;
+        reader_leaves_marker();
+        /* before = fetch_sub(kOneReader): the last reader out, with a writer asleep */
+        owes(false, false, (word & (kReadersInside | kWritersParked)) == (kOneReader | kWritersParked));
+        word = word - kOneReader; readers_inside--; where[_pid] = OUT;
+        check_word()
+    }
+    if
+    :: wake_writer -> wakeOneWriter()
+    :: else
+    fi
+}
+
+/* Wakes one parked queued writer if it could enter and none is awake.
+ * wake_writer says whether the caller's release already counts as owing that
+ * wake-up: one that finds the writer needs none owes nothing, and one that
+ * sets the woken flag owes it from then on. */
+inline wakeOneWriter() {
+    atomic {
+        STEP; seen = word;
+        in_flight = in_flight - (wake_writer && !writerWantsWaking(seen));
+        wake_writer = wake_writer && writerWantsWaking(seen)
+    }
+    do
+    :: writerWantsWaking(seen) ->
+       atomic {
+           STEP;
+           if
+           :: word == seen ->
+              word = seen | kWriterWoken;
+              in_flight = in_flight + !wake_writer; wake_writer = 1;
+              check_word(); break
+           :: else ->
+              seen = word; LOST;
+              in_flight = in_flight - (wake_writer && !writerWantsWaking(seen));
+              wake_writer = wake_writer && writerWantsWaking(seen)
+           fi
+       }
+    :: else -> break
+    od;
+    seen = 0;
+    wakeOneWriterNow()
+}
+
+proctype reader(bit timed) {
+    int seen;
+    byte spins, j;
+    bit phase, ticks, out_of_patience, deadline_passed;
+    bit wake_closed, wake_readers, wake_writer;
+wants_read:
+    tryEnterAsReader();
+acquiring:
+    acquireShared();
+queued:
+    waitAsQueuedReader();
+reading:
+    unlock_shared();
+    goto wants_read;
+#if TIMED_READERS > 0
+gave_up:
+    call_over();   /* try_lock_shared_for returned false; the caller tries again */
+    goto wants_read
+#endif
+}
+
+init {
+    atomic {
+        byte i;
+        for (i : 1 .. NREADERS) { run reader(i > NREADERS - TIMED_READERS) };
+        for (i : 0 .. NWRITERS - 1) { overtakes_left[i] = NONE; run writer(i > NWRITERS - 1 - TIMED_WRITERS) };
+        i = 0
+    }
+}
+
+/* Liveness, one claim at a time with pan -a -f -N NAME (weak fairness).
+ * A compare-and-swap fails only when another process changed the word
+ * between the load and the swap. The model lets a scheduler arrange that for
+ * ever (as every compare-and-swap loop allows in principle, and no machine
+ * does for long); so each claim assumes that the processes concerned lose
+ * only finitely many swaps. */
+#ifdef LIVENESS
+ltl writer_enters { (<>[] (lost_by != W0)) -> []<> (where[W0] == INSIDE) }
+ltl reader_enters { (<>[] (lost_by != R0)) -> []<> (where[R0] == INSIDE) }
+ltl someone_enters { (<>[] (lost_by == 0)) -> []<> (readers_inside + writers_inside > 0) }
+ltl writers_enter { (<>[] (lost_by == 0)) -> []<> (writers_inside > 0) }
+#endif
