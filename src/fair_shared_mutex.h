@@ -1,5 +1,5 @@
 // fair_shared_mutex.h: a reader-writer lock in one 32-bit word whose waiters
-// park on a futex, and in which neither readers nor writers can starve.
+// park on a futex, and in which neither side can starve the other.
 //
 // FairSharedMutex meets the standard's SharedTimedMutex: std::unique_lock,
 // std::shared_lock, std::scoped_lock and the timed tries work with it. It is
@@ -37,8 +37,9 @@
 // Policy. Within a short patience the lock lets in whoever is running and
 // compatible, as std::shared_mutex does: that keeps a hot thread going and
 // never hands the lock to a thread that is asleep. Past it, the waiter that
-// ran out gets its turn, so nobody waits for ever (model/fair_shared_mutex.pml
-// checks all of it for every interleaving):
+// ran out gets its turn, so no reader and no queued writer waits for ever
+// (model/fair_shared_mutex.pml checks it; the one exception is the last
+// point below):
 //   - A writer is inside alone; readers are inside together.
 //   - Readers do not starve writers: a writer that has to wait for readers
 //     makes new readers wait behind it, so once the readers inside have left
@@ -54,6 +55,14 @@
 //     readers inside when the queue closed, or let in by a hand-over). A
 //     ticket per writer would give a strict order, but a timed-out writer
 //     cannot hand back a ticket from the middle of the queue; a count it can.
+//   - The weaker bound, where the word holds no more: a writer that arrives
+//     while the queue is closed waits outside it, and when it opens competes
+//     as a newcomer. Another writer that takes the lock first and closes the
+//     queue again must have waited a whole patience in it each time, so the
+//     writer outside misses its turn only if it never runs in that window;
+//     but the lock sets no bound on how often that happens (the model shows
+//     the cycle: model/check_fair_long.sh writer_enters_1r2w). Counting the
+//     writers outside would take bits the word does not have.
 //   - Patience is time, not a count of turns: under heavy contention the
 //     lock stays unfair for up to the patience, and that is what keeps it
 //     fast (see the README's benchmark).
