@@ -607,7 +607,7 @@ queued_loop:
 #endif
        :: !deadline_passed && patience_may_run_out ->          /* waiting.patienceJustRanOut() */
           out_of_patience = 1; ticks = 0;   /* ticks is dead from now on */
-          /* seen = raise(seen, kWritersClosed) */
+          /* seen = closeWriterQueue(seen) */
           do
           :: !has(seen, kWritersClosed) ->
              atomic {

@@ -497,8 +497,7 @@ private:
         while (!word_.compare_exchange_weak(seen, left = writerLeaves(seen), std::memory_order_release,
                                             std::memory_order_relaxed)) {
         }
-        if (has(seen, kReadersParked) && !has(left, kReadersParked))
-            futexWake(word_, INT_MAX, kQueuedReaderSleepers);
+        wakeReadersIfFreed(seen, left);
         if (has(left, kWriterWoken) && !has(seen, kWriterWoken)) wakeOneWriterNow();
     }
 
@@ -582,7 +581,7 @@ private:
                 return false;
             }
             if (waiting.patienceJustRanOut()) {
-                seen = raise(seen, kWritersClosed);
+                seen = closeWriterQueue(seen);
                 continue;
             }
             // Spun in vain: readers inside are asked to let us in next.
@@ -606,12 +605,18 @@ private:
             if (writerWantsWaking(left)) left |= kWriterWoken;
         } while (!word_.compare_exchange_weak(seen, left, std::memory_order_relaxed, std::memory_order_relaxed));
         if (has(seen, kWritersClosed) && !has(left, kWritersClosed)) openWriterQueue();
-        if (has(seen, kReadersParked) && !has(left, kReadersParked))
-            futexWake(word_, INT_MAX, kQueuedReaderSleepers);
+        wakeReadersIfFreed(seen, left);
         if (has(left, kWriterWoken)) wakeOneWriterNow();
     }
 
     void openWriterQueue() noexcept { futexWake(word_, INT_MAX, kClosedOutSleepers); }
+
+    // A change from `before` to `after` that cleared the readers' parked bit
+    // has let them go (in, or free to enter): its maker wakes them all.
+    void wakeReadersIfFreed(Word before, Word after) noexcept {
+        if (has(before, kReadersParked) && !has(after, kReadersParked))
+            futexWake(word_, INT_MAX, kQueuedReaderSleepers);
+    }
 
     // Wakes one parked queued writer if it could enter and none is awake.
     void wakeOneWriter() noexcept {
@@ -710,12 +715,14 @@ private:
         return false;
     }
 
-    // Sets `flag` for a queued writer; returns the word as it then is. Only
-    // the writer itself takes it out of the queue, so it is still queued.
-    Word raise(Word seen, Word flag) noexcept {
-        while (!has(seen, flag)) {
-            if (word_.compare_exchange_weak(seen, seen | flag, std::memory_order_relaxed, std::memory_order_relaxed))
-                return seen | flag;
+    // A queued writer out of patience closes the queue; returns the word as
+    // it then is. Only the writer itself takes it out of the queue, so it is
+    // still queued when the swap lands.
+    Word closeWriterQueue(Word seen) noexcept {
+        while (!has(seen, kWritersClosed)) {
+            if (word_.compare_exchange_weak(seen, seen | kWritersClosed, std::memory_order_relaxed,
+                                            std::memory_order_relaxed))
+                return seen | kWritersClosed;
         }
         return seen;
     }

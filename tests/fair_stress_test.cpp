@@ -39,6 +39,7 @@
 #include <vector>
 
 #include "fair_test_access.h"
+#include "test_environment.h"
 
 extern char** environ;
 
@@ -54,24 +55,12 @@ constexpr int kDefaultOps = 200000;
 
 constexpr int kYieldEvery = 16;  // a holder yields the processor this often
 
-int usableCores() {
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
-    return std::max(1, CPU_COUNT(&set));
-}
-
-int countFromEnv(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    const int value = text ? std::atoi(text) : 0;
-    return value > 0 ? value : fallback;
-}
-
 struct Config {
-    int threads = std::max(2, countFromEnv("FAIR_STRESS_THREADS", std::max(8, 4 * usableCores())));
+    int threads = std::max(2, count_from_env("FAIR_STRESS_THREADS", std::max(8, 4 * usable_cores())));
     int writers = std::max(2, threads / 4);
-    int opsPerThread = countFromEnv("FAIR_STRESS_OPS", kDefaultOps);
-    std::chrono::seconds timeout{countFromEnv("FAIR_STRESS_TIMEOUT", 60)};
-    std::chrono::seconds stall{countFromEnv("FAIR_STRESS_STALL", 0)};
+    int opsPerThread = count_from_env("FAIR_STRESS_OPS", kDefaultOps);
+    std::chrono::seconds timeout{count_from_env("FAIR_STRESS_TIMEOUT", 60)};
+    std::chrono::seconds stall{count_from_env("FAIR_STRESS_STALL", 0)};
 };
 
 // What one worker saw, kept by the worker and read after it has been joined.
@@ -348,7 +337,7 @@ class FairPlantedFault : public testing::TestWithParam<Mutant> {};
 
 TEST_P(FairPlantedFault, IsCaughtByTheStress) {
     const Mutant& mutant = GetParam();
-#ifndef STRESS_UNDER_TSAN
+#ifndef SPIN_RWLOCK_UNDER_TSAN
     if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
         GTEST_SKIP() << "a memory order only ThreadSanitizer sees: on x86 both orders are the same instructions";
 #endif

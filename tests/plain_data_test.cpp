@@ -43,7 +43,7 @@ namespace {
 using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
-#ifdef PLAIN_DATA_UNDER_TSAN
+#ifdef SPIN_RWLOCK_UNDER_TSAN
 constexpr auto kCleanRun = 3s;  // each planted fault is reported well within this
 #else
 constexpr auto kCleanRun = 500ms;  // nothing to see but a lost update
@@ -52,18 +52,6 @@ constexpr auto kPlantedBound = 60s;  // the child gives up and exits 0 after thi
 constexpr int kReaders = 1;
 constexpr int kWriters = 1;
 constexpr int kThreadSanitizerExitCode = 66;
-
-class RealLock {
-public:
-    RealLock() { RWLock_init(&word_); }
-    void start_read() { RWLock_startRead(&word_); }
-    void done_read() { RWLock_doneRead(&word_); }
-    void start_write() { RWLock_startWrite(&word_); }
-    void done_write() { RWLock_doneWrite(&word_); }
-
-private:
-    RWLock word_;
-};
 
 // The first CPU that this process may run on.
 int one_usable_cpu() {
@@ -159,7 +147,7 @@ class RelaxedOrder : public testing::TestWithParam<PlantedFault> {};
 }
 
 TEST_P(RelaxedOrder, IsReportedByThreadSanitizer) {
-#ifndef PLAIN_DATA_UNDER_TSAN
+#ifndef SPIN_RWLOCK_UNDER_TSAN
     GTEST_SKIP() << "only ThreadSanitizer sees a missing order; on x86 the code is the same";
 #endif
     // The child stops at the first report with ThreadSanitizer's exit code.
@@ -181,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(PlainData, RelaxedOrder,
 
 }  // namespace
 
-#ifdef PLAIN_DATA_UNDER_TSAN
+#ifdef SPIN_RWLOCK_UNDER_TSAN
 // Read by ThreadSanitizer at start-up, before TSAN_OPTIONS.
 extern "C" const char* __tsan_default_options() { return "history_size=7"; }
 #endif

@@ -1,5 +1,5 @@
 // planted_lock.h: deliberately broken copies of the lock, for showing that
-// the checks catch a fault. Each has one planted fault; everything else is as
+// the checks catch a fault, and the real lock behind the same calls. Each has one planted fault; everything else is as
 // in spin_rwlock.h, except that every wait gives up once the run is abandoned
 // (when the lock is given a flag to watch), so that a broken lock ends the
 // test instead of hanging it.
@@ -12,6 +12,21 @@
 #include <ostream>
 
 #include "spin_rwlock.h"
+
+// The lock itself, behind the same four calls as the planted copies. It
+// never gives up, so it ignores the flag a stress hands it.
+class RealLock {
+public:
+    RealLock() { RWLock_init(&word_); }
+    explicit RealLock(const std::atomic<bool>&) : RealLock() {}
+    void start_read() { RWLock_startRead(&word_); }
+    void done_read() { RWLock_doneRead(&word_); }
+    void start_write() { RWLock_startWrite(&word_); }
+    void done_write() { RWLock_doneWrite(&word_); }
+
+private:
+    RWLock word_;
+};
 
 enum class PlantedFault {
     writer_enters_on_readers,   // the writer tests seen < 0, not seen != 0

@@ -24,6 +24,7 @@
 
 #include "planted_lock.h"
 #include "spin_rwlock.h"
+#include "test_environment.h"
 
 namespace {
 
@@ -34,19 +35,6 @@ constexpr int kDefaultOps = 200000;
 #endif
 
 constexpr int kYieldEvery = 32;
-
-// Cores this process may run on (fewer than the machine has under taskset).
-int usable_cores() {
-    cpu_set_t set;
-    if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
-    return std::max(1, CPU_COUNT(&set));
-}
-
-int count_from_env(const char* name, int fallback) {
-    const char* text = std::getenv(name);
-    const int value = text ? std::atoi(text) : 0;
-    return value > 0 ? value : fallback;
-}
 
 struct Config {
     int threads;
@@ -92,18 +80,6 @@ struct Tally {
 bool readers_shared(const Tally& tally, const Config& config) {
     return config.readers() < 2 || tally.shared_reads * 1000 >= config.reads();
 }
-
-class RealLock {
-public:
-    explicit RealLock(const std::atomic<bool>&) { RWLock_init(&word_); }
-    void start_read() { RWLock_startRead(&word_); }
-    void done_read() { RWLock_doneRead(&word_); }
-    void start_write() { RWLock_startWrite(&word_); }
-    void done_write() { RWLock_doneWrite(&word_); }
-
-private:
-    RWLock word_;
-};
 
 template <class Lock>
 class Stress {
@@ -252,7 +228,7 @@ class PlantedFaultTest : public testing::TestWithParam<PlantedFault> {};
 // The same stress must notice each planted fault, and end.
 TEST_P(PlantedFaultTest, IsCaught) {
     const bool breaks_exclusion = GetParam() != PlantedFault::readers_exclude_each_other;
-#ifdef STRESS_UNDER_TSAN
+#ifdef SPIN_RWLOCK_UNDER_TSAN
     if (breaks_exclusion) GTEST_SKIP() << "a broken lock races on the payload by design, which TSan reports";
 #endif
     // A fault shows only when the threads interleave at the wrong moment;
