@@ -413,8 +413,12 @@ public:
         if (until.when != Clock::time_point::max()) {
             const auto sinceEpoch = until.when.time_since_epoch();
             const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
-            limit.tv_sec = static_cast<std::time_t>(seconds.count());
-            limit.tv_nsec = static_cast<long>(std::chrono::nanoseconds(sinceEpoch - seconds).count());
+            // Plain assignments convert where time_t or long are narrower
+            // than the counts (the values fit: seconds since boot, and
+            // nanoseconds under one second); a cast would be useless where
+            // they are the same type.
+            limit.tv_sec = seconds.count();
+            limit.tv_nsec = std::chrono::nanoseconds(sinceEpoch - seconds).count();
             limitOrNone = &limit;
         }
         futexWait(word, expected, sleepers, limitOrNone);
