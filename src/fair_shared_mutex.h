@@ -142,6 +142,7 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <ctime>
 
@@ -171,11 +172,25 @@
     SPIN_RWLOCK_THREAD_ANNOTATION(try_acquire_shared_capability(__VA_ARGS__))
 #endif
 
+// The wait table is one object per process, whatever -fvisibility the
+// library that includes this header is built with.
+#ifndef SPIN_RWLOCK_PROCESS_WIDE
+#define SPIN_RWLOCK_PROCESS_WIDE __attribute__((visibility("default")))
+#endif
+// A test hook, run in unlock_shared right after the release, where the lock
+// may already be gone.
+#ifndef SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE
+#define SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE()
+#endif
+
 class FairSharedMutexTestAccess;
 
 // Everything is in this namespace so that the class can name the fields and
 // helpers unqualified; the public names are brought out at the end.
 namespace fair_shared_mutex_detail {
+// Named for the protocol (the word's fields and the wait table): two
+// versions that do not agree on it fail to link together in one program.
+inline namespace protocol_v2 {
 
 using Word = std::uint32_t;
 
@@ -239,10 +254,24 @@ inline constexpr int kStillSpins = 4;
 inline constexpr std::chrono::microseconds kReaderPatience{100};
 inline constexpr std::chrono::microseconds kWriterPatience{100};
 
-// Futex bitsets: whom a wake-up is for.
+// Concurrency restriction. A waiter that would queue behind another of its
+// kind sits out for kSitOutPeriod where no release wakes it, and looks
+// again; once kEntitledAfter has passed since it arrived it sits out no
+// more and queues. The queue holds one waiter of each kind while more wait,
+// so a release wakes at most those few, and the threads that run keep the
+// lock's line hot between them. Entitlement is several periods long: if it
+// equalled the period, every waiter that sat out together would come back
+// entitled together.
+inline constexpr std::chrono::microseconds kSitOutPeriod{400};
+inline constexpr std::chrono::microseconds kEntitledAfter{1200};
+
+// The kinds of sleepers, each on a futex word of its own in the lock's slot
+// of the wait table (as bits, so that a test can name several).
 inline constexpr std::uint32_t kQueuedReaderSleepers = 1u << 0;
 inline constexpr std::uint32_t kQueuedWriterSleepers = 1u << 1;
 inline constexpr std::uint32_t kClosedOutSleepers = 1u << 2;
+inline constexpr std::uint32_t kSittingOutSleepers = 1u << 3;
+inline constexpr int kSleeperKinds = 4;
 
 constexpr Word readersInside(Word w) { return w & kReadersInside; }
 constexpr bool writerInside(Word w) { return readersInside(w) == kWriterInside; }
@@ -304,15 +333,72 @@ constexpr Word writerLeaves(Word w) {
     return w;
 }
 
-inline void futexWait(std::atomic<Word>& word, Word expected, std::uint32_t sleepers, const timespec* deadline) {
-    // FUTEX_WAIT_BITSET takes an absolute CLOCK_MONOTONIC deadline (null: none).
-    syscall(SYS_futex, reinterpret_cast<Word*>(&word), FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG, expected,
-            deadline, nullptr, sleepers);
+// The wait table: the futex words that waiters sleep on, one slot of them
+// per cache line, a lock's slot chosen by a hash of its address. A waiter
+// never sleeps on the lock's own word: every entry and exit changes it, so
+// under load a sleep on it would end at once. A slot's words change only
+// when sleepers are woken: each is a count of the wake-ups of one kind.
+// Locks that share a slot share its words, and every wake-up wakes all the
+// sleepers of its kind in the slot: those of another lock look at their own
+// word and sleep again, so sharing costs a spurious wake-up, never a lost
+// one. Waking all is cheap because the restriction keeps few asleep there.
+inline constexpr int kSlotBits = 7;
+inline constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;  // 128 slots, 8 KB
+
+struct alignas(64) WaitSlot {
+    std::atomic<std::uint32_t> wakeups[kSleeperKinds];
+};
+struct WaitTable {
+    WaitSlot slots[kSlots];
+};
+static_assert(sizeof(WaitSlot) == 64 && sizeof(WaitTable) == kSlots * 64);
+
+// One table per process, even across shared libraries built with hidden
+// visibility: the variable is exported with default visibility, so the
+// dynamic linker binds every library's references to one definition (g++
+// marks it unique, which holds even for libraries opened with RTLD_LOCAL;
+// with clang, such a library would get its own, and a lock shared with it
+// could lose wake-ups). Zero at load, no constructor: ready before main.
+// After fork the child's copy is as good as any: a count of wake-ups has no
+// wrong value.
+SPIN_RWLOCK_PROCESS_WIDE inline WaitTable waitTable{};
+
+inline WaitSlot& slotOf(const void* lock) noexcept {
+    // Fibonacci hashing of the address: locks side by side in an array
+    // (four bytes apart) land in different slots.
+    std::uint64_t address = reinterpret_cast<std::uintptr_t>(lock) >> 2;
+    return waitTable.slots[(address * 0x9E37'79B9'7F4A'7C15u) >> (64 - kSlotBits)];
 }
 
-inline void futexWake(std::atomic<Word>& word, int count, std::uint32_t sleepers) {
-    syscall(SYS_futex, reinterpret_cast<Word*>(&word), FUTEX_WAKE_BITSET | FUTEX_PRIVATE_FLAG, count, nullptr,
-            nullptr, sleepers);
+inline std::atomic<std::uint32_t>& sleepWord(WaitSlot& slot, std::uint32_t kind) noexcept {
+    return slot.wakeups[__builtin_ctz(kind)];
+}
+
+// FUTEX_WAIT_BITSET for its absolute CLOCK_MONOTONIC deadline (null: none).
+inline void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t expected, const timespec* deadline) {
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG, expected,
+            deadline, nullptr, FUTEX_BITSET_MATCH_ANY);
+}
+
+inline void futexWakeAll(std::atomic<std::uint32_t>& word) {
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE | FUTEX_PRIVATE_FLAG, INT_MAX, nullptr,
+            nullptr, 0);
+}
+
+// Taken by a sleeper before its last look at the lock's word: a wake-up
+// after that look changes the slot's word, and the sleep returns at once.
+inline std::uint32_t wakeupTicket(WaitSlot& slot, std::uint32_t kind) noexcept {
+    return sleepWord(slot, kind).load(std::memory_order_seq_cst);
+}
+
+// Wakes every sleeper of one kind in the slot. Called after a change of a
+// lock's word that lets them go; the fence orders that change before the
+// count, as a sleeper's ticket comes before its last look at the word.
+inline void wakeAll(WaitSlot& slot, std::uint32_t kind) noexcept {
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    std::atomic<std::uint32_t>& word = sleepWord(slot, kind);
+    word.fetch_add(1, std::memory_order_seq_cst);
+    futexWakeAll(word);
 }
 
 inline void cpuPause() {
@@ -375,6 +461,45 @@ Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeou
     return now + std::chrono::ceil<Clock::duration>(timeout);
 }
 
+// Sleeps on `word` while it holds `ticket`, until `until` at most.
+inline void sleepUntil(std::atomic<std::uint32_t>& word, std::uint32_t ticket, Moment until) {
+    if (until.when == Clock::time_point::max()) return futexWait(word, ticket, nullptr);
+    const auto sinceEpoch = until.when.time_since_epoch();
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
+    timespec limit;
+    // Plain assignments convert where time_t or long are narrower than the
+    // counts (the values fit: seconds since boot, and nanoseconds under one
+    // second); a cast would be useless where they are the same type.
+    limit.tv_sec = seconds.count();
+    limit.tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count();
+    futexWait(word, ticket, &limit);
+}
+
+// Whether a waiter sits out (the restriction) or is entitled to queue. The
+// clock is read only when a waiter would queue behind another.
+class Restriction {
+public:
+    bool sitsOut() {
+        const Clock::time_point now = Clock::now();
+        if (arrival_ == Clock::time_point::min()) arrival_ = now;
+        return now - arrival_ < kEntitledAfter;
+    }
+    // Sleeps where no release wakes it, for one period or until the
+    // caller's deadline; false once that has passed.
+    template <class CallerDeadline>
+    static bool sitOut(WaitSlot& slot, const CallerDeadline& deadline) {
+        Moment until = Moment::after(kSitOutPeriod);
+        const Moment callers = deadline.asSteady();
+        if (callers.when < until.when) until = callers;
+        std::atomic<std::uint32_t>& word = sleepWord(slot, kSittingOutSleepers);
+        sleepUntil(word, word.load(std::memory_order_relaxed), until);
+        return !deadline.passed();
+    }
+
+private:
+    Clock::time_point arrival_ = Clock::time_point::min();
+};
+
 // The part of a wait after joining a queue: spin, then sleep until the
 // patience or the caller's deadline ends, whichever is first.
 template <class CallerDeadline>
@@ -405,23 +530,12 @@ public:
         cpuPause();
         return true;
     }
-    void sleep(std::atomic<Word>& word, Word expected, std::uint32_t sleepers) {
+    // Sleeps on `word` while it holds `ticket`, until the patience or the
+    // caller's deadline, whichever is first.
+    void sleep(std::atomic<std::uint32_t>& word, std::uint32_t ticket) {
         Moment until = deadline_.asSteady();
         if (!outOfPatience_ && patience_.when < until.when) until = patience_;
-        timespec limit;
-        const timespec* limitOrNone = nullptr;
-        if (until.when != Clock::time_point::max()) {
-            const auto sinceEpoch = until.when.time_since_epoch();
-            const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
-            // Plain assignments convert where time_t or long are narrower
-            // than the counts (the values fit: seconds since boot, and
-            // nanoseconds under one second); a cast would be useless where
-            // they are the same type.
-            limit.tv_sec = seconds.count();
-            limit.tv_nsec = std::chrono::nanoseconds(sinceEpoch - seconds).count();
-            limitOrNone = &limit;
-        }
-        futexWait(word, expected, sleepers, limitOrNone);
+        sleepUntil(word, ticket, until);
         spins_ = stillFor_ = 0;  // whatever woke us, spin again before the next sleep
     }
 
@@ -486,23 +600,30 @@ public:
         SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
         return tryEnterAsReader() || acquireShared(Deadline<UserClock, Duration>(deadline));
     }
-    // The last reader out wakes a parked queued writer.
+    // The last reader out wakes the parked queued writers.
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
+        WaitSlot& slot = slotOf(this);
         const Word before = word_.fetch_sub(kOneReader, std::memory_order_release);
+        // The release may have let a writer in, who may leave and destroy
+        // the lock at once: from here on, only the table.
+        SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE();
         // The last reader out, with a writer asleep: one comparison.
-        if ((before & (kReadersInside | kWritersParked)) == (kOneReader | kWritersParked)) wakeOneWriter();
+        if ((before & (kReadersInside | kWritersParked)) == (kOneReader | kWritersParked))
+            wakeAll(slot, kQueuedWriterSleepers);
     }
 
 private:
     friend class ::FairSharedMutexTestAccess;
 
     void leaveAsWriter(Word seen) noexcept {
+        WaitSlot& slot = slotOf(this);
         Word left;
         while (!word_.compare_exchange_weak(seen, left = writerLeaves(seen), std::memory_order_release,
                                             std::memory_order_relaxed)) {
         }
-        wakeReadersIfFreed(seen, left);
-        if (has(left, kWriterWoken) && !has(seen, kWriterWoken)) wakeOneWriterNow();
+        // Whoever that let in may destroy the lock: from here on, only the table.
+        wakeReadersIfFreed(slot, seen, left);
+        if (has(left, kWriterWoken) && !has(seen, kWriterWoken)) wakeAll(slot, kQueuedWriterSleepers);
     }
 
     bool tryEnterAsWriter() noexcept {
@@ -531,6 +652,7 @@ private:
     template <class CallerDeadline>
     bool acquireExclusive(const CallerDeadline& deadline) noexcept {
         Word seen = word_.load(std::memory_order_relaxed);
+        Restriction restriction;
         for (int spins = 0;;) {
             if (writerMayEnter(seen)) {
                 if (word_.compare_exchange_weak(seen, seen | kWriterInside, std::memory_order_acquire,
@@ -543,15 +665,26 @@ private:
                 // Whoever opens the queue wakes every sleeper of this kind.
                 if (spins++ < kSpinsBeforePark) {
                     cpuPause();
+                    seen = word_.load(std::memory_order_relaxed);
                 } else {
-                    Waiting<CallerDeadline>(deadline, Moment::never()).sleep(word_, seen, kClosedOutSleepers);
+                    const std::uint32_t ticket = wakeupTicket(slot(), kClosedOutSleepers);
+                    seen = word_.load(std::memory_order_seq_cst);  // the last look before the sleep
+                    if (has(seen, kWritersClosed))
+                        Waiting<CallerDeadline>(deadline, Moment::never()).sleep(closedOutWord(), ticket);
                     spins = 0;
+                    seen = word_.load(std::memory_order_relaxed);
                 }
-                seen = word_.load(std::memory_order_relaxed);
                 continue;
             }
             if (queuedWriters(seen) == kMaxQueuedWriters) {
                 seen = waitForRoom();
+                continue;
+            }
+            // Another writer waits in the queue already: sit out, unless
+            // this one has waited long enough to be entitled to queue.
+            if (queuedWriters(seen) != 0 && restriction.sitsOut()) {
+                if (!Restriction::sitOut(slot(), deadline)) return false;
+                seen = word_.load(std::memory_order_relaxed);
                 continue;
             }
             // Readers inside: ask new ones to wait behind us from now on.
@@ -591,10 +724,9 @@ private:
             // Spun in vain: readers inside are asked to let us in next.
             Word sleeping = (seen | kWritersParked) & ~kWriterWoken;
             if (!writerInside(seen)) sleeping |= kReadersYield;
-            if (sleeping != seen &&
-                !word_.compare_exchange_weak(seen, sleeping, std::memory_order_relaxed, std::memory_order_relaxed))
-                continue;
-            waiting.sleep(word_, sleeping, kQueuedWriterSleepers);
+            const std::uint32_t ticket = wakeupTicket(slot(), kQueuedWriterSleepers);
+            if (!lastLookBeforeSleep(seen, sleeping)) continue;
+            waiting.sleep(sleepWord(slot(), kQueuedWriterSleepers), ticket);
             seen = word_.load(std::memory_order_relaxed);
         }
     }
@@ -609,41 +741,56 @@ private:
             if (writerWantsWaking(left)) left |= kWriterWoken;
         } while (!word_.compare_exchange_weak(seen, left, std::memory_order_relaxed, std::memory_order_relaxed));
         if (has(seen, kWritersClosed) && !has(left, kWritersClosed)) openWriterQueue();
-        wakeReadersIfFreed(seen, left);
-        if (has(left, kWriterWoken)) wakeOneWriterNow();
+        wakeReadersIfFreed(slot(), seen, left);
+        if (has(left, kWriterWoken)) wakeAll(slot(), kQueuedWriterSleepers);
     }
 
-    void openWriterQueue() noexcept { futexWake(word_, INT_MAX, kClosedOutSleepers); }
+    void openWriterQueue() noexcept { wakeAll(slot(), kClosedOutSleepers); }
 
     // A change from `before` to `after` that cleared the readers' parked bit
     // has let them go (in, or free to enter): its maker wakes them all.
-    void wakeReadersIfFreed(Word before, Word after) noexcept {
-        if (has(before, kReadersParked) && !has(after, kReadersParked))
-            futexWake(word_, INT_MAX, kQueuedReaderSleepers);
+    static void wakeReadersIfFreed(WaitSlot& slot, Word before, Word after) noexcept {
+        if (has(before, kReadersParked) && !has(after, kReadersParked)) wakeAll(slot, kQueuedReaderSleepers);
     }
 
-    // Wakes one parked queued writer if it could enter and none is awake.
-    void wakeOneWriter() noexcept {
+    // Wakes the parked queued writers if one could enter and none is awake.
+    // The woken flag stays until one of them acts: a wake-up may find nobody
+    // asleep (they woke on their own and are spinning), and clearing the
+    // flag here would be unsafe, since by then another release may have set
+    // it again for sleepers of its own.
+    void wakeWritersIfWanted() noexcept {
         Word seen = word_.load(std::memory_order_relaxed);
         while (writerWantsWaking(seen)) {
             if (word_.compare_exchange_weak(seen, seen | kWriterWoken, std::memory_order_relaxed,
                                             std::memory_order_relaxed)) {
-                wakeOneWriterNow();
+                wakeAll(slot(), kQueuedWriterSleepers);
                 return;
             }
         }
     }
 
-    // Called by whoever set the woken flag. A wake-up may find nobody asleep
-    // (the parked writers woke on their own and are spinning); the flag then
-    // stays until one of them acts. Clearing it here instead would be unsafe:
-    // by then another release may have set it again for a sleeper of its own.
-    void wakeOneWriterNow() noexcept { futexWake(word_, 1, kQueuedWriterSleepers); }
+    // The last look at the word before a sleep: the word must still be
+    // `seen`, and becomes `sleeping` (the parked flag raised). Sequentially
+    // consistent, after the ticket: see wakeAll. False, with `seen` the word
+    // as it is, if it has changed.
+    bool lastLookBeforeSleep(Word& seen, Word sleeping) noexcept {
+        if (sleeping != seen)
+            return word_.compare_exchange_strong(seen, sleeping, std::memory_order_seq_cst,
+                                                 std::memory_order_seq_cst);
+        const Word now = word_.load(std::memory_order_seq_cst);
+        if (now == seen) return true;
+        seen = now;
+        return false;
+    }
+
+    WaitSlot& slot() const noexcept { return slotOf(this); }
+    std::atomic<std::uint32_t>& closedOutWord() const noexcept { return sleepWord(slot(), kClosedOutSleepers); }
 
     // Enters if nothing holds readers back, else joins the reader queue.
     template <class CallerDeadline>
     bool acquireShared(const CallerDeadline& deadline) noexcept {
         Word seen = word_.load(std::memory_order_relaxed);
+        Restriction restriction;
         for (;;) {
             if (readerMayEnter(seen)) {
                 if (word_.compare_exchange_weak(seen, seen + kOneReader, std::memory_order_acquire,
@@ -654,6 +801,13 @@ private:
             if (deadline.passed()) return false;
             if (!readersHeldBack(seen) || queuedReaders(seen) == kMaxQueuedReaders) {
                 seen = waitForRoom();  // the readers field or the queue is full
+                continue;
+            }
+            // Another reader waits in the queue already, and will let the
+            // readers in when it gets in: sit out, unless entitled to queue.
+            if (queuedReaders(seen) != 0 && restriction.sitsOut()) {
+                if (!Restriction::sitOut(slot(), deadline)) return false;
+                seen = word_.load(std::memory_order_relaxed);
                 continue;
             }
             if (word_.compare_exchange_weak(seen, seen + kOneQueuedReader, std::memory_order_relaxed,
@@ -690,13 +844,9 @@ private:
                 seen = raiseStarving(seen, phase);
                 continue;
             }
-            if (!has(seen, kReadersParked)) {
-                if (!word_.compare_exchange_weak(seen, seen | kReadersParked, std::memory_order_acquire,
-                                                 std::memory_order_acquire))
-                    continue;
-                seen |= kReadersParked;
-            }
-            waiting.sleep(word_, seen, kQueuedReaderSleepers);
+            const std::uint32_t ticket = wakeupTicket(slot(), kQueuedReaderSleepers);
+            if (!lastLookBeforeSleep(seen, seen | kReadersParked)) continue;
+            waiting.sleep(sleepWord(slot(), kQueuedReaderSleepers), ticket);
             seen = word_.load(std::memory_order_acquire);
         }
     }
@@ -712,7 +862,7 @@ private:
             // show the flipped phase.
             if (word_.compare_exchange_weak(seen, leaveReaderQueue(seen), std::memory_order_acquire,
                                             std::memory_order_acquire)) {
-                wakeOneWriter();
+                wakeWritersIfWanted();
                 return true;
             }
         }
@@ -784,6 +934,7 @@ private:
     FairSharedMutex& mutex_;
 };
 
+}  // namespace protocol_v2
 }  // namespace fair_shared_mutex_detail
 
 using fair_shared_mutex_detail::FairReadGuard;

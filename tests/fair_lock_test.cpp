@@ -294,10 +294,10 @@ INSTANTIATE_TEST_SUITE_P(
         // Readers it lets in go first; the last of them out wakes the writer.
         WordCase{"ReleaseWakesTheReadersFirst", kWriter | readerQueue(2) | kReadersParked | writerQueue(1) | kWritersParked,
                  Op::Unlock, Result::None, readerQueue(2) | writerQueue(1) | kWritersParked},
-        // The last reader out wakes a parked writer, once.
+        // The last reader out wakes the parked writers through the wait
+        // table alone: the word loses only the reader.
         WordCase{"LastReaderWakesAParkedWriter", inside(1) | writerQueue(1) | kReadersYield | kWritersParked,
-                 Op::UnlockShared, Result::None,
-                 writerQueue(1) | kReadersYield | kWritersParked | kWriterWoken},
+                 Op::UnlockShared, Result::None, writerQueue(1) | kReadersYield | kWritersParked},
         WordCase{"NotTheLastReaderWakesNobody", inside(2) | writerQueue(1) | kReadersYield | kWritersParked,
                  Op::UnlockShared, Result::None, inside(1) | writerQueue(1) | kReadersYield | kWritersParked},
         WordCase{"LastReaderWakesNoSecondWriter",

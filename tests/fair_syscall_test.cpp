@@ -1,6 +1,6 @@
 // No system call on FairSharedMutex's uncontended path. A child process
 // installs a seccomp filter on its main thread that traps every futex call on
-// the mutex's word and every sched_yield; a SIGSYS handler counts them (and
+// the mutex's word or on its slot of the wait table, and every sched_yield; a SIGSYS handler counts them (and
 // makes the futex call after all, marked so that the filter lets it through).
 // A million uncontended pairs of each kind must make none; a parked waiter
 // woken and a caller at the readers' limit must make some, which shows that
@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <thread>
+#include <vector>
 
 #include "fair_test_access.h"
 
@@ -78,44 +79,64 @@ void onTrappedCall(int, siginfo_t* info, void* untypedContext) {
     errno = savedErrno;
 }
 
-// Traps, on the calling thread only, sched_yield and the futex calls on
-// `word` that the handler has not made itself.
-bool trapLockCalls(const void* word) {
+// An address range [begin, end) of futex words that must not straddle a
+// 4 GB boundary (the filter compares 32-bit halves).
+struct Words {
+    const void* begin;
+    const void* end;
+};
+
+// Traps, on the calling thread only, sched_yield and the futex calls on the
+// given words that the handler has not made itself.
+bool trapLockCalls(const std::vector<Words>& trapped) {
     struct sigaction action = {};
     action.sa_sigaction = onTrappedCall;
     action.sa_flags = SA_SIGINFO;
     if (sigaction(SIGSYS, &action, nullptr) != 0) return false;
 
-    const auto address = reinterpret_cast<std::uint64_t>(word);
-    const auto low = static_cast<std::uint32_t>(address), high = static_cast<std::uint32_t>(address >> 32);
     constexpr std::uint32_t kArgs = offsetof(seccomp_data, args);
     constexpr std::uint32_t kLowHalf = 0, kHighHalf = 4;  // of a 64-bit argument, on a little-endian machine
-    sock_filter program[] = {
+    const auto jump = [](std::uint32_t test, std::uint32_t value, std::size_t ifTrue, std::size_t ifFalse) {
+        return sock_filter BPF_JUMP(BPF_JMP | test | BPF_K, value, static_cast<unsigned char>(ifTrue),
+                                    static_cast<unsigned char>(ifFalse));
+    };
+    // Jumps count the instructions they skip: each range is five, and the
+    // forwarded check and the two returns close the program.
+    std::vector<sock_filter> program = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kArch, 1, 0),
+        jump(BPF_JEQ, kArch, 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_sched_yield, 11, 0),  // to the trap
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_futex, 1, 0),
+        jump(BPF_JEQ, SYS_sched_yield, 5 * trapped.size() + 5, 0),  // to the trap
+        jump(BPF_JEQ, SYS_futex, 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArgs + kLowHalf),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, low, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArgs + kHighHalf),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, high, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArgs + 4 * sizeof(std::uint64_t) + kLowHalf),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, kForwarded, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP),
     };
-    sock_fprog filter = {static_cast<unsigned short>(sizeof program / sizeof program[0]), program};
+    std::size_t rangesLeft = trapped.size();
+    for (const Words& words : trapped) {
+        const auto first = reinterpret_cast<std::uint64_t>(words.begin);
+        const auto last = reinterpret_cast<std::uint64_t>(words.end) - 1;
+        if ((first >> 32) != (last >> 32)) return false;
+        --rangesLeft;
+        const std::size_t toForwardedCheck = 5 * rangesLeft + 1;  // past the allow
+        program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArgs + kLowHalf));
+        program.push_back(jump(BPF_JGE, static_cast<std::uint32_t>(first), 0, 3));      // below: next range
+        program.push_back(jump(BPF_JGE, static_cast<std::uint32_t>(last) + 1, 2, 0));   // past: next range
+        program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArgs + kHighHalf));
+        program.push_back(jump(BPF_JEQ, static_cast<std::uint32_t>(first >> 32), toForwardedCheck, 0));
+    }
+    // In no range: allow. In one: trap unless the handler forwards it.
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    program.push_back(BPF_STMT(BPF_LD | BPF_W | BPF_ABS, kArgs + 4 * sizeof(std::uint64_t) + kLowHalf));
+    program.push_back(jump(BPF_JEQ, kForwarded, 1, 0));
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_TRAP));
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
+    sock_fprog filter = {static_cast<unsigned short>(program.size()), program.data()};
     return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
            syscall(SYS_seccomp, SECCOMP_SET_MODE_FILTER, 0, &filter) == 0;
 }
 
 [[noreturn]] void reportAndExit(bool asExpected) {
-    std::fprintf(stderr, "futex calls on the word: %ld, sched_yield calls: %ld\n", futexCalls.load(),
+    std::fprintf(stderr, "futex calls on the lock: %ld, sched_yield calls: %ld\n", futexCalls.load(),
                  yieldCalls.load());
     std::fflush(stderr);
     std::_Exit(asExpected ? 0 : 1);
@@ -123,12 +144,18 @@ bool trapLockCalls(const void* word) {
 
 fair_word::Word look(const FairSharedMutex& mutex) { return Access::word(mutex); }
 
+// The lock's own word and its slot of the wait table, where its waiters sleep.
+std::vector<Words> lockWords(const FairSharedMutex& mutex) {
+    const auto* word = static_cast<const char*>(Access::wordAddress(mutex));
+    return {{word, word + sizeof(fair_word::Word)}, {Access::slotBegin(mutex), Access::slotEnd(mutex)}};
+}
+
 constexpr int kPairs = 1'000'000;
 
 // Every pair succeeds, or the child fails.
 void uncontendedPairs() {
     FairSharedMutex mutex;
-    if (!trapLockCalls(Access::wordAddress(mutex))) reportAndExit(false);
+    if (!trapLockCalls(lockWords(mutex))) reportAndExit(false);
     long failed = 0;
     for (int i = 0; i < kPairs; ++i) {
         mutex.lock();
@@ -166,7 +193,7 @@ void contendedCalls() {
         if (std::chrono::steady_clock::now() > giveUpAt) reportAndExit(false);
         std::this_thread::sleep_for(1ms);
     }
-    if (!trapLockCalls(Access::wordAddress(mutex))) reportAndExit(false);
+    if (!trapLockCalls(lockWords(mutex))) reportAndExit(false);
     mutex.unlock();
     waiter.join();
     const long wakeCalls = futexCalls;
@@ -184,11 +211,11 @@ protected:
 };
 
 TEST_F(FairSystemCalls, NoneOnTheUncontendedPath) {
-    EXPECT_EXIT(uncontendedPairs(), testing::ExitedWithCode(0), "futex calls on the word: 0, sched_yield calls: 0");
+    EXPECT_EXIT(uncontendedPairs(), testing::ExitedWithCode(0), "futex calls on the lock: 0, sched_yield calls: 0");
 }
 
 TEST_F(FairSystemCalls, SomeWhenAParkedWaiterIsWokenOrTheReadersAreFull) {
-    EXPECT_EXIT(contendedCalls(), testing::ExitedWithCode(0), "futex calls on the word: [1-9]");
+    EXPECT_EXIT(contendedCalls(), testing::ExitedWithCode(0), "futex calls on the lock: [1-9]");
 }
 
 #else

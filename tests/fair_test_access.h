@@ -30,13 +30,27 @@ public:
     }
 
     // Wakes the sleepers of the given kinds (fair_shared_mutex_detail's
-    // futex bitsets) as a spurious wake-up would.
+    // k...Sleepers bits) in the lock's slot, as a spurious wake-up would:
+    // without counting a wake-up, so that they sleep again unless the word
+    // has changed.
     static void wakeSleepers(FairSharedMutex& mutex, std::uint32_t sleepers) {
-        syscall(SYS_futex, reinterpret_cast<Word*>(&mutex.word_), FUTEX_WAKE_BITSET | FUTEX_PRIVATE_FLAG, INT_MAX,
-                nullptr, nullptr, sleepers);
+        for (std::uint32_t kind = 1; kind != 0 && kind <= sleepers; kind <<= 1) {
+            if ((sleepers & kind) == 0) continue;
+            syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&sleepWord(mutex, kind)),
+                    FUTEX_WAKE | FUTEX_PRIVATE_FLAG, INT_MAX, nullptr, nullptr, 0);
+        }
     }
 
     static const void* wordAddress(const FairSharedMutex& mutex) { return &mutex.word_; }
+    // The futex words of the lock's slot in the wait table, where its
+    // waiters sleep: the first and one past the last.
+    static const void* slotBegin(const FairSharedMutex& mutex) { return &mutex.slot(); }
+    static const void* slotEnd(const FairSharedMutex& mutex) { return &mutex.slot() + 1; }
+
+private:
+    static std::atomic<std::uint32_t>& sleepWord(FairSharedMutex& mutex, std::uint32_t kind) {
+        return fair_shared_mutex_detail::sleepWord(mutex.slot(), kind);
+    }
 };
 
 // Words built and taken apart with the field constants alone, so that a test
