@@ -338,15 +338,18 @@ constexpr Word writerLeaves(Word w) {
 // never sleeps on the lock's own word: every entry and exit changes it, so
 // under load a sleep on it would end at once. A slot's words change only
 // when sleepers are woken: each is a count of the wake-ups of one kind.
-// Locks that share a slot share its words, and every wake-up wakes all the
-// sleepers of its kind in the slot: those of another lock look at their own
-// word and sleep again, so sharing costs a spurious wake-up, never a lost
-// one. Waking all is cheap because the restriction keeps few asleep there.
+// Beside each, a count of the sleepers of that kind, so that a release that
+// finds none asleep makes no system call. Locks that share a slot share its
+// words, and every wake-up wakes all the sleepers of its kind in the slot:
+// those of another lock look at their own word and sleep again, so sharing
+// costs a spurious wake-up, never a lost one. Waking all is cheap because
+// the restriction keeps few asleep there.
 inline constexpr int kSlotBits = 7;
 inline constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;  // 128 slots, 8 KB
 
 struct alignas(64) WaitSlot {
     std::atomic<std::uint32_t> wakeups[kSleeperKinds];
+    std::atomic<std::uint32_t> sleepers[kSleeperKinds];
 };
 struct WaitTable {
     WaitSlot slots[kSlots];
@@ -359,8 +362,9 @@ static_assert(sizeof(WaitSlot) == 64 && sizeof(WaitTable) == kSlots * 64);
 // marks it unique, which holds even for libraries opened with RTLD_LOCAL;
 // with clang, such a library would get its own, and a lock shared with it
 // could lose wake-ups). Zero at load, no constructor: ready before main.
-// After fork the child's copy is as good as any: a count of wake-ups has no
-// wrong value.
+// After fork the child's copy is safe: a count of wake-ups has no wrong
+// value, and a count of sleepers that the threads left behind can only be
+// too high, which costs a system call, not a wake-up.
 SPIN_RWLOCK_PROCESS_WIDE inline WaitTable waitTable{};
 
 inline WaitSlot& slotOf(const void* lock) noexcept {
@@ -372,6 +376,9 @@ inline WaitSlot& slotOf(const void* lock) noexcept {
 
 inline std::atomic<std::uint32_t>& sleepWord(WaitSlot& slot, std::uint32_t kind) noexcept {
     return slot.wakeups[__builtin_ctz(kind)];
+}
+inline std::atomic<std::uint32_t>& sleeperCount(WaitSlot& slot, std::uint32_t kind) noexcept {
+    return slot.sleepers[__builtin_ctz(kind)];
 }
 
 // FUTEX_WAIT_BITSET for its absolute CLOCK_MONOTONIC deadline (null: none).
@@ -385,17 +392,39 @@ inline void futexWakeAll(std::atomic<std::uint32_t>& word) {
             nullptr, 0);
 }
 
-// Taken by a sleeper before its last look at the lock's word: a wake-up
-// after that look changes the slot's word, and the sleep returns at once.
-inline std::uint32_t wakeupTicket(WaitSlot& slot, std::uint32_t kind) noexcept {
-    return sleepWord(slot, kind).load(std::memory_order_seq_cst);
-}
+// A sleeper in its slot: counted among the slot's sleepers of its kind, and
+// holding a ticket (the count of wake-ups), from before its last look at
+// the lock's word until it wakes. A wake-up after that look either sees the
+// sleeper counted and changes the count of wake-ups, so that the sleep
+// returns at once, or came before the sleeper was counted, and then the
+// last look saw the change of the word that called for it.
+class Sleeper {
+public:
+    Sleeper(WaitSlot& slot, std::uint32_t kind) noexcept
+        : wakeups_(sleepWord(slot, kind)), count_(sleeperCount(slot, kind)) {
+        count_.fetch_add(1, std::memory_order_seq_cst);
+        ticket_ = wakeups_.load(std::memory_order_seq_cst);
+    }
+    ~Sleeper() { count_.fetch_sub(1, std::memory_order_seq_cst); }
+    Sleeper(const Sleeper&) = delete;
+    Sleeper& operator=(const Sleeper&) = delete;
 
-// Wakes every sleeper of one kind in the slot. Called after a change of a
-// lock's word that lets them go; the fence orders that change before the
-// count, as a sleeper's ticket comes before its last look at the word.
+    std::atomic<std::uint32_t>& word() const noexcept { return wakeups_; }
+    std::uint32_t ticket() const noexcept { return ticket_; }
+
+private:
+    std::atomic<std::uint32_t>& wakeups_;
+    std::atomic<std::uint32_t>& count_;
+    std::uint32_t ticket_;
+};
+
+// Wakes every sleeper of one kind in the slot, if there is any. Called
+// after a change of a lock's word that lets them go; the fence orders that
+// change before the look at the count (a store, then a load, on each side:
+// nothing weaker than sequential consistency keeps both from missing).
 inline void wakeAll(WaitSlot& slot, std::uint32_t kind) noexcept {
     std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (sleeperCount(slot, kind).load(std::memory_order_seq_cst) == 0) return;
     std::atomic<std::uint32_t>& word = sleepWord(slot, kind);
     word.fetch_add(1, std::memory_order_seq_cst);
     futexWakeAll(word);
@@ -667,10 +696,10 @@ private:
                     cpuPause();
                     seen = word_.load(std::memory_order_relaxed);
                 } else {
-                    const std::uint32_t ticket = wakeupTicket(slot(), kClosedOutSleepers);
+                    const Sleeper sleeper(slot(), kClosedOutSleepers);
                     seen = word_.load(std::memory_order_seq_cst);  // the last look before the sleep
                     if (has(seen, kWritersClosed))
-                        Waiting<CallerDeadline>(deadline, Moment::never()).sleep(closedOutWord(), ticket);
+                        Waiting<CallerDeadline>(deadline, Moment::never()).sleep(sleeper.word(), sleeper.ticket());
                     spins = 0;
                     seen = word_.load(std::memory_order_relaxed);
                 }
@@ -680,9 +709,12 @@ private:
                 seen = waitForRoom();
                 continue;
             }
-            // Another writer waits in the queue already: sit out, unless
-            // this one has waited long enough to be entitled to queue.
-            if (queuedWriters(seen) != 0 && restriction.sitsOut()) {
+            // Another waiter, of either kind, is queued already: sit out,
+            // unless this writer has waited long enough to be entitled to
+            // queue. (Readers sit out only behind readers: a reader that
+            // sat out behind every queued writer would wait whole periods
+            // beside a single busy writer.)
+            if ((seen & (kQueuedWriters | kQueuedReaders)) != 0 && restriction.sitsOut()) {
                 if (!Restriction::sitOut(slot(), deadline)) return false;
                 seen = word_.load(std::memory_order_relaxed);
                 continue;
@@ -721,12 +753,16 @@ private:
                 seen = closeWriterQueue(seen);
                 continue;
             }
-            // Spun in vain: readers inside are asked to let us in next.
-            Word sleeping = (seen | kWritersParked) & ~kWriterWoken;
-            if (!writerInside(seen)) sleeping |= kReadersYield;
-            const std::uint32_t ticket = wakeupTicket(slot(), kQueuedWriterSleepers);
-            if (!lastLookBeforeSleep(seen, sleeping)) continue;
-            waiting.sleep(sleepWord(slot(), kQueuedWriterSleepers), ticket);
+            // Spun in vain: readers are asked to let us in next, also when
+            // a writer is inside. Else the readers let in when that writer
+            // leaves could come and go for as long as this one sleeps, and
+            // each last one out would wake it.
+            Word sleeping = (seen | kWritersParked | kReadersYield) & ~kWriterWoken;
+            {
+                const Sleeper sleeper(slot(), kQueuedWriterSleepers);
+                if (!lastLookBeforeSleep(seen, sleeping)) continue;
+                waiting.sleep(sleeper.word(), sleeper.ticket());
+            }
             seen = word_.load(std::memory_order_relaxed);
         }
     }
@@ -784,7 +820,6 @@ private:
     }
 
     WaitSlot& slot() const noexcept { return slotOf(this); }
-    std::atomic<std::uint32_t>& closedOutWord() const noexcept { return sleepWord(slot(), kClosedOutSleepers); }
 
     // Enters if nothing holds readers back, else joins the reader queue.
     template <class CallerDeadline>
@@ -844,9 +879,11 @@ private:
                 seen = raiseStarving(seen, phase);
                 continue;
             }
-            const std::uint32_t ticket = wakeupTicket(slot(), kQueuedReaderSleepers);
-            if (!lastLookBeforeSleep(seen, seen | kReadersParked)) continue;
-            waiting.sleep(sleepWord(slot(), kQueuedReaderSleepers), ticket);
+            {
+                const Sleeper sleeper(slot(), kQueuedReaderSleepers);
+                if (!lastLookBeforeSleep(seen, seen | kReadersParked)) continue;
+                waiting.sleep(sleeper.word(), sleeper.ticket());
+            }
             seen = word_.load(std::memory_order_acquire);
         }
     }
