@@ -177,10 +177,17 @@
 #ifndef SPIN_RWLOCK_PROCESS_WIDE
 #define SPIN_RWLOCK_PROCESS_WIDE __attribute__((visibility("default")))
 #endif
-// A test hook, run in unlock_shared right after the release, where the lock
-// may already be gone.
+// Test hooks, empty unless a test defines them: right after a release that
+// may hand the lock on, where the lock may already be gone; and where a
+// waiter is about to sit out.
 #ifndef SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE
 #define SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE()
+#endif
+#ifndef SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE
+#define SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE()
+#endif
+#ifndef SPIN_RWLOCK_FAIR_SITS_OUT
+#define SPIN_RWLOCK_FAIR_SITS_OUT()
 #endif
 
 class FairSharedMutexTestAccess;
@@ -517,6 +524,7 @@ public:
     // caller's deadline; false once that has passed.
     template <class CallerDeadline>
     static bool sitOut(WaitSlot& slot, const CallerDeadline& deadline) {
+        SPIN_RWLOCK_FAIR_SITS_OUT();
         Moment until = Moment::after(kSitOutPeriod);
         const Moment callers = deadline.asSteady();
         if (callers.when < until.when) until = callers;
@@ -651,6 +659,7 @@ private:
                                             std::memory_order_relaxed)) {
         }
         // Whoever that let in may destroy the lock: from here on, only the table.
+        SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE();
         wakeReadersIfFreed(slot, seen, left);
         if (has(left, kWriterWoken) && !has(seen, kWriterWoken)) wakeAll(slot, kQueuedWriterSleepers);
     }

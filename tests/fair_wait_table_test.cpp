@@ -1,0 +1,384 @@
+// FairSharedMutex's waiters sleep in a process-wide wait table that locks
+// share: no wake-up is lost when locks share a slot, thousands of locks
+// sharing the slots keep exclusion, a timed call that sits out leaves no
+// trace, a lock may be destroyed right after its last unlock on every
+// release path, and a child after fork can use the locks. Every wait is
+// bounded, and nothing depends on how long the lock's patience or periods
+// last, only on their order.
+//
+// tests/CMakeLists.txt builds this file again against planted copies of the
+// header that touch the lock after the release (FAIR_DESTROY_PLANTED): then
+// the destroy test must crash.
+
+// Before the header, which expands them inside the lock.
+#define SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE() afterRelease(ReleasePath::Reader)
+#define SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE() afterRelease(ReleasePath::Writer)
+#define SPIN_RWLOCK_FAIR_SITS_OUT() ++sittingOutCalls
+#include <atomic>
+
+enum class ReleasePath { Reader, Writer };
+void afterRelease(ReleasePath path);
+inline std::atomic<long> sittingOutCalls{0};
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <new>
+#include <random>
+#include <mutex>
+#include <shared_mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fair_test_access.h"
+#include "test_environment.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace fair_word;
+using Access = FairSharedMutexTestAccess;
+using field::kQueuedReaderSleepers, field::kQueuedWriterSleepers, field::kReadersParked, field::kWritersParked;
+
+Word look(const FairSharedMutex& mutex) { return Access::word(mutex); }
+// Nobody inside or waiting; the reader phase is whatever hand-overs left.
+bool idle(Word w) { return (w & ~field::kReaderPhase) == kFree; }
+
+bool eventually(const std::function<bool()>& condition, std::chrono::nanoseconds within = 20s) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + within;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUpAt) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+pid_t currentThread() { return static_cast<pid_t>(syscall(SYS_gettid)); }
+
+// A thread that takes one side of a lock once and tells when it is in.
+class Waiter {
+public:
+    Waiter(FairSharedMutex& mutex, bool writes) : thread_([this, &mutex, writes] {
+        tid_ = currentThread();
+        if (writes) {
+            mutex.lock();
+            entered_ = true;
+            mutex.unlock();
+        } else {
+            mutex.lock_shared();
+            entered_ = true;
+            mutex.unlock_shared();
+        }
+    }) {}
+    ~Waiter() { thread_.join(); }
+    bool entered() const { return entered_; }
+    // Asleep in the kernel, twice some time apart: not passing through.
+    bool settledAsleep() const {
+        const auto asleep = [this] { return tid_ != 0 && !entered_ && sleepingInTheKernel(tid_); };
+        if (!asleep()) return false;
+        std::this_thread::sleep_for(20ms);
+        return asleep();
+    }
+
+private:
+    std::atomic<pid_t> tid_{0};
+    std::atomic<bool> entered_{false};
+    std::thread thread_;
+};
+
+// Two locks of an array that share a slot of the wait table.
+std::pair<FairSharedMutex*, FairSharedMutex*> twoInOneSlot(std::vector<FairSharedMutex>& locks) {
+    for (auto& first : locks)
+        for (auto& second : locks)
+            if (&first != &second && Access::slotBegin(first) == Access::slotBegin(second)) return {&first, &second};
+    return {nullptr, nullptr};
+}
+
+// ---- Locks that share a slot ----
+
+// The waiters of two locks sleep on the same futex words: a release of one
+// lock wakes its own waiter, the other's wakes and sleeps again, and no
+// wake-up is lost either way.
+struct SharedSlotCase {
+    const char* name;
+    bool waitersWrite;  // writers wait for readers, or readers for a writer
+};
+
+class SharedSlot : public testing::TestWithParam<SharedSlotCase> {};
+
+TEST_P(SharedSlot, AReleaseLetsInItsOwnWaiterAndLosesNoWakeUp) {
+    std::vector<FairSharedMutex> locks(4 * field::kSlots);
+    auto [first, second] = twoInOneSlot(locks);
+    ASSERT_NE(first, nullptr) << "no two locks of the array share a slot";
+    const bool waitersWrite = GetParam().waitersWrite;
+    const auto hold = [&](FairSharedMutex& m) { waitersWrite ? m.lock_shared() : m.lock(); };
+    const auto release = [&](FairSharedMutex& m) { waitersWrite ? m.unlock_shared() : m.unlock(); };
+    const Word parked = waitersWrite ? kWritersParked : kReadersParked;
+    hold(*first);
+    hold(*second);
+    {
+        Waiter firstWaiter(*first, waitersWrite), secondWaiter(*second, waitersWrite);
+        ASSERT_TRUE(eventually([&] {
+            return has(look(*first), parked) && has(look(*second), parked) && firstWaiter.settledAsleep() &&
+                   secondWaiter.settledAsleep();
+        })) << describe(look(*first)) << " / " << describe(look(*second));
+
+        release(*first);
+        ASSERT_TRUE(eventually([&] { return firstWaiter.entered(); })) << describe(look(*first));
+        EXPECT_FALSE(secondWaiter.entered());
+        ASSERT_TRUE(eventually([&] { return secondWaiter.settledAsleep(); })) << describe(look(*second));
+
+        release(*second);
+        ASSERT_TRUE(eventually([&] { return secondWaiter.entered(); })) << describe(look(*second));
+    }
+    EXPECT_TRUE(idle(look(*first))) << describe(look(*first));
+    EXPECT_TRUE(idle(look(*second))) << describe(look(*second));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SharedSlot,
+                         testing::Values(SharedSlotCase{"WritersWaitForReaders", true},
+                                         SharedSlotCase{"ReadersWaitForAWriter", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Thousands of locks over the table's slots, a few hot ones sharing two
+// slots so that their waiters sleep side by side. Each lock guards plain
+// data that only the lock orders (ThreadSanitizer checks the orders): a
+// reader must see the pair equal, and the writes add up.
+TEST(ManyLocks, ShareTheSlotsAndKeepExclusion) {
+    constexpr std::size_t kLocks = 32 * field::kSlots;
+    struct Guarded {
+        long first = 0, second = 0;
+    };
+    std::vector<FairSharedMutex> locks(kLocks);
+    std::vector<Guarded> data(kLocks);
+    // The hot locks: four in one slot, four in another.
+    std::vector<std::size_t> hot;
+    const void* slots[2] = {Access::slotBegin(locks[0]), nullptr};
+    for (std::size_t i = 0; i < kLocks && hot.size() < 8; ++i) {
+        const void* slot = Access::slotBegin(locks[i]);
+        if (slots[1] == nullptr && slot != slots[0]) slots[1] = slot;
+        const std::size_t inSlot0 = static_cast<std::size_t>(std::count_if(
+            hot.begin(), hot.end(), [&](std::size_t h) { return Access::slotBegin(locks[h]) == slots[0]; }));
+        if ((slot == slots[0] && inSlot0 < 4) || (slot == slots[1] && hot.size() - inSlot0 < 4)) hot.push_back(i);
+    }
+    ASSERT_EQ(hot.size(), 8u);
+
+    const int threads = std::max(4, usable_cores());
+    const int operations = count_from_env("FAIR_WAIT_TABLE_OPERATIONS", 20'000);
+    std::vector<long> writes(static_cast<std::size_t>(threads), 0);
+    std::atomic<long> torn{0};
+    {
+        std::vector<std::jthread> workers;
+        for (int t = 0; t < threads; ++t)
+            workers.emplace_back([&, t] {
+                std::minstd_rand random(static_cast<unsigned>(t) + 1);
+                for (int i = 0; i < operations; ++i) {
+                    const std::size_t lock = random() % 4 != 0 ? hot[random() % hot.size()] : random() % kLocks;
+                    Guarded& guarded = data[lock];
+                    switch (random() % 8) {
+                        case 0:
+                        case 1: {
+                            std::unique_lock<FairSharedMutex> writing(locks[lock]);
+                            ++guarded.first;
+                            ++guarded.second;
+                            ++writes[static_cast<std::size_t>(t)];
+                            break;
+                        }
+                        case 2: {
+                            std::unique_lock<FairSharedMutex> writing(locks[lock], 50us);
+                            if (!writing) break;
+                            ++guarded.first;
+                            ++guarded.second;
+                            ++writes[static_cast<std::size_t>(t)];
+                            break;
+                        }
+                        case 3: {
+                            std::shared_lock<FairSharedMutex> reading(locks[lock], 50us);
+                            if (reading && guarded.first != guarded.second) ++torn;
+                            break;
+                        }
+                        default: {
+                            std::shared_lock<FairSharedMutex> reading(locks[lock]);
+                            if (guarded.first != guarded.second) ++torn;
+                        }
+                    }
+                }
+            });
+    }
+    long written = 0;
+    for (const Guarded& guarded : data) written += guarded.first;
+    long counted = 0;
+    for (long w : writes) counted += w;
+    EXPECT_EQ(torn.load(), 0);
+    EXPECT_EQ(written, counted);
+    for (const auto& lock : locks) ASSERT_TRUE(idle(look(lock))) << describe(look(lock));
+}
+
+// ---- Sitting out ----
+
+// A timed call that would queue behind another waiter sits out, and when
+// its deadline passes first it leaves the word as it found it: it never
+// joined a queue. Its timeout is a quarter of the time after which it would
+// be entitled to queue. A writer holds the lock and a reader is queued (a
+// queued writer would soon close its queue, and a writer arriving then
+// waits outside it instead).
+struct SittingOutCase {
+    const char* name;
+    bool writes;  // the timed call: a writer or a reader, behind the queued reader
+};
+
+class SittingOut : public testing::TestWithParam<SittingOutCase> {};
+
+TEST_P(SittingOut, ATimedCallThatTimesOutLeavesNoTrace) {
+    FairSharedMutex m;
+    const bool writes = GetParam().writes;
+    m.lock();
+    {
+        Waiter queued(m, false);
+        ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1 && queued.settledAsleep(); }))
+            << describe(look(m));
+        const Word before = look(m);
+        const long sittingOutBefore = sittingOutCalls;
+        const auto timeout = std::chrono::duration_cast<std::chrono::microseconds>(field::kEntitledAfter) / 4;
+        const auto started = std::chrono::steady_clock::now();
+        const bool entered = writes ? m.try_lock_for(timeout) : m.try_lock_shared_for(timeout);
+        EXPECT_GE(std::chrono::steady_clock::now() - started, timeout);
+        EXPECT_FALSE(entered);
+        EXPECT_GT(sittingOutCalls - sittingOutBefore, 0) << "the timed call did not sit out";
+        EXPECT_EQ(describe(look(m)), describe(before));
+        m.unlock();
+    }
+    EXPECT_TRUE(idle(look(m))) << describe(look(m));
+}
+
+INSTANTIATE_TEST_SUITE_P(, SittingOut,
+                         testing::Values(SittingOutCase{"WriterBehindAQueuedReader", true},
+                                         SittingOutCase{"ReaderBehindAQueuedReader", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Destroyed right after the last unlock ----
+
+// The releasing thread stops right after the swap that releases; meanwhile
+// the waiter it let in enters, leaves, destroys the lock and makes its page
+// unreadable. A release that touches the lock after that point crashes.
+struct Pause {
+    std::atomic<bool> armed{false};
+    std::atomic<pid_t> releaser{0};
+    std::function<void()> whilePaused;
+};
+Pause releasePause;
+
+}  // namespace
+
+void afterRelease(ReleasePath) {
+    if (!releasePause.armed || releasePause.releaser != currentThread()) return;
+    releasePause.armed = false;
+    releasePause.whilePaused();
+}
+
+namespace {
+
+struct DestroyCase {
+    const char* name;
+    bool waiterWrites;  // a writer let in by the last reader out, or a reader let in by the writer
+};
+
+class DestroyedAfterLastUnlock : public testing::TestWithParam<DestroyCase> {};
+
+void releaseWhileTheWaiterDestroysTheLock(bool waiterWrites) {
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    void* page = mmap(nullptr, static_cast<std::size_t>(pageSize), PROT_READ | PROT_WRITE,
+                      MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (page == MAP_FAILED) std::_Exit(3);
+    auto* mutex = new (page) FairSharedMutex;
+    waiterWrites ? mutex->lock_shared() : mutex->lock();
+    std::atomic<bool> gone{false};
+    std::thread waiter([&] {
+        waiterWrites ? mutex->lock() : mutex->lock_shared();
+        waiterWrites ? mutex->unlock() : mutex->unlock_shared();
+        mutex->~FairSharedMutex();
+        mprotect(page, static_cast<std::size_t>(pageSize), PROT_NONE);
+        gone = true;
+    });
+    const Word parked = waiterWrites ? kWritersParked : kReadersParked;
+    if (!eventually([&] { return has(look(*mutex), parked); })) std::_Exit(4);
+    std::this_thread::sleep_for(20ms);  // let it fall asleep; whether it has does not matter
+    releasePause.releaser = currentThread();
+    releasePause.whilePaused = [&] {
+        // The release has let the waiter go; wake it in case it sleeps.
+        Access::wakeSleepers(*mutex, waiterWrites ? kQueuedWriterSleepers : kQueuedReaderSleepers);
+        if (!eventually([&] { return gone.load(); })) std::_Exit(5);
+    };
+    releasePause.armed = true;
+    waiterWrites ? mutex->unlock_shared() : mutex->unlock();
+    waiter.join();
+    std::_Exit(releasePause.armed ? 6 : 0);
+}
+
+// A fault on the unreadable page: the signal itself, or a sanitizer's report
+// of it and its exit; not one of the set-up's own exits (3 to 6).
+bool diedOfTheFault(int status) {
+    if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGSEGV || WTERMSIG(status) == SIGBUS;
+    return WIFEXITED(status) && (WEXITSTATUS(status) < 3 || WEXITSTATUS(status) > 6);
+}
+
+TEST_P(DestroyedAfterLastUnlock, TheReleaseTouchesOnlyTheTableOnceItHasLetTheWaiterIn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+#ifdef FAIR_DESTROY_PLANTED
+    // The planted copy touches the lock after one of the releases (the one
+    // that lets a writer in if FAIR_DESTROY_PLANTED is true): there the
+    // child dies.
+    if (GetParam().waiterWrites == FAIR_DESTROY_PLANTED) {
+        EXPECT_EXIT(releaseWhileTheWaiterDestroysTheLock(GetParam().waiterWrites), diedOfTheFault, "");
+        return;
+    }
+#endif
+    EXPECT_EXIT(releaseWhileTheWaiterDestroysTheLock(GetParam().waiterWrites), testing::ExitedWithCode(0), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DestroyedAfterLastUnlock,
+                         testing::Values(DestroyCase{"LastReaderOutLetsAWriterIn", true},
+                                         DestroyCase{"LeavingWriterLetsAReaderIn", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- After fork ----
+
+// The child has only the thread that forked: it can use a lock that nobody
+// held, and release one that the forking thread held, then take it again.
+TEST(AfterFork, TheChildUsesAFreeLockAndReleasesAHeldOne) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool heldForWriting : {true, false}) {
+        FairSharedMutex unused, held;
+        heldForWriting ? held.lock() : held.lock_shared();
+        const pid_t child = fork();
+        ASSERT_NE(child, -1);
+        if (child == 0) {
+            unused.lock();
+            unused.unlock();
+            unused.lock_shared();
+            unused.unlock_shared();
+            heldForWriting ? held.unlock() : held.unlock_shared();
+            const bool retaken = held.try_lock_for(1s);
+            if (retaken) held.unlock();
+            std::_Exit(retaken && idle(look(unused)) && idle(look(held)) ? 0 : 1);
+        }
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "held for writing: " << heldForWriting;
+        heldForWriting ? held.unlock() : held.unlock_shared();
+        EXPECT_TRUE(idle(look(held))) << describe(look(held));
+    }
+}
+
+}  // namespace
