@@ -119,7 +119,9 @@ class SharedSlot : public testing::TestWithParam<SharedSlotCase> {};
 
 TEST_P(SharedSlot, AReleaseLetsInItsOwnWaiterAndLosesNoWakeUp) {
     std::vector<FairSharedMutex> locks(4 * field::kSlots);
-    auto [first, second] = twoInOneSlot(locks);
+    const auto pair = twoInOneSlot(locks);
+    FairSharedMutex* const first = pair.first;
+    FairSharedMutex* const second = pair.second;
     ASSERT_NE(first, nullptr) << "no two locks of the array share a slot";
     const bool waitersWrite = GetParam().waitersWrite;
     const auto hold = [&](FairSharedMutex& m) { waitersWrite ? m.lock_shared() : m.lock(); };
@@ -326,12 +328,14 @@ void releaseWhileTheWaiterDestroysTheLock(bool waiterWrites) {
     std::_Exit(releasePause.armed ? 6 : 0);
 }
 
+#ifdef FAIR_DESTROY_PLANTED
 // A fault on the unreadable page: the signal itself, or a sanitizer's report
 // of it and its exit; not one of the set-up's own exits (3 to 6).
 bool diedOfTheFault(int status) {
     if (WIFSIGNALED(status)) return WTERMSIG(status) == SIGSEGV || WTERMSIG(status) == SIGBUS;
     return WIFEXITED(status) && (WEXITSTATUS(status) < 3 || WEXITSTATUS(status) > 6);
 }
+#endif
 
 TEST_P(DestroyedAfterLastUnlock, TheReleaseTouchesOnlyTheTableOnceItHasLetTheWaiterIn) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
