@@ -1,12 +1,12 @@
 // fair_shared_mutex.h: a reader-writer lock in one 32-bit word whose waiters
-// park on a futex, and in which neither side can starve the other.
+// sleep in a process-wide table of futex words, and in which neither side
+// can starve the other.
 //
 // FairSharedMutex meets the standard's SharedTimedMutex: std::unique_lock,
 // std::shared_lock, std::scoped_lock and the timed tries work with it. It is
 // 4 bytes, its constructor is constexpr (a global is ready before main), and
-// it allocates nothing and needs no tear-down. Linux only: it sleeps on the
-// word with the futex system call. Process-private: do not share it between
-// processes.
+// it allocates nothing and needs no tear-down. Linux only: waiters sleep with
+// the futex system call. Process-private: do not share it between processes.
 //
 // The word (bit 0 is the lowest):
 //
@@ -22,24 +22,23 @@
 //   19     readers starving   set by a queued reader that has run out of
 //                             patience: the next writer to leave hands over
 //   20-27  queued writers     writers waiting to enter
-//   28     readers yield      set by a writer that queues, or goes to sleep,
-//                             while readers are inside: new readers wait
+//   28     readers yield      set by a writer that queues while readers are
+//                             inside, or goes to sleep: new readers wait
 //   29     writers closed     set by a queued writer that has run out of
 //                             patience: arriving writers wait outside the
 //                             queue until every queued writer has entered
 //   30     writers parked     set by a queued writer before it sleeps,
 //                             cleared when the writer queue empties
-//   31     writer woken       set by a release that wakes one writer, so that
-//                             the next release does not wake another; cleared
-//                             by the next queued writer that enters, gives
-//                             up or goes to sleep
+//   31     writer woken       set by a writer's release that wakes the queued
+//                             writers, so that the next does not wake them
+//                             again; cleared by the next queued writer that
+//                             enters, gives up or goes to sleep
 //
 // Policy. Within a short patience the lock lets in whoever is running and
 // compatible, as std::shared_mutex does: that keeps a hot thread going and
 // never hands the lock to a thread that is asleep. Past it, the waiter that
 // ran out gets its turn, so no reader and no queued writer waits for ever
-// (model/fair_shared_mutex.pml checks it; the one exception is the last
-// point below):
+// (model/fair_shared_mutex.pml checks it; the exception is under Bounds):
 //   - A writer is inside alone; readers are inside together.
 //   - Readers do not starve writers: a writer that has to wait for readers
 //     makes new readers wait behind it, so once the readers inside have left
@@ -55,31 +54,77 @@
 //     readers inside when the queue closed, or let in by a hand-over). A
 //     ticket per writer would give a strict order, but a timed-out writer
 //     cannot hand back a ticket from the middle of the queue; a count it can.
-//   - The weaker bound, where the word holds no more: a writer that arrives
-//     while the queue is closed waits outside it, and when it opens competes
-//     as a newcomer. Another writer that takes the lock first and closes the
-//     queue again must have waited a whole patience in it each time, so the
-//     writer outside misses its turn only if it never runs in that window;
-//     but the lock sets no bound on how often that happens (the model shows
-//     the cycle: model/check_fair_long.sh writer_enters_1r2w). Counting the
-//     writers outside would take bits the word does not have.
+//   - Every bound, with the one that is in time alone, is under Bounds.
+//
+// Waiting, in three stages:
+//   - Sitting out (concurrency restriction, after Dice's "Malthusian Locks"
+//     and Dice and Kogan's "Avoiding Scalability Collapse by Restricting
+//     Concurrency"). A writer that would queue while any waiter is queued,
+//     and a reader that would queue while a reader is queued, do not queue:
+//     they sleep for kSitOutPeriod (400 us) where no release wakes them, then
+//     look again. Once kEntitledAfter (1.2 ms) has passed since it arrived a
+//     waiter is entitled and queues whatever it finds. So the queues hold one
+//     or two waiters while the rest sleep long, and the threads that run
+//     keep the lock's cache line between them instead of every waiter being
+//     woken to fight for it. Readers sit out only behind readers: the first
+//     reader behind a writer queues, and lets the others in when it enters
+//     (a reader that sat out behind every queued writer waited whole periods
+//     beside one busy writer).
+//   - Spinning: a queued waiter spins with the CPU's pause instruction while
+//     the word keeps changing (the holder is probably about to leave), half
+//     a microsecond at most.
+//   - Sleeping: then it raises its kind's parked bit in the word and sleeps
+//     on a futex word of the lock's slot in the wait table (below), until
+//     woken or until its patience ends. A queued writer that sleeps also
+//     raises readers-yield, so the readers let in meanwhile cannot keep it
+//     out (and each last one out wake it) for as long as it sleeps.
+// A release that finds no parked bit makes no system call, and one that
+// finds the bit but no sleeper counted in the slot makes none either. A
+// leaving writer wakes the parked readers it lets in; the last reader out,
+// or a leaving writer with no reader to let in, wakes the parked queued
+// writers (a writer's release once, until one of them acts).
+//
+// The wait table: 128 slots of 64 bytes (8 KB), a lock's slot chosen by a
+// hash of its address; each holds one futex word per kind of sleeper
+// (queued readers, queued writers, writers outside a closed queue, sitting
+// out) and a count of the sleepers of each kind. Nobody sleeps on the lock's
+// word: every entry and exit changes it, so under load a sleep on it would
+// end at once. Locks that share a slot share its words, and a wake-up wakes
+// every sleeper of its kind in the slot, so no wake-up meant for one lock is
+// lost to another's waiter, which looks at its own word and sleeps again.
+// No sleep is capped to hide a lost wake-up: a queued waiter's sleep ends
+// at its patience or the caller's deadline, a closed-out writer's only when
+// woken. The table is one object per process, also across shared libraries
+// built with -fvisibility=hidden (it has default visibility; see waitTable),
+// and it is valid in a child after fork.
+//
+// After the release that may hand the lock on (the last reader's subtract,
+// a writer's swap), the releasing thread touches only the table: the thread
+// let in may leave and destroy the lock at once, as the standard allows.
+//
+// Bounds, in turns and holds, plus time. model/fair_shared_mutex.pml checks
+// the counted part of the word's protocol, with waiters that sleep on the
+// word; the wait table and sitting out are not in it yet. The time part
+// rests on the clocks and periods here:
+//   - A reader waits at most: sitting out until entitled (kEntitledAfter
+//     plus one period); then, queued, its patience (kReaderPatience) and one
+//     writer's hold, since the next writer to leave hands the read side to
+//     the starving queued readers before any other writer enters.
+//   - A queued writer waits at most its patience (kWriterPatience), then
+//     closes the writer queue: one hold of each writer queued with it, with,
+//     between two of them, the readers inside when the queue closed or let
+//     in by one hand-over. A writer sits out first, until entitled.
+//   - A writer that arrives while the queue is closed waits until it opens
+//     (the drain above), then competes as a newcomer. The lock sets no bound
+//     on how often another writer, having waited a whole patience in the
+//     queue meanwhile, closes it again first: that needs the writer outside
+//     not to run for that whole patience after it was woken, so it is a
+//     bound in time (the scheduler's), not in turns. Counting the writers
+//     outside would take bits the word does not have.
+//   - At a limit (below) a caller yields until there is room.
 //   - Patience is time, not a count of turns: under heavy contention the
 //     lock stays unfair for up to the patience, and that is what keeps it
-//     fast (see the README's benchmark).
-//
-// Waiting: a blocked caller joins its queue and spins with the CPU's pause
-// instruction while the word keeps changing (others are moving; the holder is
-// probably about to leave), for half a microsecond at most. Once the word has
-// settled, or the spin is over, it sets its "parked" bit and sleeps in the
-// kernel on the word (the holder is not about to leave), with a time-out at
-// the end of its patience. (The futex sleeps only while the whole word is
-// unchanged, so sleeping on a word that is still moving would return at
-// once.) A release that finds no parked bit makes no system call. A leaving
-// writer wakes every parked reader it lets in; the last reader out, or a
-// leaving writer with no reader to let in, wakes one parked writer, and no
-// other until that one has acted. Futex bitsets keep the three kinds of
-// sleepers apart: queued readers, queued writers, and writers waiting for a
-// closed queue to open.
+//     fast (see docs/benchmark.md).
 //
 // Limits, each a named constant below: 510 readers inside, 255 queued
 // readers, 255 queued writers. A caller that would pass a limit neither
@@ -100,7 +145,14 @@
 // so an acquire synchronises with every release before it. A reader let in
 // by a hand-over synchronises with the writer's release through its acquire
 // load of the flipped phase. Loads that only choose the next compare-and-
-// swap are relaxed: the swap checks them again.
+// swap are relaxed: the swap checks them again. Sleeping and waking form a
+// store-then-load pattern on each side: a sleeper counts itself in the slot
+// and then looks at the lock's word a last time; a waker changes the word
+// and then looks at the slot's count. Nothing weaker than sequential
+// consistency keeps both from missing the other's store, so the sleeper's
+// count, ticket and last look are sequentially consistent, and the waker
+// puts a sequentially consistent fence between its change of the word (a
+// release, or a relaxed swap) and its look at the count.
 //
 // Contract for callers (the lock checks none of it):
 //   - Every lock is matched by one unlock, every lock_shared by one
