@@ -354,11 +354,15 @@ class Run:
 
     def __init__(self, pairs, cells, cases, cpus):
         self.pairs, self.cells, self.cases, self.cpus = pairs, cells, cases, cpus
-        self.work = max((key[0] for key in cells), default=0)  # the ~100 ns local work
+        # The targets' local work is the one nearest 100 ns; a run without
+        # local work leaves them not measured, and its plots show no work.
+        works = {key[0] for key in cells}
+        self.work = min((w for w in works if w), key=lambda w: abs(w - 100), default=None)
+        self.plot_work = self.work if self.work is not None else max(works, default=0)
         self.target_threads = sorted({8, 16, 2 * cpus})
 
-    def cell(self, share, threads):
-        return self.cells.get((self.work, share, threads), {})
+    def cell(self, share, threads, work=None):
+        return self.cells.get((self.work if work is None else work, share, threads), {})
 
     def pair_ratio(self, lock, side):
         if (side, lock) not in self.pairs or (side, BASELINE) not in self.pairs:
@@ -481,9 +485,10 @@ def target_section(lock, rows, work):
     header = [f"### {lock}", ""]
     if all(result == "not measured" for _, _, result in rows):
         return header + [f"Not measured: {lock} is not in this run.", ""]
-    return header + [f"{target_summary(rows)}. Mixed-load cells with local work {work} ns; ratios are medians of "
-                     "the rounds' ratios, range in brackets.", "",
-                     *table(["target", "measured", "verdict"], rows), ""]
+    cells_note = (f"Mixed-load cells with local work {work} ns" if work is not None
+                  else "The run has no mixed-load cells with local work, so their targets are not measured")
+    return header + [f"{target_summary(rows)}. {cells_note}; ratios are medians of the rounds' ratios, range in "
+                     "brackets.", "", *table(["target", "measured", "verdict"], rows), ""]
 
 
 # ---- plots --------------------------------------------------------------------------------------------
@@ -533,13 +538,15 @@ def one_two_five_tics(values):
 
 def threads_plot(run, locks, share, value, data_name, png, title, ylabel, machine):
     """One line per lock against the threads, at one write share and the ~100 ns work."""
-    threads = sorted({key[2] for key in run.cells if key[:2] == (run.work, share)})
+    threads = sorted({key[2] for key in run.cells if key[:2] == (run.plot_work, share)})
     rows, plotted_values = ["# threads, then " + ", ".join(locks)], []
     for count in threads:
-        cell = run.cell(share, count)
+        cell = run.cell(share, count, run.plot_work)
         figures = [per_round(cell[lock], value).median if lock in cell else float("nan") for lock in locks]
         plotted_values += figures
         rows.append(" ".join([str(count)] + [f"{v:.6g}" for v in figures]))
+    if not any(v == v for v in plotted_values):
+        return None  # nothing of this question in the run
     lines = ", ".join(f"'{data_name}' using 1:{index + 2} with linespoints lt {index + 1} title '{lock}'"
                       for index, lock in enumerate(locks))
     script = [PLOT_SIZE, f"set output '{png}'", *style_lines(locks),
@@ -555,6 +562,8 @@ def waits_plot(run, locks, machine):
     """p50, p99 and max of the writer's wait against 2 x processors back-to-back readers."""
     case = run.back_to_back_writer_case()
     locks = [lock for lock in locks if lock in case]
+    if not locks:
+        return None
     rows = ["# lock p50 p99 max (µs)"]
     for lock in locks:
         figures = [max(per_round(case[lock], lambda r: r["writer_wait_ns"][q]).median, 10) / 1e3
@@ -583,7 +592,7 @@ def millions(value):
 def draw_plots(run, locks, out_dir, machine):
     project = [SPIN, FAIR, READ_MOSTLY]
     peers = [BASELINE, TBB_SPIN, ABSL]
-    work = f"~{run.work} ns local work"
+    work = f"~{run.plot_work} ns local work"
     plots = {
         "throughput": threads_plot(run, plotted(locks, project + peers), 10, millions(throughput),
                                    "throughput.dat", "throughput.png", f"Throughput at 10 % writes, {work}",
@@ -598,11 +607,13 @@ def draw_plots(run, locks, out_dir, machine):
         "waits": waits_plot(run, plotted(locks, project + [BASELINE, "pthread_rwlock_prefer_writer", TBB_SPIN, ABSL]),
                             machine),
     }
-    for name, (data, script) in plots.items():
+    drawn = [name for name, plot in plots.items() if plot]
+    for name in drawn:
+        data, script = plots[name]
         (out_dir / f"{name}.dat").write_text(data)
         (out_dir / f"{name}.gp").write_text(script)
         subprocess.run(["gnuplot", f"{name}.gp"], cwd=out_dir, check=True)
-    return list(plots)
+    return drawn
 
 
 # ---- checks -------------------------------------------------------------------------------------------
