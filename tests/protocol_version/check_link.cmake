@@ -3,8 +3,9 @@
 # translation units that pass one CLASS between them, and links them:
 #   SAME=ON   both include HEADER as it is: the program must link;
 #   SAME=OFF  the second includes a copy whose inline namespace protocol_vN is
-#             renamed, as the next protocol would be: both units must compile
-#             and the link must fail on the function they share.
+#             renamed, as the next protocol would be (the headers it includes
+#             stay as they are): both units must compile and the link must
+#             fail on the function they share.
 # Run with cmake -P and -DLOCKS=h:C,h:C -DINCLUDE_DIR= -DWORK_DIR= -DCXX_COMPILER= -DSAME=
 cmake_minimum_required(VERSION 3.20)
 
@@ -43,7 +44,7 @@ foreach(entry IN LISTS LOCKS)
   run("compile holder.cpp against ${header}" ON
     ${CXX_COMPILER} -std=c++17 -pthread -I${INCLUDE_DIR} -c ${dir}/holder.cpp -o ${dir}/holder.o)
   run("compile caller.cpp against the other ${header}" ON
-    ${CXX_COMPILER} -std=c++17 -pthread -I${other_include} -c ${dir}/caller.cpp -o ${dir}/caller.o)
+    ${CXX_COMPILER} -std=c++17 -pthread -I${other_include} -I${INCLUDE_DIR} -c ${dir}/caller.cpp -o ${dir}/caller.o)
   run("link" ${SAME} ${CXX_COMPILER} -pthread ${dir}/holder.o ${dir}/caller.o -o ${dir}/program)
   if(SAME)
     message(STATUS "${lock_class}: one protocol links")
