@@ -13,6 +13,7 @@ Exits with status 1 if any run of a lock saw a torn block or lost a write.
 """
 import argparse
 import json
+import math
 import pathlib
 import re
 import shlex
@@ -24,11 +25,17 @@ from collections import defaultdict
 BASELINE = "std::shared_mutex"
 SPIN = "spin_rwlock"
 FAIR = "FairSharedMutex"
+READ_MOSTLY = "ReadMostlySharedMutex"
+CEILING = "read_only_ceiling"
+ABSL = "absl::Mutex"
+TBB_SPIN = "tbb::spin_rw_mutex"
 FLOOR = "fetch_add_floor"
-ORDER = [SPIN, FAIR, BASELINE, "pthread_rwlock", "pthread_rwlock_prefer_writer", "std::mutex",
-         "tbb::spin_rw_mutex", "tbb::queuing_rw_mutex", "absl::Mutex", "boost::shared_mutex", FLOOR]
+ORDER = [SPIN, FAIR, READ_MOSTLY, BASELINE, "pthread_rwlock", "pthread_rwlock_prefer_writer", "std::mutex",
+         TBB_SPIN, "tbb::queuing_rw_mutex", ABSL, "boost::shared_mutex", FLOOR, CEILING]
 SPIN_READ_RATIO, SPIN_WRITE_RATIO, SPIN_EXTRA_INSTRUCTIONS = 0.8, 0.75, 2
-FAIR_PAIR_RATIO, FAIR_THROUGHPUT_RATIO, FAIR_CPU_RATIO, FAIR_WRITER_P99_NS = 0.8, 1.0, 2.0, 50_000
+# A contender missing from a cell, a round or the whole run makes the
+# targets that need it "not measured".
+NOT_MEASURED = None
 
 
 # ---- reading ------------------------------------------------------------------------------------------
@@ -135,10 +142,21 @@ def per_round(runs_by_round, value):
     return Figure([value(run) for run in runs_by_round.values()])
 
 
-def ratio_per_round(cell, lock, value):
-    """lock's value over the baseline's, taken round by round."""
-    base, mine = cell.get(BASELINE, {}), cell.get(lock, {})
+def ratio_per_round(cell, lock, value, base_lock=BASELINE):
+    """lock's value over base_lock's, taken round by round."""
+    base, mine = cell.get(base_lock, {}), cell.get(lock, {})
     return Figure([value(mine[r]) / value(base[r]) for r in mine if r in base and value(base[r])])
+
+
+def ratio_to_best_per_round(cell, lock, value, base_locks):
+    """lock's value over the best of base_locks' in the same round."""
+    mine = cell.get(lock, {})
+    ratios = []
+    for r in mine:
+        bases = [value(cell[b][r]) for b in base_locks if r in cell.get(b, {})]
+        if bases and max(bases):
+            ratios.append(value(mine[r]) / max(bases))
+    return Figure(ratios)
 
 
 def throughput(run):
@@ -195,13 +213,16 @@ def table(header, rows):
 
 
 def verdict(met):
+    if met is NOT_MEASURED:
+        return "not measured"
     return "met" if met else "**not met**"
+
 
 
 # ---- tables -------------------------------------------------------------------------------------------
 
 def uncontended_table(pairs, locks):
-    locks = [lock for lock in locks if ("read", lock) in pairs]
+    locks = [lock for lock in locks if ("read", lock) in pairs or ("write", lock) in pairs]
     header = ["pair", f"{BASELINE} (time)"] + [lock for lock in locks if lock != BASELINE]
     rows = []
     for side in ("read", "write"):
@@ -209,6 +230,9 @@ def uncontended_table(pairs, locks):
         cells = []
         for lock in locks:
             if lock == BASELINE:
+                continue
+            if (side, lock) not in pairs:
+                cells.append("–")
                 continue
             mine = Figure(pairs[(side, lock)])
             cells.append(f"{mine.median / base.median:.2f} ({duration(mine.median)})")
@@ -219,7 +243,7 @@ def uncontended_table(pairs, locks):
 def instruction_table(instructions, locks):
     rows = []
     for lock in locks:
-        if ("read", lock) not in instructions:
+        if ("read", lock) not in instructions or ("write", lock) not in instructions:
             continue
         read, write = instructions[("read", lock)], instructions[("write", lock)]
         rows.append([lock, count_text(read), count_text(write), "+" + count_text(read - instructions[("read", FLOOR)]),
@@ -236,10 +260,10 @@ def mixed_table(cells, work, locks, figure_of, base_text):
     others = [lock for lock in locks if lock != BASELINE]
     rows = []
     for (cell_work, share, threads), cell in sorted(cells.items()):
-        if cell_work != work:
+        if cell_work != work or BASELINE not in cell:
             continue
         rows.append([str(share), str(threads), base_text(cell[BASELINE])]
-                    + [figure_of(cell, lock) for lock in others])
+                    + [figure_of(cell, lock) if lock in cell else "–" for lock in others])
     return table(["write %", "threads", BASELINE] + others, rows)
 
 
@@ -270,7 +294,9 @@ def fairness_table(cells, work, locks):
 def writer_case_rows(case, locks):
     rows = []
     for lock in locks:
-        runs = case[lock]
+        runs = case.get(lock)
+        if not runs:
+            continue
         rows.append([lock, spread(per_round(runs, lambda r: r["writer_acquisitions_per_s"]), rate),
                      str(int(statistics.median(r["writer_wait_ns"]["count"] for r in runs.values()))),
                      duration(per_round(runs, lambda r: r["writer_wait_ns"]["p50"]).median),
@@ -284,6 +310,8 @@ def writer_case_rows(case, locks):
 def reader_case_rows(cases, writers_list, locks):
     rows = []
     for lock in locks:
+        if not all(lock in case for case in cases):
+            continue
         row = [lock]
         for writers, case in zip(writers_list, cases):
             runs = case[lock]
@@ -316,184 +344,276 @@ def writer_case_title(key, cpus):
 
 
 # ---- targets ------------------------------------------------------------------------------------------
+#
+# Each target is judged from this run's own data only. A target yields rows
+# (what, measured, verdict); a contender or cell the run lacks gives
+# "not measured", never an error.
 
-def spin_targets(pairs, instructions):
-    lines = []
-    for side, target in (("read", SPIN_READ_RATIO), ("write", SPIN_WRITE_RATIO)):
-        value = Figure(pairs[(side, SPIN)]).median / Figure(pairs[(side, BASELINE)]).median
-        lines.append(f"- uncontended {side} pair: {value:.2f} x the time of {BASELINE} "
-                     f"(target at most {target}): {verdict(value <= target)}")
+class Run:
+    """What the targets read: one run's pairs, mixed-load cells and waits."""
+
+    def __init__(self, pairs, cells, cases, cpus):
+        self.pairs, self.cells, self.cases, self.cpus = pairs, cells, cases, cpus
+        # The targets' local work is the one nearest 100 ns; a run without
+        # local work leaves them not measured, and its plots show no work.
+        works = {key[0] for key in cells}
+        self.work = min((w for w in works if w), key=lambda w: abs(w - 100), default=None)
+        self.plot_work = self.work if self.work is not None else max(works, default=0)
+        self.target_threads = sorted({8, 16, 2 * cpus})
+
+    def cell(self, share, threads, work=None):
+        return self.cells.get((self.work if work is None else work, share, threads), {})
+
+    def pair_ratio(self, lock, side):
+        if (side, lock) not in self.pairs or (side, BASELINE) not in self.pairs:
+            return NOT_MEASURED
+        return Figure(self.pairs[(side, lock)]).median / Figure(self.pairs[(side, BASELINE)]).median
+
+    def back_to_back_writer_case(self):
+        key = ("writer", 2 * self.cpus, 1, False)
+        return self.cases.get(key, {})
+
+    def reader_case(self, writers):
+        for key in reader_cases(self.cases):
+            if key[2] == writers:
+                return self.cases[key]
+        return {}
+
+
+def row(what, measured, met):
+    return [what, measured, verdict(met)]
+
+
+def cell_name(share, threads):
+    return f"{share} % writes, {threads} threads"
+
+
+def pair_target(run, lock, side, limit):
+    value = run.pair_ratio(lock, side)
+    if value is NOT_MEASURED:
+        return [row(f"uncontended {side} pair at most {limit} x {BASELINE}'s time", "–", NOT_MEASURED)]
+    return [row(f"uncontended {side} pair at most {limit} x {BASELINE}'s time", f"{value:.2f} x", value <= limit)]
+
+
+def cell_ratio_target(run, lock, shares, what, ratio_of, limit, at_least=True):
+    """One row per cell: ratio_of(cell) against limit, at the target threads."""
+    rows = []
+    for share in shares:
+        for threads in run.target_threads:
+            cell = run.cell(share, threads)
+            figure = ratio_of(cell) if lock in cell else Figure([])
+            if figure.median is None:
+                rows.append(row(f"{what}, {cell_name(share, threads)}", "–", NOT_MEASURED))
+                continue
+            met = figure.median >= limit if at_least else figure.median <= limit
+            rows.append(row(f"{what}, {cell_name(share, threads)}", f"{times(figure)} x", met))
+    return rows
+
+
+def writer_wait_target(run, lock, limit_ns):
+    runs = run.back_to_back_writer_case().get(lock)
+    what = f"writer wait p99 against {2 * run.cpus} back-to-back readers at most {duration(limit_ns)}"
+    if not runs:
+        return [row(what, "–", NOT_MEASURED)]
+    p99 = per_round(runs, lambda r: r["writer_wait_ns"]["p99"])
+    worst = per_round(runs, lambda r: r["writer_wait_ns"]["max"])
+    return [row(what, f"{spread(p99, duration)} (max {spread(worst, duration)})", p99.median <= limit_ns)]
+
+
+def reader_wait_target(run, lock, writers, floor_ns):
+    case = run.reader_case(writers)
+    what = (f"reader wait p99 beside {writers} writer{'s' if writers > 1 else ''} at most the larger of "
+            f"{BASELINE}'s and {duration(floor_ns)}")
+    if lock not in case or BASELINE not in case:
+        return [row(what, "–", NOT_MEASURED)]
+    mine = per_round(case[lock], lambda r: r["reader_wait_ns"]["p99"])
+    base = per_round(case[BASELINE], lambda r: r["reader_wait_ns"]["p99"])
+    limit = max(base.median, floor_ns)
+    return [row(what, f"{spread(mine, duration)} ({BASELINE}: {duration(base.median)})", mine.median <= limit)]
+
+
+def spin_targets(run, instructions):
+    rows = pair_target(run, SPIN, "read", SPIN_READ_RATIO) + pair_target(run, SPIN, "write", SPIN_WRITE_RATIO)
     for side in ("read", "write"):
-        if instructions:
+        what = f"{side} pair at most {SPIN_EXTRA_INSTRUCTIONS} instructions above the floor"
+        if (side, SPIN) in instructions and (side, FLOOR) in instructions:
             extra = instructions[(side, SPIN)] - instructions[(side, FLOOR)]
-            lines.append(f"- {side} pair: {count_text(instructions[(side, SPIN)])} instructions, floor "
-                         f"{count_text(instructions[(side, FLOOR)])}, +{count_text(extra)} (target at most "
-                         f"+{SPIN_EXTRA_INSTRUCTIONS}): {verdict(extra <= SPIN_EXTRA_INSTRUCTIONS)}")
-    return lines
+            rows.append(row(what, f"{count_text(instructions[(side, SPIN)])} (floor "
+                                  f"{count_text(instructions[(side, FLOOR)])}, +{count_text(extra)})",
+                            extra <= SPIN_EXTRA_INSTRUCTIONS))
+        else:
+            rows.append(row(what, "–", NOT_MEASURED))
+    return rows
 
 
-def fair_targets(pairs, cells, cases, cpus):
-    """The summary lines and the table of every mixed-load cell."""
-    lines = []
-    for side in ("read", "write"):
-        if (side, FAIR) not in pairs:
-            lines.append(f"- uncontended {side} pair: not measured")
-            continue
-        value = Figure(pairs[(side, FAIR)]).median / Figure(pairs[(side, BASELINE)]).median
-        lines.append(f"- uncontended {side} pair: {value:.2f} x the time of {BASELINE} "
-                     f"(target at most {FAIR_PAIR_RATIO}): {verdict(value <= FAIR_PAIR_RATIO)}")
-    rows, missed_throughput, missed_cpu = [], [], []
-    for (work, share, threads), cell in sorted(cells.items()):
-        speed = ratio_per_round(cell, FAIR, throughput)
-        cpu = ratio_per_round(cell, FAIR, cpu_per_op)
-        speed_met, cpu_met = speed.median >= FAIR_THROUGHPUT_RATIO, cpu.median <= FAIR_CPU_RATIO
-        name = f"{threads} thread{'s' if threads > 1 else ''}, {share} % writes, work {work} ns"
-        missed_throughput += [] if speed_met else [name]
-        missed_cpu += [] if cpu_met else [name]
-        rows.append([str(work), str(share), str(threads), times(speed), verdict(speed_met), times(cpu),
-                     verdict(cpu_met)])
-    count = len(rows)
-    lines.append(f"- mixed load, throughput at least {FAIR_THROUGHPUT_RATIO} x {BASELINE}'s: met in "
-                 f"{count - len(missed_throughput)} of {count} cells" + not_met_list(missed_throughput))
-    lines.append(f"- mixed load, CPU per operation at most {FAIR_CPU_RATIO} x {BASELINE}'s: met in "
-                 f"{count - len(missed_cpu)} of {count} cells" + not_met_list(missed_cpu))
-    lines += fair_wait_targets(cases, cpus)
-    cell_table = table(["work ns", "write %", "threads", "throughput ratio", "verdict", "CPU/op ratio", "verdict"],
-                       rows)
-    return lines, cell_table
+def fair_targets(run):
+    rows = cell_ratio_target(run, FAIR, [1, 10, 50], "throughput at least 1.0 x std",
+                             lambda cell: ratio_per_round(cell, FAIR, throughput), 1.0)
+    rows += cell_ratio_target(run, FAIR, [1, 10, 50], "CPU per operation at most 1.5 x std",
+                              lambda cell: ratio_per_round(cell, FAIR, cpu_per_op), 1.5, at_least=False)
+    rows += cell_ratio_target(run, FAIR, [0], "throughput no worse than std (at least 1.0 x)",
+                              lambda cell: ratio_per_round(cell, FAIR, throughput), 1.0)
+    rows += cell_ratio_target(run, FAIR, [100], f"throughput at least the better of std's and {ABSL}'s",
+                              lambda cell: ratio_to_best_per_round(cell, FAIR, throughput, [BASELINE, ABSL]), 1.0)
+    rows += writer_wait_target(run, FAIR, 50_000)
+    rows += reader_wait_target(run, FAIR, 1, 5_000) + reader_wait_target(run, FAIR, 4, 5_000)
+    rows += pair_target(run, FAIR, "read", 0.8) + pair_target(run, FAIR, "write", 0.8)
+    return rows
 
 
-def not_met_list(names):
-    if not names:
-        return ": met"
-    if len(names) > 6:
-        return f"; **not met** in {len(names)} (every cell in the table at the end)"
-    return f"; **not met** in: {'; '.join(names)}"
+def read_mostly_targets(run):
+    rows = cell_ratio_target(run, READ_MOSTLY, [0], "reads only: throughput at least 4 x std",
+                             lambda cell: ratio_per_round(cell, READ_MOSTLY, throughput), 4.0)
+    rows += cell_ratio_target(run, READ_MOSTLY, [0], f"reads only: throughput at least 0.7 x {CEILING}",
+                              lambda cell: ratio_per_round(cell, READ_MOSTLY, throughput, CEILING), 0.7)
+    rows += cell_ratio_target(run, READ_MOSTLY, [1, 10, 50, 100], f"throughput at least 0.9 x {FAIR}",
+                              lambda cell: ratio_per_round(cell, READ_MOSTLY, throughput, FAIR), 0.9)
+    rows += writer_wait_target(run, READ_MOSTLY, 100_000)
+    rows += pair_target(run, READ_MOSTLY, "read", 1.0)
+    return rows
 
 
-def fair_wait_targets(cases, cpus):
-    lines = []
-    for key in writer_cases(cases):
-        if key[1] == 2 * cpus and not key[3]:
-            p99 = per_round(cases[key][FAIR], lambda r: r["writer_wait_ns"]["p99"])
-            lines.append(f"- writer wait p99 against {key[1]} back-to-back readers: {spread(p99, duration)} "
-                         f"(target at most {duration(FAIR_WRITER_P99_NS)}): "
-                         f"{verdict(p99.median <= FAIR_WRITER_P99_NS)}")
-    for key in reader_cases(cases):
-        if key[2] == 4:
-            ratio = ratio_per_round(cases[key], FAIR, lambda r: r["reader_wait_ns"]["p99"])
-            mine = per_round(cases[key][FAIR], lambda r: r["reader_wait_ns"]["p99"]).median
-            base = per_round(cases[key][BASELINE], lambda r: r["reader_wait_ns"]["p99"]).median
-            lines.append(f"- reader wait p99 with 4 writers among 8 threads: {duration(mine)} against {BASELINE}'s "
-                         f"{duration(base)}, {times(ratio)} x (target at most 1.0 x): {verdict(ratio.median <= 1.0)}")
-    return lines
+def target_summary(rows):
+    counts = defaultdict(int)
+    for _, _, result in rows:
+        counts[result] += 1
+    return (f"{counts['met']} met, {counts['**not met**']} not met, {counts['not measured']} not measured "
+            f"of {len(rows)}")
+
+
+def target_section(lock, rows, work):
+    header = [f"### {lock}", ""]
+    if all(result == "not measured" for _, _, result in rows):
+        return header + [f"Not measured: {lock} is not in this run.", ""]
+    cells_note = (f"Mixed-load cells with local work {work} ns" if work is not None
+                  else "The run has no mixed-load cells with local work, so their targets are not measured")
+    return header + [f"{target_summary(rows)}. {cells_note}; ratios are medians of the rounds' ratios, range in "
+                     "brackets.", "", *table(["target", "measured", "verdict"], rows), ""]
 
 
 # ---- plots --------------------------------------------------------------------------------------------
+#
+# One question per plot, a few lines each, at 900 px. Okabe-Ito colours, and
+# each line also has its own dash pattern and marker, so that the lines stay
+# apart in grey.
 
-COLOURS = ["#d62728", "#1f77b4", "#000000", "#2ca02c", "#98df8a", "#7f7f7f", "#ff7f0e", "#ffbb78", "#9467bd",
-           "#8c564b", "#bcbd22", "#17becf"]
+PLOT_STYLE = {  # colour, line width, dash type, point type
+    FAIR: ("#D55E00", 3, 1, 7),
+    SPIN: ("#0072B2", 2.5, 1, 5),
+    READ_MOSTLY: ("#009E73", 3, 1, 9),
+    BASELINE: ("#000000", 2, 2, 13),
+    TBB_SPIN: ("#E69F00", 2, 4, 3),
+    ABSL: ("#CC79A7", 2, 3, 1),
+    CEILING: ("#56B4E9", 2, 5, 0),
+}
+PLOT_SIZE = "set terminal pngcairo noenhanced size 900,600 font 'sans,12'"
 
 
-def line_styles(locks):
-    styles = []
+def plotted(locks, wanted):
+    return [lock for lock in wanted if lock in locks]
+
+
+def style_lines(locks):
+    lines = []
     for index, lock in enumerate(locks):
-        width = 3 if lock in (SPIN, FAIR) else 1.5
-        dash = 2 if lock == FLOOR else 1
-        styles.append(f"set linetype {index + 1} lc rgb '{COLOURS[index % len(COLOURS)]}' lw {width} dt {dash} "
-                      f"pt {index % 13 + 1} ps 0.8")
-    return styles
+        colour, width, dash, point = PLOT_STYLE[lock]
+        lines.append(f"set linetype {index + 1} lc rgb '{colour}' lw {width} dt {dash} pt {point} ps 1.3")
+    return lines
 
 
-def key_panel(locks):
-    """A panel with no plot of its own: the legend shared by the others."""
-    entries = ", ".join(f"NaN with linespoints lt {index + 1} title '{lock}'" for index, lock in enumerate(locks))
-    return ["unset border", "unset tics", "unset xlabel", "unset ylabel", "unset title", "unset logscale",
-            "unset grid", "set key center center vertical", "set yrange [0:1]", "set xrange [0:1]", f"plot {entries}",
-            "set border", "set key off", "set autoscale"]
+def one_two_five_tics(values):
+    """Tics at 1, 2, 5 x 10^n covering values, for a log axis with plain numbers."""
+    values = [v for v in values if v == v and v > 0]
+    if not values:
+        return "set ytics auto"
+    low, high = min(values), max(values)
+    exponent = math.floor(math.log10(low))
+    tics = []
+    while not tics or tics[-1] < high:
+        tics += [step * 10.0 ** exponent for step in (1, 2, 5)]
+        exponent += 1
+    tics = [tic for tic in tics if tic >= low / 5]
+    return "set ytics (" + ", ".join(f"'{tic:g}' {tic:g}" for tic in tics) + ")"
 
 
-def write_mixed_data(cells, locks, out_dir):
-    for work, share in sorted({(key[0], key[1]) for key in cells}):
-        rows = ["# threads, then throughput (M ops/s) and CPU ns/op of: " + ", ".join(locks)]
-        for (cell_work, cell_share, threads), cell in sorted(cells.items()):
-            if (cell_work, cell_share) != (work, share):
-                continue
-            speeds = [per_round(cell[lock], throughput).median / 1e6 for lock in locks]
-            cpus = [per_round(cell[lock], cpu_per_op).median for lock in locks]
-            rows.append(" ".join([str(threads)] + [f"{v:.5g}" for v in speeds + cpus]))
-        (out_dir / f"mixed_work{work}_w{share}.dat").write_text("\n".join(rows) + "\n")
+def threads_plot(run, locks, share, value, data_name, png, title, ylabel, machine):
+    """One line per lock against the threads, at one write share and the ~100 ns work."""
+    threads = sorted({key[2] for key in run.cells if key[:2] == (run.plot_work, share)})
+    rows, plotted_values = ["# threads, then " + ", ".join(locks)], []
+    for count in threads:
+        cell = run.cell(share, count, run.plot_work)
+        figures = [per_round(cell[lock], value).median if lock in cell else float("nan") for lock in locks]
+        plotted_values += figures
+        rows.append(" ".join([str(count)] + [f"{v:.6g}" for v in figures]))
+    if not any(v == v for v in plotted_values):
+        return None  # nothing of this question in the run
+    lines = ", ".join(f"'{data_name}' using 1:{index + 2} with linespoints lt {index + 1} title '{lock}'"
+                      for index, lock in enumerate(locks))
+    script = [PLOT_SIZE, f"set output '{png}'", *style_lines(locks),
+              f'set title "{title}\\n{machine}" font "sans,11"', "set logscale x 2", "set logscale y 10",
+              f"set xtics ({', '.join(str(t) for t in threads)})", f"set xrange [0.8:{max(threads, default=1) * 1.25}]",
+              one_two_five_tics(plotted_values), "set xlabel 'threads (log scale)'",
+              f"set ylabel '{ylabel} (log scale)'", "set grid", "set key outside right top",
+              "set datafile missing 'nan'", f"plot {lines}"]
+    return "\n".join(rows) + "\n", "\n".join(script) + "\n"
 
 
-def mixed_plot(cells, locks, png, title, ylabel, column_of, machine):
-    works = sorted({key[0] for key in cells})
-    shares = sorted({key[1] for key in cells})
-    threads = sorted({key[2] for key in cells})
-    panel_setup = ["set tics", "set logscale x 2", "set logscale y 10", "set grid",
-                   f"set xtics ({', '.join(str(t) for t in threads)})", "set xlabel 'threads'", f"set ylabel '{ylabel}'"]
-    script = ["set terminal pngcairo noenhanced size 2600,1100 font 'sans,11'", f"set output '{png}'",
-              *line_styles(locks), "set key off",
-              f'set multiplot layout {len(works)},{len(shares) + 1} title "{title}\\n{machine}"']
-    for row, work in enumerate(works):
-        for share in shares:
-            lines = ", ".join(f"'mixed_work{work}_w{share}.dat' using 1:{column_of(index)} with linespoints "
-                              f"lt {index + 1} notitle" for index in range(len(locks)))
-            script += [*panel_setup, f"set title '{share} % writes, local work {work} ns'", f"plot {lines}"]
-        script += key_panel(locks) if row == 0 else ["set multiplot next"]
-    script.append("unset multiplot")
-    return "\n".join(script) + "\n"
+def waits_plot(run, locks, machine):
+    """p50, p99 and max of the writer's wait against 2 x processors back-to-back readers."""
+    case = run.back_to_back_writer_case()
+    locks = [lock for lock in locks if lock in case]
+    if not locks:
+        return None
+    rows = ["# lock p50 p99 max (µs)"]
+    for lock in locks:
+        figures = [max(per_round(case[lock], lambda r: r["writer_wait_ns"][q]).median, 10) / 1e3
+                   for q in ("p50", "p99", "max")]
+        rows.append(f'"{lock}" ' + " ".join(f"{v:.6g}" for v in figures))
+    script = [PLOT_SIZE, "set output 'waits.png'",
+              f'set title "A writer\'s wait against {2 * run.cpus} readers taking the read side back to back'
+              f'\\n{machine}" font "sans,11"',
+              "set logscale y 10", "set yrange [0.01:1e6]",
+              "set ytics ('10 ns' 0.01, '100 ns' 0.1, '1 µs' 1, '10 µs' 10, '100 µs' 100, '1 ms' 1e3, "
+              "'10 ms' 1e4, '100 ms' 1e5, '1 s' 1e6)",
+              "set ylabel 'writer wait per acquisition (log scale)'", "set xlabel 'lock'", "set grid ytics",
+              f"set xrange [-0.5:{len(locks) - 0.5}]", "set xtics rotate by 20 right", "set key outside right top",
+              "set style line 1 lc rgb '#0072B2' pt 7 ps 2", "set style line 2 lc rgb '#D55E00' pt 5 ps 2",
+              "set style line 3 lc rgb '#000000' pt 9 ps 2",
+              "plot 'waits.dat' using 0:2:4 with yerrorbars lc rgb '#999999' pt -1 notitle, "
+              "'' using 0:2:xtic(1) with points ls 1 title 'median (p50)', "
+              "'' using 0:3 with points ls 2 title 'p99', '' using 0:4 with points ls 3 title 'max'"]
+    return "\n".join(rows) + "\n", "\n".join(script) + "\n"
 
 
-def write_wait_data(cases, locks, out_dir, cpus):
-    panels = []
-    for index, key in enumerate(writer_cases(cases) + reader_cases(cases)):
-        side = "writer_wait_ns" if key[0] == "writer" else "reader_wait_ns"
-        rows = ["# lock p50 p99 max (ns)"]
-        for lock in locks:
-            runs = cases[key][lock]
-            figures = [max(per_round(runs, lambda r: r[side][q]).median, 1) for q in ("p50", "p99", "max")]
-            rows.append(f'"{lock}" ' + " ".join(f"{v:.6g}" for v in figures))
-        name = f"waits_{index}.dat"
-        (out_dir / name).write_text("\n".join(rows) + "\n")
-        title = (writer_case_title(key, cpus) if key[0] == "writer"
-                 else f"Reader wait, {key[2]} writer{'s' if key[2] > 1 else ''} and {key[1]} readers")
-        panels.append((name, title, key[0] == "writer" and key[1] == 2 * cpus and not key[3]))
-    return panels
+def millions(value):
+    return lambda run: value(run) / 1e6
 
 
-WAIT_TICS = "set ytics ('10 ns' 10, '100 ns' 100, '1 µs' 1e3, '10 µs' 1e4, '100 µs' 1e5, '1 ms' 1e6, " \
-            "'10 ms' 1e7, '100 ms' 1e8, '1 s' 1e9, '10 s' 1e10)"
-
-
-def wait_plot(panels, locks, machine):
-    script = ["set terminal pngcairo noenhanced size 2000,1300 font 'sans,11'", "set output 'waits.png'",
-              "set logscale y 10", "set yrange [10:3e9]", WAIT_TICS, "set ylabel 'wait'", "set grid ytics",
-              f"set xrange [-0.5:{len(locks) - 0.5}]", "set xtics rotate by 30 right", "set key outside top center horizontal",
-              f'set multiplot layout 2,{(len(panels) + 1) // 2} title "Waits per lock, median of the rounds'
-              f'\\n{machine}"']
-    for name, title, with_target in panels:
-        target = f", {FAIR_WRITER_P99_NS} with lines dt 2 lc rgb '#d62728' title 'target 50 µs'" if with_target else ""
-        script += [f"set title '{title}'",
-                   f"plot '{name}' using 0:2:xtic(1) with points pt 7 ps 1.5 lc rgb '#1f77b4' title 'p50', "
-                   f"'' using 0:3 with points pt 5 ps 1.5 lc rgb '#d62728' title 'p99', "
-                   f"'' using 0:4 with points pt 9 ps 1.5 lc rgb '#000000' title 'max'{target}"]
-    script.append("unset multiplot")
-    return "\n".join(script) + "\n"
-
-
-def draw_plots(cells, cases, locks, out_dir, machine, cpus):
-    write_mixed_data(cells, locks, out_dir)
-    count = len(locks)
-    scripts = {
-        "throughput.gp": mixed_plot(cells, locks, "throughput.png", "Throughput of all threads together",
-                                    "million operations per second", lambda i: 2 + i, machine),
-        "cpu_time.gp": mixed_plot(cells, locks, "cpu_time.png", "CPU time per operation (process CPU over operations)",
-                                  "CPU ns per operation", lambda i: 2 + count + i, machine),
-        "waits.gp": wait_plot(write_wait_data(cases, locks, out_dir, cpus), locks, machine),
+def draw_plots(run, locks, out_dir, machine):
+    project = [SPIN, FAIR, READ_MOSTLY]
+    peers = [BASELINE, TBB_SPIN, ABSL]
+    work = f"~{run.plot_work} ns local work"
+    plots = {
+        "throughput": threads_plot(run, plotted(locks, project + peers), 10, millions(throughput),
+                                   "throughput.dat", "throughput.png", f"Throughput at 10 % writes, {work}",
+                                   "million operations per second, all threads", machine),
+        "cpu_time": threads_plot(run, plotted(locks, project + peers), 50, cpu_per_op, "cpu_time.dat",
+                                 "cpu_time.png", f"CPU time per operation at 50 % writes, {work}",
+                                 "CPU ns per operation", machine),
+        "read_only": threads_plot(run, plotted(locks, project + [BASELINE, TBB_SPIN, CEILING]), 0,
+                                  millions(throughput), "read_only.dat", "read_only.png",
+                                  f"Throughput with reads only, {work}",
+                                  "million operations per second, all threads", machine),
+        "waits": waits_plot(run, plotted(locks, project + [BASELINE, "pthread_rwlock_prefer_writer", TBB_SPIN, ABSL]),
+                            machine),
     }
-    for name, script in scripts.items():
-        (out_dir / name).write_text(script)
-        subprocess.run(["gnuplot", name], cwd=out_dir, check=True)
+    drawn = [name for name, plot in plots.items() if plot]
+    for name in drawn:
+        data, script = plots[name]
+        (out_dir / f"{name}.dat").write_text(data)
+        (out_dir / f"{name}.gp").write_text(script)
+        subprocess.run(["gnuplot", f"{name}.gp"], cwd=out_dir, check=True)
+    return drawn
 
 
 # ---- checks -------------------------------------------------------------------------------------------
@@ -520,6 +640,14 @@ def missing_lines(contexts):
     return [f"- left out: {line}" for line in seen] or ["- none left out"]
 
 
+PLOT_CAPTIONS = {
+    "throughput": "Throughput at 10 % writes against threads",
+    "cpu_time": "CPU time per operation at 50 % writes against threads",
+    "read_only": "Throughput with reads only against threads",
+    "waits": "A writer's wait against back-to-back readers",
+}
+
+
 def report(args):
     pair_context, pairs = load_pairs(args.pairs)
     mixed_context, cells = load_mixed(args.mixed)
@@ -531,27 +659,28 @@ def report(args):
     gap = mixed_context["gap"]
     machine = (f"{cpu_model()}, {cpus} usable of {mixed_context['online_cpus']} logical CPUs, "
                f"{mixed_context['compiler']}, {compile_flags(args.compile_commands)}")
+    run = Run(pairs, cells, cases, cpus)
 
-    plots_note = ""
+    plots, plots_note = [], ""
     if shutil.which("gnuplot"):
-        draw_plots(cells, cases, locks, args.out, machine, cpus)
+        plots = draw_plots(run, locks, args.out, machine)
     else:
         plots_note = "Plots not drawn: gnuplot is not installed (Debian: gnuplot-nox)."
 
     lines = ["# Lock benchmark results", "", f"Machine: {machine}.", "",
              f"Method: {args.method} Local work: the short gap is {gap['steps']} steps of a dependent multiply-add "
              f"loop, {gap['ns']:.0f} ns when calibrated. Load average at the start {mixed_context['load_avg_start']}, "
-             f"at the end {mixed_context['load_avg_end']}.", "", "Contenders:", "", *missing_lines(
-                 [pair_context, mixed_context]), ""]
+             f"at the end {mixed_context['load_avg_end']}.", "",
+             "Every figure below was measured in this run, on the machine above.", "", "Contenders:", "",
+             *missing_lines([pair_context, mixed_context]), ""]
     if plots_note:
         lines += [plots_note, ""]
-    lines += ["## Targets", "", f"### {SPIN}", "", *spin_targets(pairs, instructions), ""]
-    fair_cells = []
-    if FAIR in locks:
-        fair_lines, fair_cells = fair_targets(pairs, cells, cases, cpus)
-        lines += [f"### {FAIR}", "", *fair_lines, "", *FAIR_MISSES, ""]
-    else:
-        lines += [f"### {FAIR}", "", "- not measured: it is not in this build", ""]
+    lines += ["## Targets", "",
+              f"Judged from this run alone. Where a target names threads: 8, 16 and 2 x processors, so here "
+              f"{', '.join(str(t) for t in run.target_threads)} threads.", "",
+              f"### {SPIN}", "", *table(["target", "measured", "verdict"], spin_targets(run, instructions)), "",
+              *target_section(FAIR, fair_targets(run), run.work),
+              *target_section(READ_MOSTLY, read_mostly_targets(run), run.work)]
     lines += ["## Uncontended pairs (one thread)", "",
               f"Ratio of the median time per pair to {BASELINE}'s (below 1 is faster), median time in brackets; "
               f"{BASELINE}'s range over the repetitions in its column.", "", *uncontended_table(pairs, locks), "",
@@ -570,8 +699,8 @@ def report(args):
                   "Smallest over largest per-thread operation count (1 is even), median; in brackets the smallest "
                   "and largest per-thread rate.", "", *fairness_table(cells, work, locks), ""]
     lines += ["## Waiting", "",
-              "Each acquisition timed from the call to the moment inside (two clock reads, about 30 ns here, are "
-              "part of it). A writer that starves gives few samples; its last wait ends when the readers stop, so "
+              "Each acquisition timed from the call to the moment inside (two clock reads are part of it). A writer "
+              "that starves gives few samples; its last wait ends when the readers stop, so "
               f"its maximum is then about the run's length ({mixed_context['wait_ms']} ms). Medians over the rounds, "
               "p99 with its range.", ""]
     for key in writer_cases(cases):
@@ -580,35 +709,12 @@ def report(args):
     if readers:
         lines += ["### Readers' wait among 8 threads, every thread pausing for the short gap", "",
                   *reader_case_rows([cases[k] for k in readers], [k[2] for k in readers], locks), ""]
-    if fair_cells:
-        lines += [f"## {FAIR} against the targets, every mixed-load cell", "", *fair_cells, ""]
-    if not plots_note:
-        lines += ["![throughput](throughput.png)", "", "![CPU time per operation](cpu_time.png)", "",
-                  "![waits](waits.png)", ""]
+    if plots:
+        lines += ["## Plots", ""]
+        for name in plots:
+            lines += [f"![{PLOT_CAPTIONS[name]}]({name}.png)", ""]
     (args.out / "results.md").write_text("\n".join(lines))
     return failed_checks(cells, cases)
-
-
-# What costs FairSharedMutex the mixed-load targets it misses: properties of
-# the design, not of one run, so the text is fixed.
-FAIR_MISSES = [
-    "Where the mixed-load targets are missed, this is what costs them:",
-    "",
-    "- **Every waiter stays active.** The misses that matter are the cells with 1 to 50 % writes on 4 threads or "
-    "more and little or no work between operations. There `std::shared_mutex` (glibc) lets about one thread run "
-    "alone with the line hot while the others sleep for long stretches; its fairness column (smallest over largest "
-    "per-thread count) falls to 0.00-0.09. `FairSharedMutex` lets every reader in together and bounds every wait by "
-    "its 100 µs patience, so all threads keep taking turns on the one cache line (fairness 0.14-0.78): each "
-    "operation pays for the line moving between cores, and the total falls to 0.06-0.4 x.",
-    "- **One word for the counts and the sleepers.** A futex sleeps only while the whole word is unchanged, and "
-    "every reader that enters or leaves changes it. With several threads active a waiter's sleep returns at once "
-    "(in a run of 8 threads with 10 % writes, 98 % of its futex waits came back at once and 95 % of its wake-ups "
-    "found nobody asleep), so waiters spin through system calls instead of sleeping: hence 5-90 x the CPU per "
-    "operation. glibc's lock has separate futex words for its sleepers (it is 56 bytes); a lock of 4 bytes that "
-    "sleeps on its own word cannot keep its sleepers asleep while others churn the count.",
-    "- Where each operation does some work, or the threads are few, or writes dominate, the lock is within the "
-    "rounds' range of `std::shared_mutex` or ahead of it; and it meets both waiting targets, which is what it is for.",
-]
 
 
 def main():

@@ -164,6 +164,13 @@ inline void RWLock_doneWrite(RWLock* lock) { lock->store(0); }
 #define SPIN_RWLOCK_TRY_ACQUIRE_SHARED(...) \
     SPIN_RWLOCK_THREAD_ANNOTATION(try_acquire_shared_capability(__VA_ARGS__))
 
+// The classes live in a namespace named for the protocol of the word: a
+// release that changes what the word means changes the name, so two copies of
+// different protocols in one program fail to link instead of sharing a lock
+// they read differently. The global names below are what callers use.
+namespace spin_rwlock {
+inline namespace protocol_v1 {
+
 // The lock as a standard SharedMutex: std::unique_lock, std::lock_guard and
 // std::scoped_lock take the write side, std::shared_lock the read side.
 // The caller's contract above applies unchanged.
@@ -218,3 +225,10 @@ public:
 private:
     SpinSharedMutex& mutex_;
 };
+
+}  // namespace protocol_v1
+}  // namespace spin_rwlock
+
+using spin_rwlock::SpinReadGuard;
+using spin_rwlock::SpinSharedMutex;
+using spin_rwlock::SpinWriteGuard;

@@ -1,8 +1,11 @@
 # Builds and runs a consumer against this project the way another project
 # would use it, then checks what it printed. Run with cmake -P and:
-#   MODE          find_package (install BUILD_DIR into a prefix first),
-#                 add_subdirectory (add SOURCE_DIR as a subdirectory) or
-#                 pkg_config (install, then compile with pkg-config's flags)
+#   MODE          find_package (install BUILD_DIR into a prefix first, and
+#                 check which versions find_package accepts),
+#                 add_subdirectory (add SOURCE_DIR as a subdirectory),
+#                 pkg_config (install, then compile with pkg-config's flags) or
+#                 deb (build the Debian package, unpack it, then both of
+#                 pkg_config's and find_package's consumers against it)
 #   SOURCE_DIR    this project's source tree
 #   BUILD_DIR     this project's configured build tree
 #   WORK_DIR      scratch directory, emptied first
@@ -11,6 +14,7 @@
 #   VERSION       the project's version, which pkg-config must report
 #   PKG_CONFIG    the pkg-config program (pkg_config mode)
 #   CONSUMER_DEFINES  macros for the C++17 consumer, separated by commas
+#   CPACK_COMMAND the cpack program (deb mode)
 cmake_minimum_required(VERSION 3.20)
 
 function(run_step description)
@@ -90,11 +94,12 @@ set(consumer_args
   -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
   "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror")
 
-if(MODE STREQUAL "pkg_config")
+# Compiles the C++17 consumer with pkg-config's flags for the tree in PREFIX
+# and runs it.
+function(check_pkg_config_consumer prefix)
   if(NOT PKG_CONFIG)
     message(FATAL_ERROR "pkg-config not found (Debian: apt-get install pkgconf)")
   endif()
-  install_into_prefix()
   # Only this prefix is searched, so no other installed copy can answer.
   set(pkg_config ${CMAKE_COMMAND} -E env PKG_CONFIG_LIBDIR=${prefix}/share/pkgconfig PKG_CONFIG_PATH=
     ${PKG_CONFIG})
@@ -116,11 +121,87 @@ if(MODE STREQUAL "pkg_config")
   run_step("run consumer" ${WORK_DIR}/cxx17_consumer)
   expect_output("C++17 consumer: 0 wrong holds\n")
   message(STATUS "${MODE}: ${step_output}")
+endfunction()
+
+# find_package(spin_rwlock WANTED) in PREFIX must find the package exactly
+# when EXPECTED: a 0.x release accepts its own minor version only.
+function(expect_version_accepted prefix wanted expected)
+  set(dir ${WORK_DIR}/version_${wanted})
+  execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/package/version_probe -B ${dir}
+      -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DWANTED=${wanted}
+      -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "version probe for ${wanted} failed (${result}):\n${output}")
+  endif()
+  if(expected AND NOT output MATCHES "spin_rwlock found: ${VERSION}")
+    message(FATAL_ERROR "find_package(spin_rwlock ${wanted}) did not accept ${VERSION}:\n${output}")
+  elseif(NOT expected AND NOT output MATCHES "spin_rwlock not found")
+    message(FATAL_ERROR "find_package(spin_rwlock ${wanted}) accepted ${VERSION}:\n${output}")
+  endif()
+endfunction()
+
+# The next versions that a consumer asking for this one must not get, and
+# the one it must.
+function(check_version_policy prefix)
+  string(REPLACE "." ";" parts "${VERSION}")
+  list(GET parts 0 major)
+  list(GET parts 1 minor)
+  math(EXPR next_minor "${minor} + 1")
+  math(EXPR next_major "${major} + 1")
+  expect_version_accepted(${prefix} ${major}.${minor} ON)
+  expect_version_accepted(${prefix} ${major}.${next_minor} OFF)
+  expect_version_accepted(${prefix} ${next_major}.0 OFF)
+  if(major EQUAL 0 AND minor GREATER 0)
+    math(EXPR previous_minor "${minor} - 1")
+    expect_version_accepted(${prefix} 0.${previous_minor} OFF)
+  endif()
+  message(STATUS "${MODE}: find_package accepts ${major}.${minor} only")
+endfunction()
+
+# Builds the Debian package from BUILD_DIR, checks its name, version and
+# files, and unpacks it into WORK_DIR/root; the tree is in WORK_DIR/root/usr.
+function(build_and_unpack_deb)
+  find_program(dpkg_deb dpkg-deb REQUIRED)
+  run_step("cpack" ${CPACK_COMMAND} --config ${BUILD_DIR}/CPackConfig.cmake -G DEB -B ${WORK_DIR}/deb)
+  file(GLOB debs ${WORK_DIR}/deb/*.deb)
+  list(LENGTH debs count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "cpack made ${count} packages, not one: ${debs}")
+  endif()
+  run_step("dpkg-deb --field" ${dpkg_deb} --field ${debs} Package Version)
+  expect_output("Package: spin-rwlock\nVersion: ${VERSION}\n")
+  run_step("dpkg-deb -x" ${dpkg_deb} -x ${debs} ${WORK_DIR}/root)
+  set(prefix ${WORK_DIR}/root/usr)
+  foreach(file include/spin_rwlock.h share/doc/spin_rwlock/LICENSE share/cmake/spin_rwlock/spin_rwlockConfig.cmake
+               share/cmake/spin_rwlock/spin_rwlockConfigVersion.cmake share/pkgconfig/spin_rwlock.pc
+               bin/spin_rwlock_demo bin/spin_rwlock_timeline)
+    if(NOT EXISTS ${prefix}/${file})
+      message(FATAL_ERROR "the package lacks /usr/${file}")
+    endif()
+  endforeach()
+  if(CONSUMER_DEFINES MATCHES "SPIN_RWLOCK_CHECK_FAIR_SHARED_MUTEX" AND NOT EXISTS ${prefix}/include/fair_shared_mutex.h)
+    message(FATAL_ERROR "the package lacks /usr/include/fair_shared_mutex.h")
+  endif()
+  run_step("the packaged timeline" ${prefix}/bin/spin_rwlock_timeline --version)
+  expect_output("spin_rwlock_timeline ${VERSION}\n")
+  set(prefix ${prefix} PARENT_SCOPE)
+endfunction()
+
+if(MODE STREQUAL "pkg_config")
+  install_into_prefix()
+  check_pkg_config_consumer(${prefix})
   return()
 endif()
 
-if(MODE STREQUAL "find_package")
-  install_into_prefix()
+if(MODE STREQUAL "find_package" OR MODE STREQUAL "deb")
+  if(MODE STREQUAL "deb")
+    build_and_unpack_deb()
+    check_pkg_config_consumer(${prefix})
+  else()
+    install_into_prefix()
+    check_version_policy(${prefix})
+  endif()
   run_step("configure consumer" ${CMAKE_COMMAND} ${consumer_args}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
   # Found in our prefix, not in some other installed copy.
@@ -134,7 +215,7 @@ elseif(MODE STREQUAL "add_subdirectory")
     expect_cached(${option} "^OFF$")
   endforeach()
 else()
-  message(FATAL_ERROR "MODE must be find_package, add_subdirectory or pkg_config, not '${MODE}'")
+  message(FATAL_ERROR "MODE must be find_package, add_subdirectory, pkg_config or deb, not '${MODE}'")
 endif()
 
 run_step("build consumer" ${CMAKE_COMMAND} --build ${WORK_DIR}/build)

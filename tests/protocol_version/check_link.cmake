@@ -1,0 +1,60 @@
+# Shows that a lock's protocol namespace keeps two incompatible copies of its
+# header out of one program. For each HEADER:CLASS of LOCKS it compiles two
+# translation units that pass one CLASS between them, and links them:
+#   SAME=ON   both include HEADER as it is: the program must link;
+#   SAME=OFF  the second includes a copy whose inline namespace protocol_vN is
+#             renamed, as the next protocol would be (the headers it includes
+#             stay as they are): both units must compile and the link must
+#             fail on the function they share.
+# Run with cmake -P and -DLOCKS=h:C,h:C -DINCLUDE_DIR= -DWORK_DIR= -DCXX_COMPILER= -DSAME=
+cmake_minimum_required(VERSION 3.20)
+
+function(run description expect_success)
+  execute_process(COMMAND ${ARGN} RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(expect_success AND NOT result EQUAL 0)
+    message(FATAL_ERROR "${description} failed (${result}):\n${output}")
+  endif()
+  set(step_result ${result} PARENT_SCOPE)
+  set(step_output "${output}" PARENT_SCOPE)
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+string(REPLACE "," ";" LOCKS "${LOCKS}")
+foreach(entry IN LISTS LOCKS)
+  string(REPLACE ":" ";" parts "${entry}")
+  list(GET parts 0 header)
+  list(GET parts 1 lock_class)
+  set(dir ${WORK_DIR}/${lock_class})
+  set(other_include ${INCLUDE_DIR})
+  if(NOT SAME)
+    file(READ ${INCLUDE_DIR}/${header} text)
+    string(REGEX MATCH "inline namespace protocol_v[0-9]+" found "${text}")
+    if(NOT found)
+      message(FATAL_ERROR "${header} has no inline namespace protocol_vN: two versions would link together")
+    endif()
+    string(REGEX REPLACE "inline namespace (protocol_v[0-9]+)" "inline namespace \\1_next" text "${text}")
+    set(other_include ${dir}/next)
+    file(WRITE ${other_include}/${header} "${text}")
+  endif()
+  file(WRITE ${dir}/holder.cpp
+    "#include <${header}>\nvoid holdBriefly(${lock_class}& lock) { lock.lock(); lock.unlock(); }\n")
+  file(WRITE ${dir}/caller.cpp
+    "#include <${header}>\nvoid holdBriefly(${lock_class}& lock);\n"
+    "int main() { static ${lock_class} lock; holdBriefly(lock); }\n")
+  run("compile holder.cpp against ${header}" ON
+    ${CXX_COMPILER} -std=c++17 -pthread -I${INCLUDE_DIR} -c ${dir}/holder.cpp -o ${dir}/holder.o)
+  run("compile caller.cpp against the other ${header}" ON
+    ${CXX_COMPILER} -std=c++17 -pthread -I${other_include} -I${INCLUDE_DIR} -c ${dir}/caller.cpp -o ${dir}/caller.o)
+  run("link" ${SAME} ${CXX_COMPILER} -pthread ${dir}/holder.o ${dir}/caller.o -o ${dir}/program)
+  if(SAME)
+    message(STATUS "${lock_class}: one protocol links")
+  elseif(step_result EQUAL 0)
+    # STATUS keeps the line whole, for the test that matches it.
+    message(STATUS "${lock_class}: two protocols linked into one program")
+    message(FATAL_ERROR "a header's protocol namespace does not keep two versions apart")
+  elseif(NOT step_output MATCHES "undefined reference to `holdBriefly")
+    message(FATAL_ERROR "${lock_class}: the link failed, but not on the shared function:\n${step_output}")
+  else()
+    message(STATUS "${lock_class}: two protocols fail to link")
+  endif()
+endforeach()
