@@ -28,12 +28,12 @@ usage() { sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; }
 # NAME|EXPECTED SECONDS ON 2 CORES|KIND|WHAT IT RUNS|CMAKE ARGUMENTS
 # KIND is "test" (configure, build, run the tests) or "compile" (configure
 # and build only, where another step runs the same tests). The arguments are
-# split on blanks. The g++ builds add -Wuseless-cast: conversions that
-# differ between time_t and long stay right on every platform.
+# split on blanks. With warnings as errors the g++ builds add -Wuseless-cast
+# (CMakeLists.txt).
 steps=(
-  "default|230|test|every test, the model checks, the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-Wuseless-cast"
+  "default|230|test|every test, the model checks, the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release"
   "tsan|70|test|every test of the locks and the programs under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSPIN_RWLOCK_SANITIZER=thread -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF"
-  "asan-ubsan|70|test|the same under AddressSanitizer and UndefinedBehaviorSanitizer|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS=-Wuseless-cast -DSPIN_RWLOCK_SANITIZER=address;undefined -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF"
+  "asan-ubsan|70|test|the same under AddressSanitizer and UndefinedBehaviorSanitizer|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug -DSPIN_RWLOCK_SANITIZER=address;undefined -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF"
   "clang-release|40|compile|clang++ Release with Ninja, compiled only|-G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release"
   "fuzz|35|test|the recording reader under libFuzzer for SPIN_RWLOCK_FUZZ_SECONDS (tests/fuzz/CMakeLists.txt), in a small clang build of that target alone|-DCMAKE_CXX_COMPILER=clang++ -DSPIN_RWLOCK_BUILD_FUZZ=ON -DSPIN_RWLOCK_BUILD_DEMO=OFF -DSPIN_RWLOCK_BUILD_TESTS=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_INSTALL=OFF"
 )
@@ -136,12 +136,13 @@ progress_of() {
 }
 
 start_ticker() {
-  local label=$1 log=$2 started=$EPOCHSECONDS
+  local label=$1 log=$2 started=$EPOCHSECONDS progress
   (
     # sleep's output elsewhere: a sleep left over after the kill must not
     # hold open a pipe that the run's output goes to.
     while sleep "$heartbeat_s" </dev/null >/dev/null 2>&1; do
-      echo "   ... $current_step: $label, $((EPOCHSECONDS - started)) s so far $(progress_of "$label" "$log")"
+      progress=$(progress_of "$label" "$log")
+      echo "   ... $current_step: $label, $((EPOCHSECONDS - started)) s so far${progress:+, $progress}"
     done
   ) &
   ticker_pid=$!
@@ -155,13 +156,16 @@ stop_ticker() {
 }
 
 # Adds the tests of a ctest log to the run's count, from ctest's line per
-# finished test, so that a run cut short still counts what it ran.
+# finished test, so that a run cut short still counts what it ran. A test
+# that skipped itself (one that needs another build's sanitizer) is neither.
 count_tests() {
-  local log=$1 finished ok
+  local log=$1 finished ok skipped
   finished=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#' "$log" || true)
   ok=$(grep -E '^ *[0-9]+/[0-9]+ Test +#' "$log" | grep -cE ' Passed +[0-9.]+ sec$' || true)
-  passed=$((passed + ok)) failed=$((failed + finished - ok))
-  step_note="$ok of $finished tests passed"
+  skipped=$(grep -E '^ *[0-9]+/[0-9]+ Test +#' "$log" | grep -cE '\*\*\*Skipped +[0-9.]+ sec$' || true)
+  passed=$((passed + ok)) failed=$((failed + finished - ok - skipped))
+  step_note="$ok passed, $((finished - ok - skipped)) failed"
+  ((skipped == 0)) || step_note+=", $skipped skipped"
 }
 
 # phase LABEL COMMAND...: runs COMMAND with its output in
