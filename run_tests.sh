@@ -26,16 +26,18 @@ cd "$(dirname "$0")"
 usage() { sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; }
 
 # NAME|EXPECTED SECONDS ON 2 CORES|KIND|WHAT IT RUNS|CMAKE ARGUMENTS
+# The times are from a fresh build on 2 cores of a busy machine (taskset
+# -c 0,1 beside other work, load average 10 to 20); a quiet machine is faster.
 # KIND is "test" (configure, build, run the tests) or "compile" (configure
 # and build only, where another step runs the same tests). The arguments are
 # split on blanks. With warnings as errors the g++ builds add -Wuseless-cast
 # (CMakeLists.txt).
 steps=(
-  "default|230|test|every test, the model checks, the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release"
-  "tsan|70|test|every test of the locks and the programs under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSPIN_RWLOCK_SANITIZER=thread -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF"
-  "asan-ubsan|70|test|the same under AddressSanitizer and UndefinedBehaviorSanitizer|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug -DSPIN_RWLOCK_SANITIZER=address;undefined -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF"
-  "clang-release|40|compile|clang++ Release with Ninja, compiled only|-G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release"
-  "fuzz|35|test|the recording reader under libFuzzer for SPIN_RWLOCK_FUZZ_SECONDS (tests/fuzz/CMakeLists.txt), in a small clang build of that target alone|-DCMAKE_CXX_COMPILER=clang++ -DSPIN_RWLOCK_BUILD_FUZZ=ON -DSPIN_RWLOCK_BUILD_DEMO=OFF -DSPIN_RWLOCK_BUILD_TESTS=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_INSTALL=OFF"
+  "default|290|test|every test, the model checks, the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release"
+  "tsan|90|test|every test of the locks and the programs under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSPIN_RWLOCK_SANITIZER=thread -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF"
+  "asan-ubsan|120|test|the same under AddressSanitizer and UndefinedBehaviorSanitizer|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug -DSPIN_RWLOCK_SANITIZER=address;undefined -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF"
+  "clang-release|90|compile|clang++ Release with Ninja, compiled only|-G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release"
+  "fuzz|40|test|the recording reader under libFuzzer for SPIN_RWLOCK_FUZZ_SECONDS (tests/fuzz/CMakeLists.txt), in a small clang build of that target alone|-DCMAKE_CXX_COMPILER=clang++ -DSPIN_RWLOCK_BUILD_FUZZ=ON -DSPIN_RWLOCK_BUILD_DEMO=OFF -DSPIN_RWLOCK_BUILD_TESTS=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_INSTALL=OFF"
 )
 
 # Every package a step uses by name, each with the path or command that
