@@ -42,6 +42,8 @@ steps=(
 
 # Every package a step uses by name, each with the path or command that
 # shows it is there; nothing comes in only as another's recommendation.
+# The sanitizers' and libFuzzer's runtimes for clang are libclang-rt-14-dev, for
+# the clang 14 of Debian 12.
 packages=(
   cmake:cmake
   make:make
