@@ -1,87 +1,201 @@
 #!/usr/bin/env bash
-# Builds and runs every test. Installs what a fresh Debian machine lacks when
-# run as root; otherwise names the packages and the command that installs them.
+# run_tests.sh [--list] [--only STEP[,STEP...]]... [--help]
 #
-# The work is a list of steps (plan, below). Each prints one line as it goes,
-#   == [2/4] tsan (clang++ Release): configure ... build ... test (41 s)
-# and keeps its output in logs under build/NAME/; a failing step shows the
-# end of its log and the log's path, and the run stops with its status.
-# The run ends with a summary of the steps and their times.
+# Builds the tree once per step (each in build/STEP/, warnings as errors)
+# and runs its CTest tests. First it installs the Debian packages that it
+# lacks when run as root, naming them first; otherwise it names them with the
+# command that installs them and stops.
+#
+#   --list         the steps, one a line: name, expected time on 2 cores,
+#                  what the step builds and runs
+#   --only STEP    run only STEP; repeat it or give a comma list for more
+#                  (--only=STEP works too); the steps keep the list's order
+#   -h, --help     show this and exit
+#
+# Each step opens with a line that names it and its expected time; each
+# phase (configure, build, test) ends with a line of its time, and a phase
+# that runs longer prints a heartbeat line every 20 s. The output of each
+# phase goes to build/STEP/PHASE.log. A failing phase shows the end of its
+# log and the log's path, and the run stops there. The run ends with a
+# summary of the steps and, as its very last line, the CTest tests counted
+# over the steps that ran: "N passed, N failed". Exit status: 0 when every
+# step passed, 2 for a bad option, otherwise the failing command's status.
 set -euo pipefail
 cd "$(dirname "$0")"
 
-source scripts/require_packages.sh
-require_packages run_tests.sh \
-  cmake:cmake \
-  g++:g++ \
-  libgtest-dev:/usr/include/gtest/gtest.h \
-  spin:spin \
-  clang:clang++ \
-  libbenchmark-dev:/usr/include/benchmark/benchmark.h \
-  pkgconf:pkg-config \
+usage() { sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; }
+
+# NAME|EXPECTED SECONDS ON 2 CORES|KIND|WHAT IT RUNS|CMAKE ARGUMENTS
+# The times are from a fresh build on 2 cores of a busy machine (taskset
+# -c 0,1 beside other work, load average 10 to 20); a quiet machine is faster.
+# KIND is "test" (configure, build, run the tests) or "compile" (configure
+# and build only, where another step runs the same tests). The arguments are
+# split on blanks. With warnings as errors the g++ builds add -Wuseless-cast
+# (CMakeLists.txt).
+steps=(
+  "default|290|test|every test, the model checks, the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release"
+  "tsan|90|test|every test of the locks and the programs under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSPIN_RWLOCK_SANITIZER=thread -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF"
+  "asan-ubsan|120|test|the same under AddressSanitizer and UndefinedBehaviorSanitizer|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug -DSPIN_RWLOCK_SANITIZER=address;undefined -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF"
+  "clang-release|90|compile|clang++ Release with Ninja, compiled only|-G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release"
+  "fuzz|40|test|the recording reader under libFuzzer for SPIN_RWLOCK_FUZZ_SECONDS (tests/fuzz/CMakeLists.txt), in a small clang build of that target alone|-DCMAKE_CXX_COMPILER=clang++ -DSPIN_RWLOCK_BUILD_FUZZ=ON -DSPIN_RWLOCK_BUILD_DEMO=OFF -DSPIN_RWLOCK_BUILD_TESTS=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_INSTALL=OFF"
+)
+
+# Every package a step uses by name, each with the path or command that
+# shows it is there; nothing comes in only as another's recommendation.
+# The sanitizers' and libFuzzer's runtimes for clang are libclang-rt-14-dev, for
+# the clang 14 of Debian 12.
+packages=(
+  cmake:cmake
+  make:make
   ninja-build:ninja
+  g++:g++
+  gcc:cc
+  clang:clang++
+  libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.tsan-x86_64.a
+  libgtest-dev:/usr/include/gtest/gtest.h
+  libbenchmark-dev:/usr/include/benchmark/benchmark.h
+  nlohmann-json3-dev:/usr/include/nlohmann/json.hpp
+  spin:spin
+  pkgconf:pkg-config
+  python3:python3
+)
+
+heartbeat_s=20 tail_lines=40
+
+die_usage() { echo "run_tests.sh: $1 (try --help)" >&2; exit 2; }
+
+step_field() { local IFS='|' fields; read -ra fields <<<"$1"; echo "${fields[$2]}"; }
+
+known_step() {
+  local step
+  for step in "${steps[@]}"; do [[ $(step_field "$step" 0) == "$1" ]] && return 0; done
+  return 1
+}
+
+list_steps() {
+  local step
+  for step in "${steps[@]}"; do
+    printf '%-14s ~%4s s  %s\n' "$(step_field "$step" 0)" "$(step_field "$step" 1)" "$(step_field "$step" 3)"
+  done
+}
+
+only=()
+add_only() {
+  local name names
+  [[ -n $1 ]] || die_usage "--only needs a step name"
+  IFS=, read -ra names <<<"$1"
+  for name in "${names[@]}"; do
+    known_step "$name" || die_usage "no step $name (the steps: $(list_steps | cut -d' ' -f1 | xargs))"
+    only+=("$name")
+  done
+}
+
+while (($#)); do
+  case $1 in
+    -h|--help) usage; exit 0 ;;
+    --list) list_steps; exit 0 ;;
+    --only) (($# > 1)) || die_usage "--only needs a step name"; add_only "$2"; shift ;;
+    --only=*) add_only "${1#*=}" ;;
+    --list=*|--help=*) die_usage "${1%%=*} takes no value" ;;
+    *) die_usage "unknown argument $1" ;;
+  esac
+  shift
+done
+
+selected=()
+for step in "${steps[@]}"; do
+  name=$(step_field "$step" 0)
+  if ((${#only[@]} == 0)) || [[ " ${only[*]} " == *" $name "* ]]; then selected+=("$step"); fi
+done
 
 jobs=$(nproc)
-tail_lines=40
+passed=0 failed=0 run_started=$EPOCHSECONDS
+step_names=() step_times=() step_details=() ticker_pid=""
+
+# Whatever ends the run, its last lines are the summary and the count.
+finish() {
+  stop_ticker
+  print_summary
+  echo "$passed passed, $failed failed"
+}
+trap finish EXIT
+
+source scripts/require_packages.sh
+require_packages run_tests.sh "${packages[@]}"
 
 # Any sanitizer report ends the test that made it with a non-zero status.
 export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1"
 export ASAN_OPTIONS="halt_on_error=1 detect_leaks=1 detect_stack_use_after_return=1"
 export UBSAN_OPTIONS="halt_on_error=1 print_stacktrace=1"
 
-# The steps, in order; one line each. Every build treats warnings as errors.
-# The running builds cover g++ Release (with the model checks), g++ Debug
-# (under AddressSanitizer and UndefinedBehaviorSanitizer) and clang Debug
-# (under ThreadSanitizer); a build that only compiles adds clang Release,
-# with Ninja. The benchmarks' smoke tests run in the plain build only: the
-# sanitizer builds keep to the locks' own tests. plan is called twice, first
-# only to count the steps, so it holds nothing but step lines.
-plan() {
-  run_suite default -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release
-  run_suite tsan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-    -DSPIN_RWLOCK_SANITIZER=thread -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF
-  run_suite asan-ubsan -DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug \
-    "-DSPIN_RWLOCK_SANITIZER=address;undefined" -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF
-  compile_suite clang-release -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release
-  # The recording reader under libFuzzer for a bounded time, in a small clang
-  # build of the fuzz target alone (tests/fuzz/).
-  run_suite fuzz -DCMAKE_CXX_COMPILER=clang++ -DSPIN_RWLOCK_BUILD_FUZZ=ON -DSPIN_RWLOCK_BUILD_DEMO=OFF \
-    -DSPIN_RWLOCK_BUILD_TESTS=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_INSTALL=OFF \
-    -DSPIN_RWLOCK_FUZZ_SECONDS=20
+# How far a phase has got, from its log: ctest's count of finished tests,
+# or the build tool's last progress mark.
+progress_of() {
+  local label=$1 log=$2
+  if [[ $label == test ]]; then
+    printf '%d tests done' "$(grep -cE '^ *[0-9]+/[0-9]+ Test +#' "$log" || true)"
+  else
+    grep -oE '^\[ *[0-9]+(%|/[0-9]+)\]' "$log" | tail -n 1 | tr -d ' ' || true
+  fi
 }
 
-# step NAME COMMAND...: a step of its own; COMMAND's output goes to
-# build/NAME/step.log.
-step() {
-  local name=$1; shift
-  begin_step "$name" || return 0
-  phase run "build/$name/step.log" "$@"
-  end_step
+start_ticker() {
+  local label=$1 log=$2 started=$EPOCHSECONDS progress
+  (
+    # sleep's output elsewhere: a sleep left over after the kill must not
+    # hold open a pipe that the run's output goes to.
+    while sleep "$heartbeat_s" </dev/null >/dev/null 2>&1; do
+      progress=$(progress_of "$label" "$log")
+      echo "   ... $current_step: $label, $((EPOCHSECONDS - started)) s so far${progress:+, $progress}"
+    done
+  ) &
+  ticker_pid=$!
 }
 
-# run_suite NAME CMAKE-ARGS...: configure, build and test one build of the
-# tree in build/NAME.
-run_suite() {
-  local name=$1; shift
-  begin_step "$name" "$(describe_build "$@")" || return 0
-  configure_and_build "build/$name" "$@"
-  phase test "build/$name/test.log" ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$jobs"
-  end_step "$(grep -o 'out of [0-9]*' "build/$name/test.log" | sed 's/out of \(.*\)/\1 tests/')"
+stop_ticker() {
+  [[ -n $ticker_pid ]] || return 0
+  kill "$ticker_pid" 2>/dev/null || true
+  wait "$ticker_pid" 2>/dev/null || true
+  ticker_pid=""
 }
 
-# compile_suite NAME CMAKE-ARGS...: configure and build only, where another
-# build runs the tests.
-compile_suite() {
-  local name=$1; shift
-  begin_step "$name" "$(describe_build "$@")" || return 0
-  configure_and_build "build/$name" "$@"
-  end_step "compiled only"
+# Adds the tests of a ctest log to the run's count, from ctest's line per
+# finished test, so that a run cut short still counts what it ran. A test
+# that skipped itself (one that needs another build's sanitizer) is neither.
+count_tests() {
+  local log=$1 finished ok skipped
+  finished=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#' "$log" || true)
+  ok=$(grep -E '^ *[0-9]+/[0-9]+ Test +#' "$log" | grep -cE ' Passed +[0-9.]+ sec$' || true)
+  skipped=$(grep -E '^ *[0-9]+/[0-9]+ Test +#' "$log" | grep -cE '\*\*\*Skipped +[0-9.]+ sec$' || true)
+  passed=$((passed + ok)) failed=$((failed + finished - ok - skipped))
+  step_note="$ok passed, $((finished - ok - skipped)) failed"
+  ((skipped == 0)) || step_note+=", $skipped skipped"
 }
 
-configure_and_build() {
-  local dir=$1; shift
-  phase configure "$dir/configure.log" cmake -S . -B "$dir" -DSPIN_RWLOCK_WARNINGS_AS_ERRORS=ON "$@"
-  phase build "$dir/build.log" cmake --build "$dir" -j "$jobs"
+# phase LABEL COMMAND...: runs COMMAND with its output in
+# build/STEP/LABEL.log, under set -e even when COMMAND is a shell function.
+phase() {
+  local label=$1 log=build/$current_step/$1.log started=$EPOCHSECONDS status
+  shift
+  mkdir -p "build/$current_step"
+  start_ticker "$label" "$log"
+  set +e
+  (set -e; "$@") >"$log" 2>&1
+  status=$?
+  set -e
+  stop_ticker
+  [[ $label == test ]] && count_tests "$log"
+  phase_times+=("$label $((EPOCHSECONDS - started)) s")
+  if ((status == 0)); then
+    echo "   $label: $((EPOCHSECONDS - started)) s${step_note:+, $step_note}"
+    return 0
+  fi
+  echo "   $label: FAILED after $((EPOCHSECONDS - started)) s${step_note:+, $step_note}"
+  echo "-- last $tail_lines lines of $log, leaving out ctest's lines of passing tests:"
+  grep -vE '^ +Start +[0-9]+: | Passed +[0-9.]+ sec$' "$log" | tail -n "$tail_lines" || true
+  echo "-- full log: $log"
+  record_step "FAILED in $label"
+  exit "$status"
 }
 
 # "clang++ Debug, Ninja" from the compiler, build type and generator arguments.
@@ -98,64 +212,36 @@ describe_build() {
   echo "$compiler $type$generator"
 }
 
-planning=0 steps_total=0 step_number=0
-step_names=() step_times=() step_details=()
-
-# begin_step NAME [DESCRIPTION]: fails while the plan is only being counted.
-begin_step() {
-  step_number=$((step_number + 1))
-  ((planning == 0)) || return 1
-  current_step=$1 step_started=$SECONDS phase_times=() phase_separator=""
-  printf '== [%d/%d] %s%s:' "$step_number" "$steps_total" "$1" "${2:+ ($2)}"
-}
-
-# phase LABEL LOG COMMAND...: runs COMMAND with its output in LOG, under
-# set -e even when COMMAND is a shell function.
-phase() {
-  local label=$1 log=$2; shift 2
-  mkdir -p "$(dirname "$log")"
-  printf '%s %s' "$phase_separator" "$label"
-  phase_separator=" ..."
-  local started=$SECONDS status
-  set +e
-  (set -e; "$@") >"$log" 2>&1
-  status=$?
-  set -e
-  phase_times+=("$label $((SECONDS - started)) s")
-  if ((status != 0)); then
-    printf ' FAILED (%d s)\n' $((SECONDS - step_started))
-    echo "-- last $tail_lines lines of $log, leaving out ctest's lines of passing tests:"
-    grep -vE '^ +Start +[0-9]+: | Passed +[0-9.]+ sec$' "$log" | tail -n "$tail_lines" || true
-    echo "-- full log: $log"
-    record_step "FAILED in $label"
-    print_summary
-    exit "$status"
+run_step() {
+  local number=$1 name kind expected args
+  name=$(step_field "$2" 0) expected=$(step_field "$2" 1) kind=$(step_field "$2" 2)
+  read -ra args <<<"$(step_field "$2" 4)"
+  current_step=$name step_started=$EPOCHSECONDS phase_times=() step_note=""
+  echo "== [$number/${#selected[@]}] $name ($(describe_build "${args[@]}")), expected about $expected s on 2 cores"
+  phase configure cmake -S . -B "build/$name" -DSPIN_RWLOCK_WARNINGS_AS_ERRORS=ON "${args[@]}"
+  phase build cmake --build "build/$name" -j "$jobs"
+  if [[ $kind == test ]]; then
+    phase test ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$jobs"
+  else
+    step_note="compiled only"
   fi
-}
-
-# end_step [NOTE]
-end_step() {
-  printf ' (%d s)\n' $((SECONDS - step_started))
-  record_step "${1:-}"
+  record_step "$step_note"
 }
 
 record_step() {
   local phases
   phases=$(IFS=,; echo "${phase_times[*]}")
   step_names+=("$current_step")
-  step_times+=($((SECONDS - step_started)))
+  step_times+=($((EPOCHSECONDS - step_started)))
   step_details+=("${phases//,/, }${1:+; $1}")
 }
 
 print_summary() {
   local i
-  echo "== summary: ${#step_names[@]} of $steps_total steps in $((SECONDS - run_started)) s on $jobs cores"
+  echo "== summary: ${#step_names[@]} of ${#selected[@]} steps in $((EPOCHSECONDS - run_started)) s on $jobs cores"
   for i in "${!step_names[@]}"; do
     printf '   %-14s %4d s   %s\n' "${step_names[i]}" "${step_times[i]}" "${step_details[i]}"
   done
 }
 
-planning=1; plan; planning=0
-steps_total=$step_number step_number=0 run_started=$SECONDS
-plan
-print_summary
+for i in "${!selected[@]}"; do run_step $((i + 1)) "${selected[i]}"; done

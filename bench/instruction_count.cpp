@@ -72,7 +72,17 @@ void countAll(ContenderList<Locks...>) {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+    const std::string argument = argc > 1 ? argv[1] : "";
+    if (argument == "-h" || argument == "--help") {
+        std::printf("usage: spin_rwlock_count\nRuns every contender's uncontended pairs for callgrind to count"
+                    " (see bench/run_bench.sh); it takes no arguments.\n");
+        return 0;
+    }
+    if (argc > 1) {
+        std::fprintf(stderr, "spin_rwlock_count: takes no arguments, not %s (see --help)\n", argv[1]);
+        return 2;
+    }
     countAll(Concat<ContenderList<NoLock>, AllContenders>::type{});
     std::printf("counted %d and %d pairs per contender and side\n", kFewPairs, kManyPairs);
     return 0;

@@ -3,9 +3,9 @@
 //   spin_rwlock_load [--mixed FILE] [--wait FILE] [options]
 //
 // Mixed load (--mixed FILE, JSON in Google Benchmark's layout): threads 1, 2,
-// 4, ... up to twice the usable processors; each operation is a write with
-// the given probability, else a read, of a block of four words under the
-// lock, followed by a fixed amount of local work. Every run lasts a fixed
+// 4, ... up to twice the usable processors (or the counts of --threads);
+// each operation is a write with the given probability, else a read, of a
+// block of four words under the lock, followed by a fixed amount of local work. Every run lasts a fixed
 // time, so each thread does as many operations as the lock lets it: the run
 // gives the throughput, the CPU time per operation (process CPU over
 // operations) and the least and most operations of one thread.
@@ -23,6 +23,7 @@
 // --check-floor holds it to the check (which it must then fail).
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -31,6 +32,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "contenders.h"
@@ -54,7 +56,10 @@ constexpr const char* kUsage =
     "  --write-pcts LIST  mixed-load write shares in per cent (default 0,1,10,50,100)\n"
     "  --works LIST       mixed-load local work in ns, each calibrated (default 0,GAP)\n"
     "  --locks LIST       only these contenders (names as in the reports)\n"
-    "  --check-floor      hold the floor to the torn-write check too\n";
+    "  --check-floor      hold the floor to the torn-write check too\n"
+    "  -h, --help         show this and exit\n"
+    "A value may also follow its option as --option=VALUE. Exit status: 0 done, 1 a reader saw a\n"
+    "half-done write or a file could not be written, 2 a bad option or value.\n";
 
 struct Options {
     std::string mixedPath, waitPath;
@@ -447,65 +452,98 @@ bool writeFile(const std::string& path, const std::string& context, const char* 
 
 // ---- options ------------------------------------------------------------------
 
-template <class Item>
-bool parseList(const char* text, std::vector<Item>& items) {
-    items.clear();
-    std::stringstream in(text);
-    std::string item;
-    while (std::getline(in, item, ',')) {
-        if constexpr (std::is_same_v<Item, int>) {
-            char* end = nullptr;
-            const long value = std::strtol(item.c_str(), &end, 10);
-            if (item.empty() || *end || value < 0 || value > 1'000'000) return false;
-            items.push_back(static_cast<int>(value));
-        } else {
-            items.push_back(item);
-        }
-    }
-    return !items.empty();
+[[noreturn]] void usageError(const std::string& message) {
+    std::cerr << "spin_rwlock_load: " << message << " (see --help)\n";
+    std::exit(2);
 }
 
-bool parseNumber(const char* text, int low, int& value) {
+int numberIn(const std::string& option, const std::string& text, int low) {
     char* end = nullptr;
-    const long parsed = std::strtol(text, &end, 10);
-    if (!*text || *end || parsed < low || parsed > 1'000'000) return false;
-    value = static_cast<int>(parsed);
-    return true;
+    errno = 0;
+    const long parsed = std::strtol(text.c_str(), &end, 10);
+    if (text.empty() || *end || errno || parsed < low || parsed > 1'000'000)
+        usageError(option + " needs a whole number from " + std::to_string(low) + " to 1000000, not \"" + text + "\"");
+    return static_cast<int>(parsed);
 }
 
-bool parseOptions(int argc, char** argv, Options& options) {
+std::vector<std::string> itemsOf(const std::string& option, const std::string& text) {
+    std::vector<std::string> items;
+    std::stringstream in(text);
+    for (std::string item; std::getline(in, item, ',');) items.push_back(item);
+    if (items.empty() || text.back() == ',') usageError(option + " needs a comma list, not \"" + text + "\"");
+    return items;
+}
+
+std::vector<int> numbersIn(const std::string& option, const std::string& text, int low, int high) {
+    std::vector<int> numbers;
+    for (const std::string& item : itemsOf(option, text)) {
+        numbers.push_back(numberIn(option, item, low));
+        if (numbers.back() > high)
+            usageError(option + " takes numbers up to " + std::to_string(high) + ", not " + item);
+    }
+    return numbers;
+}
+
+// Takes the value of one option, given as --option=VALUE or as the next
+// argument.
+void takeValue(Options& options, const std::string& option, const std::string& value, int& gapNs, bool& worksGiven) {
+    if (option == "--mixed") options.mixedPath = value;
+    else if (option == "--wait") options.waitPath = value;
+    else if (option == "--repetitions") options.repetitions = numberIn(option, value, 1);
+    else if (option == "--mixed-ms") options.mixedMs = numberIn(option, value, 1);
+    else if (option == "--wait-ms") options.waitMs = numberIn(option, value, 1);
+    else if (option == "--gap-ns") gapNs = numberIn(option, value, 1);
+    else if (option == "--threads") options.threads = numbersIn(option, value, 1, 1'000'000);
+    else if (option == "--write-pcts") options.writePercents = numbersIn(option, value, 0, 100);
+    else if (option == "--locks") options.locks = itemsOf(option, value);
+    else if (option == "--works") {
+        options.works = numbersIn(option, value, 0, 1'000'000);
+        worksGiven = true;
+    }
+}
+
+[[noreturn]] void showUsage() {
+    std::cout << kUsage << std::flush;
+    std::exit(std::cout ? 0 : 1);
+}
+
+bool takesValue(const std::string& option) {
+    for (const char* known : {"--mixed", "--wait", "--repetitions", "--mixed-ms", "--wait-ms", "--gap-ns", "--threads",
+                              "--write-pcts", "--works", "--locks"})
+        if (option == known) return true;
+    return false;
+}
+
+bool takesNoValue(const std::string& option) {
+    return option == "--check-floor" || option == "-h" || option == "--help";
+}
+
+Options parseOptions(int argc, char** argv) {
+    Options options;
     int gapNs = static_cast<int>(options.gapNs);
     bool worksGiven = false;
     for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option == "--check-floor") {
+        const std::string argument = argv[i];
+        const std::size_t equals = argument.starts_with("--") ? argument.find('=') : std::string::npos;
+        const std::string option = argument.substr(0, equals);
+        if (takesNoValue(option)) {
+            if (equals != std::string::npos) usageError(option + " takes no value");
+            if (option != "--check-floor") showUsage();
             options.checkFloor = true;
             continue;
         }
-        if (option == "-h" || option == "--help") return false;
-        if (i + 1 == argc) return false;
-        const char* value = argv[++i];
-        bool ok = true;
-        if (option == "--mixed") options.mixedPath = value;
-        else if (option == "--wait") options.waitPath = value;
-        else if (option == "--repetitions") ok = parseNumber(value, 1, options.repetitions);
-        else if (option == "--mixed-ms") ok = parseNumber(value, 1, options.mixedMs);
-        else if (option == "--wait-ms") ok = parseNumber(value, 1, options.waitMs);
-        else if (option == "--gap-ns") ok = parseNumber(value, 1, gapNs);
-        else if (option == "--threads") ok = parseList(value, options.threads);
-        else if (option == "--write-pcts") ok = parseList(value, options.writePercents);
-        else if (option == "--works") ok = worksGiven = parseList(value, options.works);
-        else if (option == "--locks") ok = parseList(value, options.locks);
-        else ok = false;
-        if (!ok) return false;
+        if (!option.starts_with("--")) usageError("unexpected argument " + argument);
+        if (!takesValue(option)) usageError("unknown option " + option);
+        std::string value;
+        if (equals != std::string::npos) value = argument.substr(equals + 1);
+        else if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) value = argv[++i];
+        if (value.empty()) usageError(option + " needs a value");
+        takeValue(options, option, value, gapNs, worksGiven);
     }
     options.gapNs = gapNs;
     if (!worksGiven) options.works = {0, gapNs};
-    for (int percent : options.writePercents)
-        if (percent > 100) return false;
-    for (int threads : options.threads)
-        if (threads < 1) return false;
-    return !options.mixedPath.empty() || !options.waitPath.empty();
+    if (options.mixedPath.empty() && options.waitPath.empty()) usageError("give --mixed FILE, --wait FILE or both");
+    return options;
 }
 
 std::vector<Contender> chosen(const std::vector<std::string>& names) {
@@ -515,8 +553,7 @@ std::vector<Contender> chosen(const std::vector<std::string>& names) {
     for (const auto& name : names) {
         auto found = std::find_if(all.begin(), all.end(), [&](const Contender& c) { return c.name == name; });
         if (found == all.end()) {
-            std::cerr << "spin_rwlock_load: no contender " << name << " in this build\n";
-            std::exit(2);
+            usageError("no contender " + name + " in this build");
         }
         kept.push_back(*found);
     }
@@ -526,11 +563,7 @@ std::vector<Contender> chosen(const std::vector<std::string>& names) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Options options;
-    if (!parseOptions(argc, argv, options)) {
-        std::cerr << kUsage;
-        return 2;
-    }
+    Options options = parseOptions(argc, argv);
     const int cpus = usableCpus();
     if (options.threads.empty()) options.threads = threadCounts(cpus);
     const auto locks = chosen(options.locks);

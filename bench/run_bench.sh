@@ -6,6 +6,7 @@
 # and gnuplot plots (throughput.png, cpu_time.png, waits.png).
 #
 #   bench/run_bench.sh [--quick | --long] [--out DIR] [--build-dir DIR]
+#                      [--threads LIST]
 #
 #   (default)        3 rounds of every cell: about 4 minutes on 15 cores
 #   --long           5 rounds of longer runs, steadier: about 20 minutes
@@ -16,19 +17,40 @@
 #   --build-dir DIR  use the benchmark programs already built in DIR instead
 #                    of building them, and install nothing; what DIR lacks
 #                    (valgrind's count, gnuplot's plots) is left out
+#   --threads LIST   the mixed load's thread counts, a comma list such as
+#                    8,16 (default 1, 2, 4, ... up to 2 x the processors);
+#                    the waiting scenarios keep their own counts
+#   -h, --help       show this and exit
 #
-# It fails if a reader ever saw a half-done write, or if an output is missing.
+# A value may also follow its option as --option=VALUE. It fails (status 1)
+# if a reader ever saw a half-done write, or if an output is missing; a bad
+# option or a missing value is status 2.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-mode=default out="" build_dir=""
+usage() { sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; }
+die_usage() { echo "run_bench.sh: $1 (try --help)" >&2; exit 2; }
+
+mode=default out="" build_dir="" threads=""
 while (($#)); do
-  case $1 in
-    --quick|--long) mode=${1#--} ;;
-    --out) out=${2:?--out needs a folder}; shift ;;
-    --build-dir) build_dir=${2:?--build-dir needs a folder}; shift ;;
-    -h|--help) sed -n '2,19s/^# \{0,1\}//p' "$0"; exit 0 ;;
-    *) echo "run_bench.sh: unknown argument $1 (try --help)" >&2; exit 2 ;;
+  option=${1%%=*} value="" given=0
+  if [[ $1 == *=* ]]; then value=${1#*=} given=1
+  elif (($# > 1)); then value=$2; fi
+  case $option in
+    --quick|--long|-h|--help) ((given == 0)) || die_usage "$option takes no value" ;;
+    --out|--build-dir|--threads)
+      [[ -n $value && ($given == 1 || $value != -*) ]] || die_usage "$option needs a value"
+      ((given)) || shift ;;
+    *) die_usage "unknown argument $1" ;;
+  esac
+  case $option in
+    --quick|--long) mode=${option#--} ;;
+    -h|--help) usage; exit 0 ;;
+    --out) out=$value ;;
+    --build-dir) build_dir=$value ;;
+    --threads)
+      [[ $value =~ ^[1-9][0-9]*(,[1-9][0-9]*)*$ ]] || die_usage "--threads needs a comma list of counts, not $value"
+      threads=$value ;;
   esac
   shift
 done
@@ -84,14 +106,17 @@ echo "== uncontended pairs, each at least $min_time s, 7 repetitions interleaved
   --benchmark_out="$out/bench.json" --benchmark_out_format=json --benchmark_color=false >"$out/bench.log" 2>&1
 
 echo "== mixed load and waiting: $rounds rounds, runs of $mixed_ms ms and $wait_ms ms"
+thread_counts=()
+[[ -n $threads ]] && thread_counts=(--threads "$threads")
 "$load" --mixed "$out/mixed.json" --wait "$out/wait.json" --repetitions "$rounds" \
-  --mixed-ms "$mixed_ms" --wait-ms "$wait_ms" 2> >(tee "$out/load.log" >&2)
+  --mixed-ms "$mixed_ms" --wait-ms "$wait_ms" "${thread_counts[@]}" 2> >(tee "$out/load.log" >&2)
 
 method="Uncontended pairs: Google Benchmark, at least ${min_time} s per repetition, 7 repetitions with the"
 method+=" contenders interleaved at random, a fresh lock each time. Mixed load and waiting: spin_rwlock_load,"
 method+=" $rounds rounds of every cell, runs of $mixed_ms ms (mixed) and $wait_ms ms (waiting), the contenders"
 method+=" interleaved within each round in an order that turns from round to round, a fresh lock for every run."
 [[ $counted == yes ]] && method+=" Instructions counted by callgrind over 10000 pairs, less the empty loop."
+[[ -n $threads ]] && method+=" The mixed load at $threads threads only."
 [[ $mode == quick ]] && method+=" A --quick run: a smoke test whose figures mean nothing."
 counts=()
 [[ $counted == yes ]] && counts=(--callgrind "$out/callgrind")

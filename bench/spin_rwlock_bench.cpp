@@ -62,7 +62,8 @@ int main(int argc, char** argv) {
 #endif
     benchmark::AddCustomContext("missing_contenders", missingContenders());
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    // Google Benchmark answers --help itself; anything it does not know is a usage error.
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

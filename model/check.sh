@@ -13,6 +13,10 @@
 # code per line, by the awk script EXPLAIN in this folder (explain_trail.awk
 # unless given). The argument strings are split on blanks.
 set -euo pipefail
+if [[ ${1:-} == -h || ${1:-} == --help ]]; then sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; exit 0; fi
+if (($# < 6 || $# > 7)); then
+  echo "check.sh: needs WORKDIR MODEL EXPECT SPIN-ARGS CC-ARGS PAN-ARGS [EXPLAIN] (try --help)" >&2; exit 2
+fi
 workdir=$1 model=$2 expect=$3
 read -ra spin_args <<<"$4"
 read -ra cc_args <<<"$5"
@@ -73,7 +77,9 @@ elif [[ $expect == unreached:* ]]; then
 else
   grep -qF "$expect" pan.out || { echo "FAIL: SPIN did not report: $expect" >&2; exit 1; }
   spin "${spin_args[@]}" -t -p -g model.pml 2>&1 | awk -v model=model.pml -f "$explain" >trail.txt
-  if grep -q 'repeats for ever' trail.txt; then sed -n '/repeats for ever/,$p' trail.txt | head -n 60
+  # awk, not head: head leaves early, and the writer's SIGPIPE would fail the
+  # check under pipefail whenever it lost that race.
+  if grep -q 'repeats for ever' trail.txt; then awk '/repeats for ever/ { on = 1 } on && shown++ < 60' trail.txt
   else tail -n 40 trail.txt; fi
   echo "PASS: SPIN reported: $expect"
 fi

@@ -1,11 +1,18 @@
 #!/usr/bin/env bash
-# check_fair_long.sh [NAME...]: the checks of fair_shared_mutex.pml that are
-# too big for the test command: liveness with two readers or two writers,
-# the spin reloads put back, and the exhaustive safety search of 3 readers
-# and 2 writers, which does not fit in memory (pan stops at MEMLIM and the
-# check fails, saying so; its pan.out tells how far it got). With no NAME it
-# runs them all, one after another. Each works in build/model-long/NAME.
-# MEMLIM (megabytes, default 16384) bounds each search.
+# check_fair_long.sh [--list] [--help] [NAME...]
+#
+# The checks of fair_shared_mutex.pml that are too big for the test command:
+# liveness with two readers or two writers, the spin reloads put back, and
+# the exhaustive safety search of 3 readers and 2 writers, which does not fit
+# in memory (pan stops at MEMLIM and the check fails, saying so; its pan.out
+# tells how far it got). With no NAME it runs them all, one after another.
+# Each works in build/model-long/NAME (OUT sets the folder).
+#
+#   --list       the runs' names, one a line
+#   -h, --help   show this and exit
+#
+# MEMLIM (megabytes, default 16384) bounds each search. Exit status: 0 every
+# run passed, 1 a run failed, 2 a bad option or a name that is not a run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out=${OUT:-$here/../build/model-long}
@@ -24,7 +31,21 @@ runs=(
   "safety_3r2w|-DNREADERS=3 -DNWRITERS=2|$safety|-m50000000 -w28"
 )
 
-selected=("$@")
+die_usage() { echo "check_fair_long.sh: $1 (try --help)" >&2; exit 2; }
+names() { local run; for run in "${runs[@]}"; do echo "${run%%|*}"; done; }
+
+selected=()
+for argument; do
+  case $argument in
+    -h|--help) sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; exit 0 ;;
+    --list) names; exit 0 ;;
+    -*) die_usage "unknown option $argument" ;;
+    *) names | grep -qxF -- "$argument" || die_usage "no run $argument (the runs: $(names | xargs))"
+       selected+=("$argument") ;;
+  esac
+done
+[[ $memlim =~ ^[1-9][0-9]*$ ]] || die_usage "MEMLIM must be a number of megabytes, not $memlim"
+
 status=0
 for run in "${runs[@]}"; do
   IFS='|' read -r name spin_args cc_args pan_args <<<"$run"

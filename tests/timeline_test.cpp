@@ -17,6 +17,8 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "child_process.h"
 #include "transcript.h"
 
@@ -79,6 +81,15 @@ size_t columns(const std::string& line) {
 void replace_all(std::string& text, const std::string& from, const std::string& to) {
     for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
         text.replace(at, from.size(), to);
+}
+
+// The JSON a run wrote, read by a real parser; a document that does not
+// parse fails the test that reads it.
+nlohmann::json parsed_json(const fs::path& path) {
+    const std::string text = read_file(path);
+    nlohmann::json json = nlohmann::json::parse(text, nullptr, false);
+    EXPECT_FALSE(json.is_discarded()) << path << " is not valid JSON:\n" << text.substr(0, 400);
+    return json;
 }
 
 const std::string kNormal = kFixtures + "/normal_run.txt";
@@ -283,12 +294,74 @@ TEST_F(HostileText, JsonAndSvgHoldOnlyWellFormedText) {
     // Each stray byte is U+FFFD; the surrogate's three bytes are three.
     EXPECT_NE(json.find(R"("text": "Reader 1 is reading. \u0001 \ufffd\ufffd \ufffd\ufffd\ufffd <&>")"), std::string::npos)
         << json.substr(0, 400);
+    const nlohmann::json parsed = parsed_json(scratch_ / "run.json");
+    ASSERT_TRUE(parsed.is_object());
+    EXPECT_EQ(parsed["lines"][0]["text"], "Reader 1 is reading. \x01 \uFFFD\uFFFD \uFFFD\uFFFD\uFFFD <&>");
     const std::string svg = read_file(scratch_ / "run.svg");
     EXPECT_NE(svg.find("Reader 1 is reading. \xEF\xBF\xBD \xEF\xBF\xBD\xEF\xBF\xBD"), std::string::npos);
     EXPECT_NE(svg.find("&lt;&amp;&gt;"), std::string::npos);
     for (const std::string* text : {&json, &svg})
         for (const char* stray : {"\x01", "\xff", "\xed\xa0"}) EXPECT_EQ(text->find(stray), std::string::npos);
 }
+
+// Text that JSON must escape, and text beyond ASCII, comes back from a real
+// parser as it was printed.
+TEST_F(HostileText, JsonGivesBackEveryLineAsPrinted) {
+    const std::vector<std::string> texts = {
+        "Reader 1 said \"quoted\" and \\back\\slashed\\",
+        "a tab\there, a carriage return\r, a form feed\f, a delete \x7f",
+        "\xc3\xa9 \xe6\xbc\xa2 \xf0\x9f\x98\x80 and U+2028 \xe2\x80\xa8, U+FFFE \xef\xbf\xbe",
+        "</script><!-- \\u0000 {\"key\": [1,]} //",
+    };
+    std::string recording = "# run_ms 10\n# exit_status 0\n";
+    for (const std::string& text : texts) recording += "1.5 " + text + "\n";
+    write_file(scratch_ / "recording.txt", recording);
+    const ToolRun run = run_tool({"--quiet", "--replay", scratch_ / "recording.txt", "--json", scratch_ / "run.json"});
+    EXPECT_EQ(run.status, 1) << run.err;
+    const nlohmann::json parsed = parsed_json(scratch_ / "run.json");
+    ASSERT_TRUE(parsed.is_object());
+    ASSERT_EQ(parsed["lines"].size(), texts.size());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        EXPECT_EQ(parsed["lines"][i]["text"], texts[i]);
+        EXPECT_EQ(parsed["lines"][i]["ms"], 1.5);
+    }
+    EXPECT_EQ(parsed["passed"], false);
+    EXPECT_EQ(parsed["failures"].size(), parsed["failure_count"].get<size_t>());
+    EXPECT_EQ(parsed["source"], (scratch_ / "recording.txt").string());
+}
+
+// Each recorded run, passing or not, gives JSON that parses, with a line per
+// recorded line and a hold per hold the picture draws.
+class RecordedRunJson : public ScratchFolder, public testing::WithParamInterface<const char*> {};
+
+TEST_P(RecordedRunJson, ParsesWithEveryLineAndHold) {
+    const std::string recording = kFixtures + "/" + GetParam();
+    const ToolRun run = run_tool({"--quiet", "--replay", recording, "--json", scratch_ / "run.json"});
+    EXPECT_LE(run.status, 1) << run.err;
+    const nlohmann::json parsed = parsed_json(scratch_ / "run.json");
+    ASSERT_TRUE(parsed.is_object());
+    size_t recorded_lines = 0;
+    for (const std::string& line : lines_of(read_file(recording))) recorded_lines += !line.starts_with("#");
+    EXPECT_EQ(parsed["lines"].size(), recorded_lines);
+    EXPECT_EQ(parsed["passed"], run.status == 0);
+    EXPECT_EQ(parsed["failures"].empty(), run.status == 0);
+    for (const nlohmann::json& hold : parsed["holds"]) {
+        EXPECT_TRUE(hold["side"] == "read" || hold["side"] == "write") << hold;
+        EXPECT_LE(hold["start_ms"].get<double>(), hold["end_ms"].get<double>()) << hold;
+    }
+    for (const char* key : {"most_readers_inside", "stale_reads", "run_ms", "reader_wait_ms", "wait_note"})
+        EXPECT_TRUE(parsed["summary"].contains(key)) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, RecordedRunJson,
+                         testing::Values("normal_run.txt", "writer_during_read_hold.txt", "stale_read.txt",
+                                         "missing_line.txt"),
+                         [](const testing::TestParamInfo<const char*>& info) {
+                             std::string name = info.param;
+                             name = name.substr(0, name.find('.'));
+                             std::erase(name, '_');
+                             return name;
+                         });
 
 class LongRecording : public ScratchFolder {};
 
@@ -465,10 +538,11 @@ TEST_F(RealRun, OfTheBuiltDemoPassesAndReplaysTheSame) {
     EXPECT_EQ(count(svg, "<script"), 0u);
     EXPECT_EQ(count(svg, "rx=\"3\""), 35u) << "a bar per hold";
     EXPECT_NE(svg.find("PASS"), std::string::npos);
-    const std::string json = read_file(dir_ / "run.json");
-    EXPECT_EQ(count(json, "\"text\": "), 36u);
-    EXPECT_EQ(count(json, "\"start_ms\": "), 35u);
-    EXPECT_NE(json.find("\"passed\": true"), std::string::npos);
+    const nlohmann::json json = parsed_json(dir_ / "run.json");
+    EXPECT_EQ(json["lines"].size(), 36u);
+    EXPECT_EQ(json["holds"].size(), 35u);
+    EXPECT_EQ(json["passed"], true);
+    EXPECT_EQ(json["summary"]["final_value"], 10);
 
     // The recording gives the same picture and summary, from its heading on.
     const ToolRun replayed = run_tool({"--quiet", "--replay", dir_ / "run.txt"});

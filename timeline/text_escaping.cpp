@@ -56,24 +56,6 @@ size_t utf8_length(std::string_view text) {
     return lead.length;
 }
 
-std::string json_quoted(std::string_view text) {
-    std::string out = "\"";
-    for (size_t i = 0; i < text.size();) {
-        const size_t length = utf8_length(text.substr(i));
-        const char c = text[i];
-        if (length == 0)
-            out += "\\ufffd";
-        else if (c == '"' || c == '\\')
-            out += {'\\', c};
-        else if (byte_at(text, i) < 0x20)
-            out += hex_escape("\\u%04x", byte_at(text, i));
-        else
-            out += text.substr(i, length);
-        i += length ? length : 1;
-    }
-    return out + "\"";
-}
-
 std::string xml_escaped(std::string_view text) {
     std::string out;
     for (size_t i = 0; i < text.size();) {

@@ -1,6 +1,7 @@
-// Text from a program or a recording as JSON, XML and messages can hold it.
-// Such text is any bytes: each byte that does not belong to a well-formed
-// UTF-8 sequence becomes U+FFFD, the replacement character.
+// Text from a program or a recording as XML and messages can hold it (the
+// JSON is nlohmann::json's, which escapes for itself). Such text is any
+// bytes: each byte that does not belong to a well-formed UTF-8 sequence
+// becomes U+FFFD, the replacement character.
 #pragma once
 
 #include <cstddef>
@@ -8,9 +9,6 @@
 #include <string_view>
 
 namespace timeline {
-
-// A JSON string, quotes included: ASCII controls as \u escapes, U+FFFD as \ufffd.
-std::string json_quoted(std::string_view text);
 
 // Character data for an XML text or attribute: markup characters as entities,
 // and U+FFFD for what XML 1.0 cannot hold (controls but tab, line feed and

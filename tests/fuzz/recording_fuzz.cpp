@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include <nlohmann/json.hpp>
+
 #include "recording.h"
 #include "text_escaping.h"
 
@@ -49,13 +51,27 @@ bool plain_text(std::string_view text, std::string_view allowed_controls = "") {
     return true;
 }
 
+// A line's text as the timeline's JSON holds it (nlohmann::json's string,
+// U+FFFD for what is not UTF-8, all beyond ASCII escaped) must be plain
+// text, and its parser must read it back as well-formed UTF-8.
+bool json_holds(const std::string& text) {
+    const std::string dumped = nlohmann::json(text).dump(-1, ' ', true, nlohmann::json::error_handler_t::replace);
+    const nlohmann::json back = nlohmann::json::parse(dumped, nullptr, false);
+    static const std::string every_control = [] {
+        std::string controls;
+        for (char c = 0; c < 0x20; ++c) controls += c;
+        return controls;
+    }();
+    return plain_text(dumped) && back.is_string() && plain_text(back.get<std::string>(), every_control);
+}
+
 void check_taken(const timeline::Outcome& outcome) {
     require(within_a_run(outcome.run_ms));
     require(outcome.exit_status >= -1 && outcome.exit_status <= 255);
     for (const demo::TimedLine& line : outcome.lines) {
         require(within_a_run(line.ms));
         require(line.text.size() < kLongestLine && line.text.find('\n') == std::string::npos);
-        require(plain_text(timeline::json_quoted(line.text)));
+        require(json_holds(line.text));
         require(plain_text(timeline::xml_escaped(line.text), "\t\n\r"));
     }
 }
