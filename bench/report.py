@@ -183,6 +183,8 @@ def duration(ns):
 
 
 def rate(per_second):
+    if per_second is None:
+        return "–"
     for unit, scale in (("G", 1e9), ("M", 1e6), ("k", 1e3)):
         if per_second >= scale * 0.9995:
             return f"{per_second / scale:.3g} {unit}/s"
@@ -274,7 +276,7 @@ def throughput_table(cells, work, locks):
 
 def cpu_table(cells, work, locks):
     def cpu_text(cell, lock):
-        return f"{duration(per_round(cell[lock], cpu_per_op).median)} ({ratio_per_round(cell, lock, cpu_per_op).median:.2f})"
+        return f"{duration(per_round(cell[lock], cpu_per_op).median)} ({times(ratio_per_round(cell, lock, cpu_per_op))})"
     return mixed_table(cells, work, locks, cpu_text,
                        lambda runs: duration(per_round(runs, cpu_per_op).median))
 
