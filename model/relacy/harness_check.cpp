@@ -1,0 +1,52 @@
+// harness_check: relacy_harness.h's futex stand-in does what the kernel
+// promises and no more. A wake reaches a waiter that compared the word
+// before the store (no lost wake-up, Relacy finds no deadlock); without the
+// wake the waiter sleeps for ever (Relacy reports the deadlock); and waking
+// orders nothing: a waiter that returns from its wait and reads what the
+// waker wrote before a relaxed store races with it (Relacy reports the data
+// race). The planted copies (built with -DPLANTED_...) must fail.
+#include <relacy_harness.h>
+
+namespace {
+
+using relacy_check::futexWait;
+using relacy_check::futexWake;
+using relacy_check::FutexWaitResult;
+
+#if defined(PLANTED_NO_WAKE)
+constexpr bool kWakes = false;
+#else
+constexpr bool kWakes = true;
+#endif
+#if defined(PLANTED_WAKE_ORDERS_NOTHING)
+constexpr rl::memory_order kPublish = rl::mo_relaxed;
+#else
+constexpr rl::memory_order kPublish = rl::mo_release;
+#endif
+
+// A one-shot event: the waker writes the data, stores the word and wakes;
+// the waiter sleeps while the word is 0, then reads the data.
+struct Event : rl::test_suite<Event, 2> {
+    rl::atomic<unsigned> word;
+    rl::var<int> data;
+
+    void before() {
+        word($) = 0;
+        data($) = 0;
+    }
+
+    void thread(unsigned index) {
+        if (index == 0) {
+            data($) = 1;
+            word.store(1, kPublish, $);
+            if (kWakes) futexWake(word, 1);
+        } else {
+            while (word.load(rl::mo_acquire, $) == 0) futexWait(word, 0u, false);
+            RL_ASSERT(data($) == 1);
+        }
+    }
+};
+
+}  // namespace
+
+int main() { return relacy_check::check<Event>("a futex event", 100'000) ? 0 : 1; }

@@ -1,0 +1,97 @@
+// read_mostly_check: ReadMostlySharedMutex's protocol under the C++ memory
+// model (read_mostly_shared_mutex_model.h, checked by Relacy). The data the
+// lock guards is plain (rl::var): a writer adds to it, readers read it, and
+// Relacy reports a data race wherever a reader's access and a writer's are
+// not ordered by happens-before, that is wherever the lock lets a reader in
+// beside a writer under the memory model. Each suite also asserts what the
+// data holds at the end. Exits 0 if every suite passes.
+#include <read_mostly_shared_mutex_model.h>
+
+namespace {
+
+using read_mostly_model::PassesAfter;
+using read_mostly_model::Process;
+using read_mostly_model::ReadMostlySharedMutex;
+
+// Even, so that its entry (lock % 2) is not noLine's kNeverFree pattern.
+constexpr read_mostly_model::Address kLockAddress = 0x40;
+
+template <class Suite, unsigned kThreads>
+struct LockSuite : rl::test_suite<Suite, kThreads> {
+    Process process;
+    ReadMostlySharedMutex mutex{kLockAddress};
+    rl::var<int> data;
+
+    void before() {
+        read_mostly_model::process = &process;
+        process.start();
+        data($) = 0;
+    }
+
+    void read() {
+        mutex.lock_shared();
+        RL_ASSERT(data($) >= 0);
+        mutex.unlock_shared();
+    }
+
+    void write() {
+        mutex.lock();
+        data($) = data($) + 1;
+        mutex.unlock();
+    }
+};
+
+// Two readers and a writer that writes twice, then reads. With two lines
+// for three threads, the last to read first gets noLine (every read on the
+// slow path), or the line a reader returned when it exited.
+struct ReadersAndWriter : LockSuite<ReadersAndWriter, 3> {
+    void thread(unsigned index) {
+        if (index <= 1) {
+            read();
+            read();
+        } else {
+            write();
+            write();
+            read();
+        }
+        read_mostly_model::threadExits();
+    }
+    void after() { RL_ASSERT(data($) == 2); }
+};
+
+// A reader and a writer whose tries may give up: try_lock, and
+// try_lock_until with a deadline that passes at its third look; then lock.
+struct TimedWriter : LockSuite<TimedWriter, 2> {
+    int writes = 0;
+
+    bool tried(bool entered) {
+        if (!entered) return false;
+        data($) = data($) + 1;
+        mutex.unlock();
+        ++writes;
+        return true;
+    }
+
+    void thread(unsigned index) {
+        if (index == 0) {
+            read();
+            read();
+            read();
+        } else {
+            tried(mutex.try_lock());
+            tried(mutex.try_lock_until(PassesAfter{2}));
+            write();
+            ++writes;
+        }
+        read_mostly_model::threadExits();
+    }
+    void after() { RL_ASSERT(data($) == writes); }
+};
+
+}  // namespace
+
+int main() {
+    bool passed = relacy_check::check<ReadersAndWriter>("readers and a writer", 200'000);
+    passed = relacy_check::check<TimedWriter>("a timed writer", 200'000) && passed;
+    return passed ? 0 : 1;
+}
