@@ -4,8 +4,11 @@
 // wake the waiter sleeps for ever (Relacy reports the deadlock); and waking
 // orders nothing: a waiter that returns from its wait and reads what the
 // waker wrote before a relaxed store races with it (Relacy reports the data
-// race). The planted copies (built with -DPLANTED_...) must fail.
+// race). Run with "no-wake" or "wake-orders-nothing" it plants the fault,
+// and must fail.
 #include <relacy_harness.h>
+
+#include <string>
 
 namespace {
 
@@ -13,16 +16,8 @@ using relacy_check::futexWait;
 using relacy_check::futexWake;
 using relacy_check::FutexWaitResult;
 
-#if defined(PLANTED_NO_WAKE)
-constexpr bool kWakes = false;
-#else
-constexpr bool kWakes = true;
-#endif
-#if defined(PLANTED_WAKE_ORDERS_NOTHING)
-constexpr rl::memory_order kPublish = rl::mo_relaxed;
-#else
-constexpr rl::memory_order kPublish = rl::mo_release;
-#endif
+bool wakes = true;
+rl::memory_order publish = rl::mo_release;
 
 // A one-shot event: the waker writes the data, stores the word and wakes;
 // the waiter sleeps while the word is 0, then reads the data.
@@ -38,8 +33,8 @@ struct Event : rl::test_suite<Event, 2> {
     void thread(unsigned index) {
         if (index == 0) {
             data($) = 1;
-            word.store(1, kPublish, $);
-            if (kWakes) futexWake(word, 1);
+            word.store(1, publish, $);
+            if (wakes) futexWake(word, 1);
         } else {
             while (word.load(rl::mo_acquire, $) == 0) futexWait(word, 0u, false);
             RL_ASSERT(data($) == 1);
@@ -49,4 +44,9 @@ struct Event : rl::test_suite<Event, 2> {
 
 }  // namespace
 
-int main() { return relacy_check::check<Event>("a futex event", 100'000) ? 0 : 1; }
+int main(int argc, char** argv) {
+    const std::string planted = argc > 1 ? argv[1] : "";
+    if (planted == "no-wake") wakes = false;
+    if (planted == "wake-orders-nothing") publish = rl::mo_relaxed;
+    return relacy_check::check<Event>("a futex event", 100'000) ? 0 : 1;
+}

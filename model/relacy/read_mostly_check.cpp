@@ -4,12 +4,18 @@
 // Relacy reports a data race wherever a reader's access and a writer's are
 // not ordered by happens-before, that is wherever the lock lets a reader in
 // beside a writer under the memory model. Each suite also asserts what the
-// data holds at the end. Exits 0 if every suite passes.
+// data holds at the end, and after its run that it took every path it is
+// there for. Exits 0 if every suite passes.
 #include <read_mostly_shared_mutex_model.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <iostream>
 
 namespace {
 
 using read_mostly_model::PassesAfter;
+using read_mostly_model::Path;
 using read_mostly_model::Process;
 using read_mostly_model::ReadMostlySharedMutex;
 
@@ -88,10 +94,30 @@ struct TimedWriter : LockSuite<TimedWriter, 2> {
     void after() { RL_ASSERT(data($) == writes); }
 };
 
+// A check whose run never took a path proves nothing about it: after a
+// passing suite, each of `needed` must have been reached.
+bool reachedAll(std::initializer_list<Path> needed) {
+    bool all = true;
+    for (int path = 0; path < static_cast<int>(Path::kCount); ++path)
+        std::cout << "  " << read_mostly_model::kPathNames[path] << ": " << read_mostly_model::pathsReached[path] << "\n";
+    for (Path path : needed) {
+        if (read_mostly_model::pathsReached[static_cast<int>(path)] != 0) continue;
+        std::cout << "FAIL: never reached: " << read_mostly_model::kPathNames[static_cast<int>(path)] << "\n";
+        all = false;
+    }
+    std::fill(std::begin(read_mostly_model::pathsReached), std::end(read_mostly_model::pathsReached), 0);
+    return all;
+}
+
 }  // namespace
 
 int main() {
-    bool passed = relacy_check::check<ReadersAndWriter>("readers and a writer", 200'000);
-    passed = relacy_check::check<TimedWriter>("a timed writer", 200'000) && passed;
+    bool passed = relacy_check::check<ReadersAndWriter>("readers and a writer", 200'000) &&
+                  reachedAll({Path::kFastRead, Path::kRetracted, Path::kEntryTaken, Path::kSlowRead,
+                              Path::kBiasRestored, Path::kScanWaited, Path::kLineReturned});
+    passed = relacy_check::check<TimedWriter>("a timed writer", 200'000) &&
+             reachedAll({Path::kFastRead, Path::kSlowRead, Path::kBiasRestored, Path::kScanWaited,
+                         Path::kScanGaveUp}) &&
+             passed;
     return passed ? 0 : 1;
 }

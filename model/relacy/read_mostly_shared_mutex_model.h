@@ -21,6 +21,8 @@
 //     checks (PassesAfter) instead of a clock.
 //   - A lock's address for the hash is a fixed value per lock (Relacy needs
 //     every iteration to repeat exactly, and addresses may move).
+//   - reached(Path) counts the paths a run took (plain counters outside the
+//     model's memory), so that a check can fail when one was never taken.
 #pragma once
 
 #include <algorithm>
@@ -69,6 +71,14 @@ struct Process {
     }
 };
 
+// The paths a run took, over all iterations.
+enum class Path { kFastRead, kRetracted, kEntryTaken, kSlowRead, kBiasRestored, kScanWaited, kScanGaveUp, kLineReturned, kCount };
+inline const char* const kPathNames[] = {"fast-path read", "published, then retracted", "entry taken: slow path",
+                                         "slow-path read", "bias restored", "revocation waited for a reader",
+                                         "timed writer gave up", "line returned at exit"};
+inline unsigned long pathsReached[static_cast<int>(Path::kCount)];
+inline void reached(Path path) { ++pathsReached[static_cast<int>(path)]; }
+
 // The running test's process (Relacy runs one iteration at a time).
 inline Process* process = nullptr;
 
@@ -88,6 +98,7 @@ inline void threadExits() {
     for (auto& entry : line->entries)
         if (entry.load(rl::memory_order_relaxed) != kNoReader) return;  // [order:exit_own_slot]
     process->claimed[lineIndex(line)].store(false, rl::memory_order_seq_cst);  // [order:line_return]
+    reached(Path::kLineReturned);
 }
 
 inline void raiseLinesInUse(std::uint32_t atLeast) {
@@ -170,6 +181,7 @@ public:
     void lock_shared() {
         if (!tryFastRead()) {
             inner_.lock_shared();
+            reached(Path::kSlowRead);
             mayRestoreBias();
         }
     }
@@ -194,14 +206,25 @@ private:
         if (bias_.load(rl::memory_order_seq_cst) == 0) return false;  // [order:reader_check_bias]
         const Address me = address();
         rl::atomic<Address>& entry = threadLine().entries[entryOf(me)];
-        if (entry.load(rl::memory_order_relaxed) != kNoReader) return false;  // [order:reader_own_slot]
+        if (entry.load(rl::memory_order_relaxed) != kNoReader) return entryTaken();  // [order:reader_own_slot]
         entry.store(me, rl::memory_order_seq_cst);  // [order:reader_publish]
-        if (bias_.load(rl::memory_order_seq_cst) != 0) return true;  // [order:reader_recheck_bias]
+        if (bias_.load(rl::memory_order_seq_cst) != 0) return fastRead();  // [order:reader_recheck_bias]
         entry.store(kNoReader, rl::memory_order_release);  // [order:reader_retract]
+        reached(Path::kRetracted);
         return false;
     }
 
+    static bool entryTaken() {
+        reached(Path::kEntryTaken);
+        return false;
+    }
+    static bool fastRead() {
+        reached(Path::kFastRead);
+        return true;
+    }
+
     bool slowReadEntered(bool entered) {
+        if (entered) reached(Path::kSlowRead);
         if (entered) mayRestoreBias();
         return entered;
     }
@@ -213,6 +236,7 @@ private:
         const Nanos now = nanosNow();
         if (now < biasReturnsAt_($)) return;
         bias_.store(std::max<Nanos>(now, 1), rl::memory_order_seq_cst);  // [order:bias_restore]
+        reached(Path::kBiasRestored);
     }
 
     template <class ScanDeadline>
@@ -243,11 +267,17 @@ private:
         for (std::uint32_t i = 0; i < lines; ++i) {
             const rl::atomic<Address>& slot = process->lines[i].entries[entry];
             for (ReaderWait wait; slot.load(rl::memory_order_seq_cst) == me;) {  // [order:writer_scan_slot]
-                if (deadline.passed()) return false;
+                if (deadline.passed()) return gaveUp();
+                reached(Path::kScanWaited);
                 wait.pause();
             }
         }
         return true;
+    }
+
+    static bool gaveUp() {
+        reached(Path::kScanGaveUp);
+        return false;
     }
 
     void inhibitBias(Nanos cameBack, Nanos started, Nanos finished) {
