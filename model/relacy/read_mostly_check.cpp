@@ -94,6 +94,32 @@ struct TimedWriter : LockSuite<TimedWriter, 2> {
     void after() { RL_ASSERT(data($) == writes); }
 };
 
+// Two writers and a reader: a writer that finds the write side taken holds
+// the fast readers back while it waits; the timed one may give up waiting
+// for the write side (and give the bias back) or for the readers.
+struct TwoWriters : LockSuite<TwoWriters, 3> {
+    int timedWrites = 0;
+
+    void thread(unsigned index) {
+        if (index == 0) {
+            read();
+            read();
+        } else if (index == 1) {
+            write();
+            read();
+        } else {
+            if (mutex.try_lock_until(PassesAfter{1})) {
+                data($) = data($) + 1;
+                mutex.unlock();
+                ++timedWrites;
+            }
+            write();
+        }
+        read_mostly_model::threadExits();
+    }
+    void after() { RL_ASSERT(data($) == 2 + timedWrites); }
+};
+
 // A check whose run never took a path proves nothing about it: after a
 // passing suite, each of `needed` must have been reached.
 bool reachedAll(std::initializer_list<Path> needed) {
@@ -118,6 +144,10 @@ int main() {
     passed = relacy_check::check<TimedWriter>("a timed writer", 200'000) &&
              reachedAll({Path::kFastRead, Path::kSlowRead, Path::kBiasRestored, Path::kScanWaited,
                          Path::kScanGaveUp}) &&
+             passed;
+    passed = relacy_check::check<TwoWriters>("two writers", 200'000) &&
+             reachedAll({Path::kFastRead, Path::kSlowRead, Path::kBiasRestored, Path::kHeldBack, Path::kGivenBack,
+                         Path::kScanWaited, Path::kScanGaveUp}) &&
              passed;
     return passed ? 0 : 1;
 }

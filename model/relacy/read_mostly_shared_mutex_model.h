@@ -72,10 +72,29 @@ struct Process {
 };
 
 // The paths a run took, over all iterations.
-enum class Path { kFastRead, kRetracted, kEntryTaken, kSlowRead, kBiasRestored, kScanWaited, kScanGaveUp, kLineReturned, kCount };
-inline const char* const kPathNames[] = {"fast-path read", "published, then retracted", "entry taken: slow path",
-                                         "slow-path read", "bias restored", "revocation waited for a reader",
-                                         "timed writer gave up", "line returned at exit"};
+enum class Path {
+    kFastRead,
+    kRetracted,
+    kEntryTaken,
+    kSlowRead,
+    kBiasRestored,
+    kHeldBack,
+    kGivenBack,
+    kScanWaited,
+    kScanGaveUp,
+    kLineReturned,
+    kCount
+};
+inline const char* const kPathNames[] = {"fast-path read",
+                                         "published, then retracted",
+                                         "entry taken: slow path",
+                                         "slow-path read",
+                                         "bias restored",
+                                         "held back by a waiting writer",
+                                         "given back by a writer that gave up waiting",
+                                         "revocation waited for a reader",
+                                         "timed writer gave up on the readers",
+                                         "line returned at exit"};
 inline unsigned long pathsReached[static_cast<int>(Path::kCount)];
 inline void reached(Path path) { ++pathsReached[static_cast<int>(path)]; }
 
@@ -153,29 +172,46 @@ struct PassesAfter {
     bool passed() const { return --checks < 0; }
 };
 
+// The bias word: > 0, on since that time; 0, off; kHeldBack, off, set by a
+// writer waiting for the write side.
+inline constexpr Nanos kHeldBack = -1;
+
 inline constexpr Nanos kMultiplier = 4;
 inline constexpr Nanos kCostlyRevocationNanos = 10'000;
-inline constexpr Nanos kShortBiasNanos = 50'000;
-inline constexpr std::uint32_t kFirstBackOffMicros = 1'000;
-inline constexpr std::uint32_t kLongestBackOffMicros = 1'000'000;
+inline constexpr Nanos kCostlyMultiplier = 64;
+inline constexpr Nanos kShortBiasFactor = 2;
+inline constexpr int kShortBiasesToBackOff = 2;
+inline constexpr std::uint16_t kFirstBackOffMillis = 1;
+inline constexpr std::uint16_t kLongestBackOffMillis = 1'000;
 inline constexpr std::uint32_t kClockEvery = 1;
 inline constexpr bool kEagerBias = true;
 
 class ReadMostlySharedMutex : rl::nocopy<> {
 public:
     explicit ReadMostlySharedMutex(Address address) : address_(address) {
-        backOffMicros_($) = 0;
+        backOffMillis_($) = 0;
+        shortBiasesInARow_($) = 0;
         bias_($) = 1;
         biasReturnsAt_($) = 0;
     }
 
     void lock() {
-        inner_.lock();
-        const Nanos cameBack = bias_.load(rl::memory_order_seq_cst);  // [order:writer_check_bias]
-        if (cameBack != 0) revoke(cameBack, Forever{});
+        Nanos heldBack = 0;
+        if (!inner_.try_lock()) {
+            heldBack = holdBackFastReaders();
+            inner_.lock();
+        }
+        const Nanos seen = bias_.load(rl::memory_order_seq_cst);  // [order:writer_check_bias]
+        if (seen != 0) revoke(seen, heldBack, Forever{});
     }
-    bool try_lock() { return inner_.try_lock() && revokedOrLeft(AlreadyPassed{}); }
-    bool try_lock_until(PassesAfter deadline) { return inner_.try_lock_timed() && revokedOrLeft(deadline); }
+    bool try_lock() { return inner_.try_lock() && revokedOrLeft(0, AlreadyPassed{}); }
+    bool try_lock_until(PassesAfter until) {
+        if (inner_.try_lock()) return revokedOrLeft(0, until);
+        const Nanos heldBack = holdBackFastReaders();
+        if (inner_.try_lock_timed()) return revokedOrLeft(heldBack, until);
+        giveBackFastReaders(heldBack);
+        return false;
+    }
     void unlock() { inner_.unlock(); }
 
     void lock_shared() {
@@ -203,12 +239,12 @@ private:
     Address address() const { return address_; }
 
     bool tryFastRead() {
-        if (bias_.load(rl::memory_order_seq_cst) == 0) return false;  // [order:reader_check_bias]
+        if (bias_.load(rl::memory_order_seq_cst) <= 0) return false;  // [order:reader_check_bias]
         const Address me = address();
         rl::atomic<Address>& entry = threadLine().entries[entryOf(me)];
         if (entry.load(rl::memory_order_relaxed) != kNoReader) return entryTaken();  // [order:reader_own_slot]
         entry.store(me, rl::memory_order_seq_cst);  // [order:reader_publish]
-        if (bias_.load(rl::memory_order_seq_cst) != 0) return fastRead();  // [order:reader_recheck_bias]
+        if (bias_.load(rl::memory_order_seq_cst) > 0) return fastRead();  // [order:reader_recheck_bias]
         entry.store(kNoReader, rl::memory_order_release);  // [order:reader_retract]
         reached(Path::kRetracted);
         return false;
@@ -239,20 +275,36 @@ private:
         reached(Path::kBiasRestored);
     }
 
+    Nanos holdBackFastReaders() {
+        Nanos seen = bias_.load(rl::memory_order_seq_cst);  // [order:writer_wait_check_bias]
+        if (seen <= 0) return 0;
+        if (!bias_.compare_exchange_strong(seen, kHeldBack, rl::memory_order_seq_cst)) return 0;  // [order:writer_hold_back]
+        reached(Path::kHeldBack);
+        return seen;
+    }
+    void giveBackFastReaders(Nanos heldBack) {
+        if (heldBack <= 0) return;
+        Nanos expected = kHeldBack;
+        if (bias_.compare_exchange_strong(expected, heldBack, rl::memory_order_seq_cst))  // [order:writer_give_back]
+            reached(Path::kGivenBack);
+    }
+
     template <class ScanDeadline>
-    bool revokedOrLeft(const ScanDeadline& deadline) {
-        const Nanos cameBack = bias_.load(rl::memory_order_seq_cst);  // [order:writer_try_check_bias]
-        if (cameBack == 0 || revoke(cameBack, deadline)) return true;
+    bool revokedOrLeft(Nanos heldBack, const ScanDeadline& deadline) {
+        const Nanos seen = bias_.load(rl::memory_order_seq_cst);  // [order:writer_try_check_bias]
+        if (seen == 0 || revoke(seen, heldBack, deadline)) return true;
         inner_.unlock();
         return false;
     }
 
     template <class ScanDeadline>
-    bool revoke(Nanos cameBack, const ScanDeadline& deadline) {
+    bool revoke(Nanos seen, Nanos heldBack, const ScanDeadline& deadline) {
+        const Nanos cameBack = seen > 0 ? seen : heldBack;  // 0: not known
         bias_.store(0, rl::memory_order_seq_cst);  // [order:writer_clear_bias]
         const Nanos started = nanosNow();
         if (!fastReadersLeft(deadline)) {
-            bias_.store(cameBack, rl::memory_order_seq_cst);  // [order:writer_restore_bias]
+            const Nanos before = seen == kHeldBack && heldBack > 0 ? heldBack : seen;
+            bias_.store(before, rl::memory_order_seq_cst);  // [order:writer_restore_bias]
             return false;
         }
         inhibitBias(cameBack, started, nanosNow());
@@ -286,17 +338,26 @@ private:
             biasReturnsAt_($) = 0;
             return;
         }
-        const bool paid = cost < kCostlyRevocationNanos && started - cameBack >= kShortBiasNanos;
-        if (!paid)
-            backOffMicros_($) = std::clamp(2 * backOffMicros_($), kFirstBackOffMicros, kLongestBackOffMicros);
-        else
-            backOffMicros_($) = backOffMicros_($) / 2 < kFirstBackOffMicros ? 0 : backOffMicros_($) / 2;
-        biasReturnsAt_($) = finished + kMultiplier * cost + Nanos{backOffMicros_($)} * 1'000;
+        const bool costly = cost >= kCostlyRevocationNanos;
+        const bool shortBias = cameBack > 0 && started - cameBack < kShortBiasFactor * cost;
+        shortBiasesInARow_($) = shortBias ? static_cast<std::uint16_t>(shortBiasesInARow_($) + 1) : 0;
+        const std::uint16_t backOff = backOffMillis_($);
+        if (costly || shortBiasesInARow_($) >= kShortBiasesToBackOff) {
+            backOffMillis_($) = std::clamp<std::uint16_t>(static_cast<std::uint16_t>(2 * backOff), kFirstBackOffMillis,
+                                                           kLongestBackOffMillis);
+            shortBiasesInARow_($) = 0;
+        } else if (!shortBias) {
+            backOffMillis_($) = static_cast<std::uint16_t>(backOff / 2);
+        }
+        const Nanos millis = backOffMillis_($);
+        biasReturnsAt_($) = finished + (costly ? kCostlyMultiplier : kMultiplier) * cost + millis * 1'000'000;
     }
 
     const Address address_;
     relacy_check::IdealSharedMutex inner_;
-    rl::var<std::uint32_t> backOffMicros_;  // written and read by writers, holding the write side
+    // Written and read by writers, holding the write side.
+    rl::var<std::uint16_t> backOffMillis_;
+    rl::var<std::uint16_t> shortBiasesInARow_;
     rl::atomic<Nanos> bias_;
     rl::var<Nanos> biasReturnsAt_;  // written by writers, read by slow readers: guarded by inner_
 };
