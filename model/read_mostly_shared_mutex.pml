@@ -4,19 +4,28 @@
  * model per atomic access of the bias protocol, run by readers and writers
  * that take their side again and again.
  *
- * The protocol. While the lock is biased to readers, a reader publishes
- * itself in an entry of the global table (the entry holds the lock's address:
- * THIS_LOCK here), checks the bias again and is inside without touching
- * FairSharedMutex's word; an entry that holds another lock (a collision), or
- * the bias off, sends it to FairSharedMutex's read side. A writer takes the
- * write side, turns the bias off, and waits until no entry holds this lock.
- * A reader on the slow path that finds the bias off and its inhibition over
- * turns it on again, while it holds the read side (no writer can be inside).
- * A timed writer that gives up while it waits for the entries turns the bias
- * on again, as it found it, before it leaves the write side.
+ * The protocol. While the bias is ON, a reader publishes itself in an entry
+ * of the global table (the entry holds the lock's address: THIS_LOCK here),
+ * checks the bias again and is inside without touching FairSharedMutex's
+ * word; an entry that holds another lock (a collision), or the bias not ON,
+ * sends it to FairSharedMutex's read side. A writer takes the write side and,
+ * if the bias is not OFF, turns it OFF and waits until no entry holds this
+ * lock. A writer that finds the write side taken first turns a bias that is
+ * ON to HELD_BACK (a compare-and-swap), so that new readers queue behind it;
+ * HELD_BACK is not OFF, so the next writer inside still scans. A reader on
+ * the slow path that finds the bias OFF and its inhibition over turns it ON
+ * again, while it holds the read side (no writer can be inside). A timed
+ * writer that gives up waiting for the write side gives back the bias it
+ * held back, if it is still HELD_BACK; one that gives up waiting for the
+ * entries puts back the bias it found (what it held back itself, if it found
+ * HELD_BACK), before it leaves the write side.
  *
  * What one step stands for:
- *   bias / bias = ...              a load or store of the bias flag
+ *   bias / bias = ...              a load or store of the bias word: ON
+ *                                    (the time it came back, abstracted),
+ *                                    OFF (0) or HELD_BACK (kHeldBack)
+ *   atomic { if :: bias == seen    a compare-and-swap of the bias word
+ *     -> bias = ... }
  *   entry[line] != EMPTY           the reader's load of its own entry
  *   entry[line] = THIS_LOCK        publishing: the store of the lock's address
  *   entry[line] = EMPTY            retracting, or leaving a fast read
@@ -43,9 +52,13 @@
  *
  * Ghosts, updated in the step that enters or leaves: fast_inside,
  * slow_inside, writers_inside, and the bias's owner (revoking: a writer has
- * turned the bias off and not yet finished or given up; inhibited: a
- * revocation finished and the bias has not come back). Every step that
- * changes one asserts the invariants.
+ * turned the bias OFF and not yet finished or given up; inhibited: a
+ * revocation finished and the bias has not come back; holding_back: writers
+ * waiting for the write side that held the bias back). Every step that
+ * changes one asserts the invariants; -DCHECK_HELD_BACK_OWNED adds one the
+ * header does not keep (a bias held back only while its writer waits or a
+ * writer holds the write side), and -DGIVE_UP_PUTS_HELD_BACK_ON a variant of
+ * the give-up that keeps it.
  *
  * Configurations: NREADERS (1 to 3), NWRITERS (1 or 2), TIMED_WRITERS (how
  * many of the writers make timed calls, the last ones).
@@ -64,6 +77,10 @@
  *                                     on again after it has left the read side
  *   -DPLANTED_GIVE_UP_KEEPS_BIAS_OFF  a timed writer that gives up leaves the
  *                                     bias off
+ *   -DPLANTED_HOLD_BACK_AS_OFF        a waiting writer holds back with OFF, so
+ *                                     the next writer inside does not scan
+ *   -DPLANTED_GIVE_BACK_UNCONDITIONAL a writer that gave up waiting gives the
+ *                                     bias back even after a revocation
  *   -DPLANTED_BIAS_NEVER_RESTORED     the bias never comes back (reachability)
  *   -DPLANTED_NO_PROGRESS             a published reader always withdraws and
  *                                     FairSharedMutex lets nobody in
@@ -87,7 +104,12 @@
 #define OTHER_LOCK 2
 #define NONE       255
 
-bool bias = true;
+/* The bias word: on (its time abstracted), off, or held back by a writer
+ * that waits for the write side. */
+#define OFF       0
+#define HELD_BACK 1
+#define ON        2
+byte bias = ON;
 /* The table: one line per reader that has read through the fast path, in
  * the order they claimed them, and of each line the entry of this lock. */
 byte entry[NREADERS];
@@ -102,17 +124,24 @@ byte u_writers_waiting;
 /* Ghosts. */
 byte fast_inside, slow_inside, writers_inside;
 bool revoking, inhibited;
+byte holding_back;   /* writers waiting for the write side that held the bias back */
 
 #define readers_inside (fast_inside + slow_inside)
 #define exclusion \
     (writers_inside == 0 || (writers_inside == 1 && readers_inside == 0))
 /* The bias is off only while a writer revokes it or a finished revocation
  * inhibits it. */
-#define bias_owned (bias || revoking || inhibited)
+#define bias_owned (bias != OFF || revoking || inhibited)
+/* Held back only while the writer that held it back waits, or a writer holds
+ * the write side (and will revoke it or put back what it found). */
+#define held_back_owned (bias != HELD_BACK || holding_back > 0 || u_writer)
 
 inline check() {
     assert(exclusion);
-    assert(bias_owned)
+    assert(bias_owned);
+#ifdef CHECK_HELD_BACK_OWNED
+    assert(held_back_owned)
+#endif
 }
 
 #ifdef PLANTED_NO_PROGRESS
@@ -136,7 +165,7 @@ inline check() {
  * mayRestoreBias. */
 inline mayRestoreBias() {
     if
-    :: !bias && inhibition_over -> atomic { bias = true; inhibited = false; check() }   /* bias restored */
+    :: bias == OFF && inhibition_over -> atomic { bias = ON; inhibited = false; check() }   /* bias restored */
     :: true -> skip   /* the bias is on, or the inhibition is not over */
     fi
 }
@@ -167,7 +196,7 @@ wants_read:
     fi;
     /* tryFastRead */
     if
-    :: bias ->                                            /* reader_check_bias */
+    :: bias == ON ->                                      /* reader_check_bias */
        if
        :: line == NONE -> registerThread()
        :: else -> skip
@@ -182,7 +211,7 @@ wants_read:
           entry[line] = EMPTY; goto wants_read
 #else
           if
-          :: bias -> goto fast_entry                       /* reader_recheck_bias */
+          :: bias == ON -> goto fast_entry                 /* reader_recheck_bias */
           :: else -> entry[line] = EMPTY                   /* reader_retract */
           fi
 #endif
@@ -230,18 +259,75 @@ reading_fast:
 
 /* ---- the writer ---- */
 
-/* lock(), and try_lock_until() for a timed writer whose deadline passes
- * while a fast reader is inside. FairSharedMutex's own time-out changes
- * nothing of the bias and is left out. */
-proctype writer(bool timed) {
-    byte i, lines;
-wants_write:
-    atomic { u_writers_waiting++ };
-    atomic { u_writer_may_enter -> u_writer = true; u_writers_waiting-- };
+/* holdBackFastReaders: a bias that is on becomes held back (a
+ * compare-and-swap); what it replaced is remembered in held. */
+inline holdBackFastReaders() {
+    seen = bias;                                            /* writer_wait_check_bias */
     if
-    :: bias ->                                             /* writer_check_bias */
+    :: seen == ON ->
+       atomic {                                             /* writer_hold_back */
+           if
+#ifdef PLANTED_HOLD_BACK_AS_OFF
+           :: bias == seen -> bias = OFF; held = ON; holding_back++   /* held back */
+#else
+           :: bias == seen -> bias = HELD_BACK; held = ON; holding_back++; check()   /* held back */
+#endif
+#if NWRITERS > 1
+           :: else -> skip   /* another writer held it back first */
+#endif
+           fi
+       }
+    :: else -> skip
+    fi;
+    seen = 0
+}
+
+/* giveBackFastReaders: a held-back bias back as it was, unless a writer
+ * inside has revoked it since. */
+inline giveBackFastReaders() {
+    if
+    :: held == ON ->
+       atomic {                                             /* writer_give_back */
+           if
+           :: bias == HELD_BACK -> bias = held; check()   /* given back */
+#ifdef PLANTED_GIVE_BACK_UNCONDITIONAL
+           :: else -> bias = held
+#else
+           :: else -> skip
+#endif
+           fi;
+           holding_back--; held = 0
+       }
+    :: else -> skip
+    fi
+}
+
+/* lock(), and try_lock_until() for a timed writer, whose deadline may pass
+ * while it waits for the write side or for a fast reader. */
+proctype writer(bool timed) {
+    byte i, lines, seen, held;
+wants_write:
+    if
+    :: atomic { !u_writer && u_readers == 0 -> u_writer = true }   /* inner_.try_lock() */
+    :: atomic { u_writer || u_readers > 0 -> skip } ->
+       holdBackFastReaders();
+       atomic { u_writers_waiting++ };
+       if
+       :: atomic { u_writer_may_enter -> u_writer = true; u_writers_waiting--;
+                   holding_back = (held == ON -> holding_back - 1 : holding_back) }
+#if TIMED_WRITERS > 0
+       :: timed -> atomic { u_writers_waiting-- };   /* gave up waiting for the write side */
+          giveBackFastReaders();
+          goto wants_write
+#endif
+       fi
+    fi;
+    /* holding the write side */
+    seen = bias;                                           /* writer_check_bias */
+    if
+    :: seen != OFF ->
        /* revoke */
-       atomic { bias = false; revoking = true; check() };  /* writer_clear_bias */
+       atomic { bias = OFF; revoking = true; check() };    /* writer_clear_bias */
 #ifndef PLANTED_WRITER_SKIPS_SCAN
        /* fastReadersLeft */
        lines = lines_in_use;                               /* writer_scan_extent */
@@ -260,8 +346,8 @@ wants_write:
        :: else -> break
        od;
 #endif
-       atomic { revoking = false; inhibited = true; i = 0; lines = 0 }   /* revocation done */
-    :: else -> skip
+       atomic { revoking = false; inhibited = true; i = 0; lines = 0; seen = 0; held = 0 }   /* revocation done */
+    :: else -> seen = 0; held = 0
     fi;
     atomic {
         writers_inside++; check()
@@ -276,9 +362,14 @@ give_up:
 #ifdef PLANTED_GIVE_UP_KEEPS_BIAS_OFF
     atomic { revoking = false; i = 0; lines = 0; check() };
 #else
-    atomic { bias = true; revoking = false; i = 0; lines = 0; check() };
+#ifdef GIVE_UP_PUTS_HELD_BACK_ON
+    /* (a variant: a bias another writer held back goes back on) */
+    atomic { bias = (seen == HELD_BACK -> ON : seen); revoking = false; i = 0; lines = 0; check() };
+#else
+    atomic { bias = (seen == HELD_BACK && held == ON -> held : seen); revoking = false; i = 0; lines = 0; check() };
 #endif
-    atomic { u_writer = false };
+#endif
+    atomic { u_writer = false; seen = 0; held = 0; check() };
     goto wants_write
 #endif
 }
