@@ -8,8 +8,6 @@
 // and must fail.
 #include <relacy_harness.h>
 
-#include <string>
-
 namespace {
 
 using relacy_check::futexWait;
@@ -45,8 +43,8 @@ struct Event : rl::test_suite<Event, 2> {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const std::string planted = argc > 1 ? argv[1] : "";
-    if (planted == "no-wake") wakes = false;
-    if (planted == "wake-orders-nothing") publish = rl::mo_relaxed;
+    if (argc > 1) relacy_check::plantedFault = argv[1];
+    if (relacy_check::planted("no-wake")) wakes = false;
+    if (relacy_check::planted("wake-orders-nothing")) publish = rl::mo_relaxed;
     return relacy_check::check<Event>("a futex event", 100'000) ? 0 : 1;
 }

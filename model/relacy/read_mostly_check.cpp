@@ -5,7 +5,8 @@
 // not ordered by happens-before, that is wherever the lock lets a reader in
 // beside a writer under the memory model. Each suite also asserts what the
 // data holds at the end, and after its run that it took every path it is
-// there for. Exits 0 if every suite passes.
+// there for. Exits 0 if every suite passes. A planted copy
+// (model/relacy/CMakeLists.txt) takes the name of its fault as argument.
 #include <read_mostly_shared_mutex_model.h>
 
 #include <algorithm>
@@ -137,7 +138,9 @@ bool reachedAll(std::initializer_list<Path> needed) {
 
 }  // namespace
 
-int main() {
+// The argument, in a planted copy only: the fault to plant.
+int main(int argc, char** argv) {
+    if (argc > 1) relacy_check::plantedFault = argv[1];
     bool passed = relacy_check::check<ReadersAndWriter>("readers and a writer", 200'000) &&
                   reachedAll({Path::kFastRead, Path::kRetracted, Path::kEntryTaken, Path::kSlowRead,
                               Path::kBiasRestored, Path::kScanWaited, Path::kLineReturned});

@@ -16,6 +16,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
+#include <string>
 
 namespace relacy_check {
 
@@ -77,6 +78,12 @@ rl::thread_id_t futexWake(rl::atomic<T>& word, rl::thread_id_t count) {
     c.sched();
     return word.wake(c, count, $);
 }
+
+// The fault a planted copy of a transcription is to show, by name (from the
+// check's command line; empty: none). A planted copy holds each of its
+// faults behind planted("NAME"), so that one build serves all of them.
+inline std::string plantedFault;
+inline bool planted(const char* name) { return plantedFault == name; }
 
 // Runs a suite with the random scheduler for a fixed number of iterations
 // (each a whole run of the test with its own interleaving; the seed is
