@@ -259,10 +259,10 @@ reading_fast:
 
 /* ---- the writer ---- */
 
-/* holdBackFastReaders: a bias that is on becomes held back (a
- * compare-and-swap); what it replaced is remembered in held. */
+/* holdBackFastReaders: a bias that is on, as the writer last loaded it
+ * (seen), becomes held back (a compare-and-swap); what it replaced is
+ * remembered in held. */
 inline holdBackFastReaders() {
-    seen = bias;                                            /* writer_wait_check_bias */
     if
     :: seen == ON ->
        atomic {                                             /* writer_hold_back */
@@ -307,21 +307,30 @@ inline giveBackFastReaders() {
 proctype writer(bool timed) {
     byte i, lines, seen, held;
 wants_write:
+    seen = bias;                       /* writer_wait_check_bias, writer_timed_check_bias */
     if
-    :: atomic { !u_writer && u_readers == 0 -> u_writer = true }   /* inner_.try_lock() */
-    :: atomic { u_writer || u_readers > 0 -> skip } ->
-       holdBackFastReaders();
-       atomic { u_writers_waiting++ };
+    :: seen == ON ->
        if
-       :: atomic { u_writer_may_enter -> u_writer = true; u_writers_waiting--;
-                   holding_back = (held == ON -> holding_back - 1 : holding_back) }
-#if TIMED_WRITERS > 0
-       :: timed -> atomic { u_writers_waiting-- };   /* gave up waiting for the write side */
-          giveBackFastReaders();
-          goto wants_write
-#endif
+       :: atomic { !u_writer && u_readers == 0 -> u_writer = true; seen = 0 }   /* inner_.try_lock() */
+          goto holding
+       :: atomic { u_writer || u_readers > 0 -> skip }                          /* the try failed */
        fi
+    :: else -> skip   /* the bias off: straight to the write side */
     fi;
+    holdBackFastReaders();
+    atomic { u_writers_waiting++ };
+    if
+    :: atomic { u_writer_may_enter -> u_writer = true; u_writers_waiting--;
+                holding_back = (held == ON -> holding_back - 1 : holding_back) }
+#if TIMED_WRITERS > 0
+    /* gave up waiting for the write side (only while it is taken: a free
+     * write side is taken at once) */
+    :: atomic { timed && (u_writer || u_readers > 0) -> u_writers_waiting-- };
+       giveBackFastReaders();
+       goto wants_write
+#endif
+    fi;
+holding:
     /* holding the write side */
     seen = bias;                                           /* writer_check_bias */
     if

@@ -197,8 +197,9 @@ public:
 
     void lock() {
         Nanos heldBack = 0;
-        if (!inner_.try_lock()) {
-            heldBack = holdBackFastReaders();
+        const Nanos before = bias_.load(rl::memory_order_seq_cst);  // [order:writer_wait_check_bias]
+        if (before <= 0 || !inner_.try_lock()) {
+            heldBack = holdBackFastReaders(before);
             inner_.lock();
         }
         const Nanos seen = bias_.load(rl::memory_order_seq_cst);  // [order:writer_check_bias]
@@ -206,8 +207,9 @@ public:
     }
     bool try_lock() { return inner_.try_lock() && revokedOrLeft(0, AlreadyPassed{}); }
     bool try_lock_until(PassesAfter until) {
-        if (inner_.try_lock()) return revokedOrLeft(0, until);
-        const Nanos heldBack = holdBackFastReaders();
+        const Nanos before = bias_.load(rl::memory_order_seq_cst);  // [order:writer_timed_check_bias]
+        if (before > 0 && inner_.try_lock()) return revokedOrLeft(0, until);
+        const Nanos heldBack = holdBackFastReaders(before);
         if (inner_.try_lock_timed()) return revokedOrLeft(heldBack, until);
         giveBackFastReaders(heldBack);
         return false;
@@ -275,8 +277,7 @@ private:
         reached(Path::kBiasRestored);
     }
 
-    Nanos holdBackFastReaders() {
-        Nanos seen = bias_.load(rl::memory_order_seq_cst);  // [order:writer_wait_check_bias]
+    Nanos holdBackFastReaders(Nanos seen) {
         if (seen <= 0) return 0;
         if (!bias_.compare_exchange_strong(seen, kHeldBack, rl::memory_order_seq_cst)) return 0;  // [order:writer_hold_back]
         reached(Path::kHeldBack);
