@@ -55,6 +55,7 @@ packages=(
   libgtest-dev:/usr/include/gtest/gtest.h
   libbenchmark-dev:/usr/include/benchmark/benchmark.h
   nlohmann-json3-dev:/usr/include/nlohmann/json.hpp
+  relacy-dev:/usr/include/relacy/relacy.hpp
   spin:spin
   pkgconf:pkg-config
   python3:python3
