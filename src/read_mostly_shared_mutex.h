@@ -1,0 +1,495 @@
+// read_mostly_shared_mutex.h: a reader-writer lock whose reads scale with the
+// cores while nobody writes: a reader-biased layer over FairSharedMutex, after
+// Dice and Kogan, "BRAVO: Biased Locking for Reader-Writer Locks" (USENIX ATC
+// 2019).
+//
+// ReadMostlySharedMutex meets the standard's SharedTimedMutex (std::shared_lock,
+// std::unique_lock, the timed tries). Its constructor is constexpr, it
+// allocates nothing, and it is 24 bytes: the FairSharedMutex (4), the
+// back-off of the bias (4), the bias word (8) and the time before which the
+// bias stays off (8). Put it on a cache line of its own if its neighbours are
+// written often: fast readers read the bias word on every entry. Linux only,
+// process-private, as FairSharedMutex.
+//
+// The table of visible readers, one per process: 1,024 lines of 64 bytes
+// (64 KB), one line per thread that has read through the fast path, each of
+// 8 entries. A thread's entry for a lock is chosen by a hash of the lock's
+// address; it holds the lock's address while the thread holds that lock
+// through the fast path, else 0. A thread claims a line on its first read
+// and returns it when it exits; threads beyond 1,024 at once, and a second
+// read of a lock with the same entry, take FairSharedMutex's read side.
+//
+// Reading. While the lock is biased (bias word non-zero: the time the bias
+// came back), a reader stores the lock's address in its entry, loads the
+// bias again, and if it is still on is inside without having written the
+// lock. Otherwise it clears the entry and takes FairSharedMutex's read side
+// (the slow path). Leaving, a reader whose entry holds the lock clears it,
+// touching only the table (the lock may be destroyed the moment the entry is
+// clear); any other reader releases FairSharedMutex's read side.
+//
+// Writing. A writer takes FairSharedMutex's write side; if the lock is
+// biased it turns the bias off and waits until no registered line's entry
+// holds the lock (a revocation: one entry per line ever claimed). Nobody
+// wakes it: it spins with the pause instruction, then yields, then sleeps
+// with a time-out that doubles up to 1 ms, so it sees a reader leave within
+// 1 ms. Readers do not hold it up for ever: new readers find the bias off and
+// queue in FairSharedMutex behind the writer, so it waits for the fast
+// readers already inside, as any writer waits for the readers inside.
+//
+// Re-biasing. The bias comes back on a slow-path read (one in 8 reads the
+// clock) once the time set by the last revocation has passed: kMultiplier
+// times what the revocation cost, plus a back-off that doubles from 1 ms up
+// to 1 s after a revocation that did not pay (it took 10 us or more, as when
+// readers were descheduled inside, or came less than kShortBias after the
+// bias came back) and halves after one that paid. So a write-heavy load
+// keeps the bias off and costs what FairSharedMutex costs plus a load of the
+// bias word per operation.
+//
+// Memory order. Two store-then-load pairs make the exclusion: a reader
+// stores its entry, then loads the bias [reader_publish, reader_recheck_bias];
+// a writer stores the bias, then loads the entries [writer_clear_bias,
+// writer_scan_slot]. All four are sequentially consistent, so they lie in one
+// total order: if the reader's load saw the bias on, it came before the
+// writer's store, so the reader's store came before the writer's load and the
+// writer sees the entry and waits. Anything weaker (release stores, acquire
+// loads) lets each side's load pass its own store, as x86's store buffer
+// does: the reader sees the old bias and the writer the old entry, and both
+// are inside. A fence between each pair would do as well; a seq_cst store
+// is the fence on x86. The other orders: a reader leaves with a release
+// store of 0 [reader_unpublish], which the writer's scan acquires, so the
+// reader's reads come before the writer's writes; re-enabling the bias is a
+// sequentially consistent store [bias_restore] made holding the read side,
+// which a fast reader's recheck acquires, so it sees what the last writer
+// wrote (a relaxed store would let the fast reader in unordered with it).
+// The entries a thread reads of its own line are relaxed [reader_own_slot,
+// release_own_slot, exit_own_slot]: only that thread ever stores to its line,
+// so it reads its own last store. Everything else is sequentially
+// consistent. Each access is tagged [order:NAME]; a Relacy model checks the
+// same tags.
+//
+// Contract for callers (the lock checks none of it), as FairSharedMutex's,
+// and also: a read is released by the thread that took it (a fast-path read
+// is found in the releasing thread's line). A thread that exits holding a
+// fast-path read keeps the lock read for ever: its line is not returned, and
+// writers of that lock wait for ever (timed ones time out), as they would for
+// any read never released. fork: the child, which has only the forking
+// thread, can use a lock nobody held, and release one the forking thread held
+// for reading; the lines of the parent's other threads stay claimed.
+//
+// What it costs: a write with the bias on scans one entry per line ever
+// claimed (a cache miss each); 64 KB for the table; after a write-heavy
+// phase the bias may stay off for up to 1 s.
+#pragma once
+
+#if !defined(__linux__)
+#error "read_mostly_shared_mutex.h builds on FairSharedMutex, which sleeps on a Linux futex"
+#endif
+
+#include <sched.h>
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+#include "fair_shared_mutex.h"
+
+// One object per process, even across shared libraries built with
+// -fvisibility=hidden: a writer scanning one table would miss the readers
+// published in another.
+#define SPIN_RWLOCK_PROCESS_WIDE __attribute__((visibility("default")))
+
+// Tests define these to make a run deterministic; both are empty otherwise.
+#ifndef SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE
+#define SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE() ((void)0)
+#endif
+
+class ReadMostlySharedMutexTestAccess;
+
+namespace read_mostly_shared_mutex {
+// A version of the protocol that changes the table or what its entries mean
+// gets a new name here, so two of them in one program fail to link.
+inline namespace protocol_v1 {
+
+using Address = std::uintptr_t;
+
+inline constexpr std::size_t kCacheLine = 64;
+inline constexpr std::size_t kEntriesPerLine = kCacheLine / sizeof(std::atomic<Address>);  // 8
+inline constexpr std::uint32_t kLines = 1024;
+inline constexpr Address kNoReader = 0;
+inline constexpr Address kNeverFree = 1;  // not a lock's address: the entries of noLine
+
+static_assert(std::atomic<Address>::is_always_lock_free);
+static_assert((kEntriesPerLine & (kEntriesPerLine - 1)) == 0, "the entry is the hash's top bits");
+
+struct alignas(kCacheLine) ThreadLine {
+    std::atomic<Address> entries[kEntriesPerLine];
+};
+static_assert(sizeof(ThreadLine) == kCacheLine);
+
+struct VisibleReaders {
+    ThreadLine lines[kLines];
+    std::atomic<bool> claimed[kLines];
+    std::atomic<std::uint32_t> linesInUse;  // lines ever claimed: what a writer scans
+};
+
+SPIN_RWLOCK_PROCESS_WIDE inline VisibleReaders visibleReaders{};
+// The line of a thread that has none: every entry taken, so every read takes
+// the slow path.
+SPIN_RWLOCK_PROCESS_WIDE inline ThreadLine noLine{
+    {{kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}}};
+// This thread's line; null until its first read.
+SPIN_RWLOCK_PROCESS_WIDE inline thread_local ThreadLine* currentLine = nullptr;
+// Slow-path reads since this thread last looked at the clock.
+SPIN_RWLOCK_PROCESS_WIDE inline thread_local std::uint32_t slowReads = 0;
+
+inline std::uint32_t lineIndex(const ThreadLine* line) {
+    return static_cast<std::uint32_t>(line - visibleReaders.lines);
+}
+
+// Returns the thread's line when the thread exits, unless the thread still
+// holds a fast-path read (see the design note): then the line stays claimed,
+// and the read held.
+struct LineReturn {
+    bool armed = false;
+    ~LineReturn() {
+        ThreadLine* line = currentLine;
+        currentLine = &noLine;  // a read from a later destructor takes the slow path
+        if (!armed || line == &noLine || line == nullptr) return;
+        for (const auto& entry : line->entries)
+            if (entry.load(std::memory_order_relaxed) != kNoReader) return;  // [order:exit_own_slot]
+        visibleReaders.claimed[lineIndex(line)].store(false, std::memory_order_seq_cst);  // [order:line_return]
+    }
+};
+SPIN_RWLOCK_PROCESS_WIDE inline thread_local LineReturn lineReturn;
+
+inline void raiseLinesInUse(std::uint32_t atLeast) {
+    std::uint32_t seen = visibleReaders.linesInUse.load(std::memory_order_seq_cst);  // [order:extent_load]
+    auto& linesInUse = visibleReaders.linesInUse;
+    while (seen < atLeast && !linesInUse.compare_exchange_weak(seen, atLeast, std::memory_order_seq_cst)) {  // [order:extent_raise]
+    }
+}
+
+// Claims the first free line, or gives the thread noLine if all are taken.
+// The line counts in linesInUse before the thread publishes in it.
+[[gnu::noinline]] inline ThreadLine* registerThread() noexcept {
+    ThreadLine* line = &noLine;
+    for (std::uint32_t i = 0; i < kLines; ++i) {
+        bool free = false;
+        if (visibleReaders.claimed[i].load(std::memory_order_seq_cst)) continue;  // [order:line_probe]
+        if (visibleReaders.claimed[i].compare_exchange_strong(free, true, std::memory_order_seq_cst)) {  // [order:line_claim]
+            raiseLinesInUse(i + 1);
+            line = &visibleReaders.lines[i];
+            lineReturn.armed = true;
+            break;
+        }
+    }
+    currentLine = line;
+    return line;
+}
+
+inline ThreadLine& threadLine() noexcept {
+    ThreadLine* line = currentLine;
+    return line != nullptr ? *line : *registerThread();
+}
+
+// The entry of a lock within a line: the top bits of a Fibonacci hash.
+inline std::size_t entryOf(Address lock) {
+    constexpr int kEntryBits = 3;
+    static_assert(std::size_t{1} << kEntryBits == kEntriesPerLine);
+    const std::uint64_t wide = lock;
+    return static_cast<std::size_t>((wide * 0x9E3779B97F4A7C15ull) >> (64 - kEntryBits));
+}
+
+inline void cpuPause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+using Clock = std::chrono::steady_clock;
+using Nanos = std::int64_t;
+
+inline Nanos nanosNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// How a revoking writer waits for a fast reader to leave: nobody wakes it,
+// so it spins (the reader is probably about to leave), then yields (the
+// reader may need this core), then sleeps, at most 1 ms at a time.
+class ReaderWait {
+public:
+    void pause() {
+        if (round_ < kSpins) {
+            cpuPause();
+        } else if (round_ < kSpins + kYields) {
+            sched_yield();
+        } else {
+            timespec nap{};
+            nap.tv_nsec = sleepNanos_;  // under a second: fits wherever long is narrower
+            nanosleep(&nap, nullptr);
+            sleepNanos_ = std::min<Nanos>(2 * sleepNanos_, kLongestSleepNanos);
+        }
+        ++round_;
+    }
+
+private:
+    static constexpr int kSpins = 64;
+    static constexpr int kYields = 16;
+    static constexpr Nanos kLongestSleepNanos = 1'000'000;
+    int round_ = 0;
+    Nanos sleepNanos_ = 1'000;
+};
+
+// Deadlines for the scan: never, now, or a caller's time point.
+struct Forever {
+    static constexpr bool passed() { return false; }
+};
+struct AlreadyPassed {
+    static constexpr bool passed() { return true; }
+};
+template <class UserClock, class Duration>
+struct Until {
+    const std::chrono::time_point<UserClock, Duration>& when;
+    bool passed() const { return UserClock::now() >= when; }
+};
+
+// Now plus `timeout` on the steady clock, saturated: a timeout too long to
+// add never passes.
+template <class Rep, class Period>
+Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeout) {
+    const Clock::time_point now = Clock::now();
+    if (timeout <= timeout.zero()) return now;
+    if (std::chrono::duration<double>(timeout) >= std::chrono::duration<double>(Clock::time_point::max() - now))
+        return Clock::time_point::max();
+    return now + std::chrono::ceil<Clock::duration>(timeout);
+}
+
+// The re-biasing policy (see the design note).
+inline constexpr Nanos kMultiplier = 4;
+inline constexpr Nanos kCostlyRevocationNanos = 10'000;
+inline constexpr Nanos kShortBiasNanos = 50'000;
+inline constexpr std::uint32_t kFirstBackOffMicros = 1'000;
+inline constexpr std::uint32_t kLongestBackOffMicros = 1'000'000;
+#ifdef SPIN_RWLOCK_READ_MOSTLY_EAGER_BIAS
+// Tests: the bias comes back on the next slow-path read, so that a stress
+// revokes it as often as it can.
+inline constexpr std::uint32_t kClockEvery = 1;
+inline constexpr bool kEagerBias = true;
+#else
+inline constexpr std::uint32_t kClockEvery = 8;
+inline constexpr bool kEagerBias = false;
+#endif
+
+class SPIN_RWLOCK_CAPABILITY("mutex") ReadMostlySharedMutex {
+public:
+    constexpr ReadMostlySharedMutex() noexcept = default;
+    ReadMostlySharedMutex(const ReadMostlySharedMutex&) = delete;
+    ReadMostlySharedMutex& operator=(const ReadMostlySharedMutex&) = delete;
+
+    // Returns once the caller holds the write side alone: no fast reader
+    // inside, the bias off.
+    void lock() noexcept SPIN_RWLOCK_ACQUIRE() {
+        inner_.lock();
+        const Nanos cameBack = bias_.load(std::memory_order_seq_cst);  // [order:writer_check_bias]
+        if (cameBack != 0) revoke(cameBack, Forever{});
+    }
+    // Never waits: fails if the write side is taken or a fast reader is
+    // inside, leaving the bias as it was.
+    [[nodiscard]] bool try_lock() noexcept SPIN_RWLOCK_TRY_ACQUIRE(true) {
+        return inner_.try_lock() && revokedOrLeft(AlreadyPassed{});
+    }
+    template <class Rep, class Period>
+    [[nodiscard]] bool try_lock_for(const std::chrono::duration<Rep, Period>& timeout)
+        SPIN_RWLOCK_TRY_ACQUIRE(true) {
+        return try_lock_until(deadlineAfter(timeout));
+    }
+    // Waits until `deadline` at most, for the write side and then for the
+    // fast readers; on false the bias is as before the call.
+    template <class UserClock, class Duration>
+    [[nodiscard]] bool try_lock_until(const std::chrono::time_point<UserClock, Duration>& deadline)
+        SPIN_RWLOCK_TRY_ACQUIRE(true) {
+        return inner_.try_lock_until(deadline) && revokedOrLeft(Until<UserClock, Duration>{deadline});
+    }
+    // The bias stays off: it comes back on a later slow-path read.
+    void unlock() noexcept SPIN_RWLOCK_RELEASE() { inner_.unlock(); }
+
+    // Returns once the caller holds the read side.
+    void lock_shared() noexcept SPIN_RWLOCK_ACQUIRE_SHARED() {
+        if (!tryFastRead()) {
+            inner_.lock_shared();
+            mayRestoreBias();
+        }
+    }
+    [[nodiscard]] bool try_lock_shared() noexcept SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        return tryFastRead() || slowReadEntered(inner_.try_lock_shared());
+    }
+    template <class Rep, class Period>
+    [[nodiscard]] bool try_lock_shared_for(const std::chrono::duration<Rep, Period>& timeout)
+        SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        return try_lock_shared_until(deadlineAfter(timeout));
+    }
+    template <class UserClock, class Duration>
+    [[nodiscard]] bool try_lock_shared_until(const std::chrono::time_point<UserClock, Duration>& deadline)
+        SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        return tryFastRead() || slowReadEntered(inner_.try_lock_shared_until(deadline));
+    }
+    // A fast-path read touches only the thread's own line: once the entry is
+    // clear, a writer may enter and destroy the lock.
+    void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
+        ThreadLine* line = currentLine;
+        const Address me = address();
+        if (line != nullptr) {
+            std::atomic<Address>& entry = line->entries[entryOf(me)];
+            if (entry.load(std::memory_order_relaxed) == me) {  // [order:release_own_slot]
+                entry.store(kNoReader, std::memory_order_release);  // [order:reader_unpublish]
+                SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE();
+                return;
+            }
+        }
+        inner_.unlock_shared();
+    }
+
+private:
+    friend class ::ReadMostlySharedMutexTestAccess;
+
+    Address address() const { return reinterpret_cast<Address>(this); }
+
+    // Publish, then check the bias again: the reader's half of the
+    // store-then-load pair (design note).
+    bool tryFastRead() noexcept {
+        if (bias_.load(std::memory_order_seq_cst) == 0) return false;  // [order:reader_check_bias]
+        const Address me = address();
+        std::atomic<Address>& entry = threadLine().entries[entryOf(me)];
+        // Only this thread stores a lock's address here.
+        if (entry.load(std::memory_order_relaxed) != kNoReader) return false;  // [order:reader_own_slot]
+        entry.store(me, std::memory_order_seq_cst);  // [order:reader_publish]
+        if (bias_.load(std::memory_order_seq_cst) != 0) return true;  // [order:reader_recheck_bias]
+        // Nothing was read under the entry; release orders it all the same.
+        entry.store(kNoReader, std::memory_order_release);  // [order:reader_retract]
+        return false;
+    }
+
+    bool slowReadEntered(bool entered) noexcept {
+        if (entered) mayRestoreBias();
+        return entered;
+    }
+
+    // Holding the read side, so no writer is inside: turns the bias back on
+    // once the last revocation's inhibition has passed. One slow read in
+    // kClockEvery reads the clock.
+    void mayRestoreBias() noexcept {
+        if (bias_.load(std::memory_order_seq_cst) != 0) return;  // [order:restore_check_bias]
+        if (++slowReads < kClockEvery) return;
+        slowReads = 0;
+        const Nanos now = nanosNow();
+        if (now < biasReturnsAt_) return;
+        bias_.store(std::max<Nanos>(now, 1), std::memory_order_seq_cst);  // [order:bias_restore]
+    }
+
+    // Holding the write side: revokes the bias if it is on. On false (a fast
+    // reader stayed past the deadline) the bias is back on and the write
+    // side released.
+    // (The analysis cannot follow a release on one branch.)
+    template <class ScanDeadline>
+    bool revokedOrLeft(const ScanDeadline& deadline) noexcept SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        const Nanos cameBack = bias_.load(std::memory_order_seq_cst);  // [order:writer_try_check_bias]
+        if (cameBack == 0 || revoke(cameBack, deadline)) return true;
+        inner_.unlock();
+        return false;
+    }
+
+    // Turns the bias off and waits for every fast reader of this lock to
+    // leave: the writer's half of the store-then-load pair.
+    template <class ScanDeadline>
+    bool revoke(Nanos cameBack, const ScanDeadline& deadline) noexcept {
+        bias_.store(0, std::memory_order_seq_cst);  // [order:writer_clear_bias]
+        const Nanos started = nanosNow();
+        if (!fastReadersLeft(deadline)) {
+            bias_.store(cameBack, std::memory_order_seq_cst);  // [order:writer_restore_bias]
+            return false;
+        }
+        inhibitBias(cameBack, started, nanosNow());
+        return true;
+    }
+
+    template <class ScanDeadline>
+    bool fastReadersLeft(const ScanDeadline& deadline) const noexcept {
+        const Address me = address();
+        const std::size_t entry = entryOf(me);
+        const std::uint32_t lines = visibleReaders.linesInUse.load(std::memory_order_seq_cst);  // [order:writer_scan_extent]
+        for (std::uint32_t i = 0; i < lines; ++i) {
+            const std::atomic<Address>& slot = visibleReaders.lines[i].entries[entry];
+            for (ReaderWait wait; slot.load(std::memory_order_seq_cst) == me;) {  // [order:writer_scan_slot]
+                if (deadline.passed()) return false;
+                wait.pause();
+            }
+        }
+        return true;
+    }
+
+    // Sets when the bias may come back: kMultiplier times the revocation's
+    // cost, plus the back-off, which doubles after a revocation that did not
+    // pay and halves after one that did.
+    void inhibitBias(Nanos cameBack, Nanos started, Nanos finished) noexcept {
+        const Nanos cost = finished - started;
+        if (kEagerBias) {
+            biasReturnsAt_ = 0;
+            return;
+        }
+        const bool paid = cost < kCostlyRevocationNanos && started - cameBack >= kShortBiasNanos;
+        if (!paid)
+            backOffMicros_ = std::clamp(2 * backOffMicros_, kFirstBackOffMicros, kLongestBackOffMicros);
+        else
+            backOffMicros_ = backOffMicros_ / 2 < kFirstBackOffMicros ? 0 : backOffMicros_ / 2;
+        biasReturnsAt_ = finished + kMultiplier * cost + Nanos{backOffMicros_} * 1'000;
+    }
+
+    FairSharedMutex inner_;
+    std::uint32_t backOffMicros_ = 0;  // written and read by writers, holding the write side
+    // 0 while revoked, else the steady-clock nanoseconds when the bias came
+    // back (1 for "since the start").
+    std::atomic<Nanos> bias_{1};
+    Nanos biasReturnsAt_ = 0;  // written by writers, read by slow readers: guarded by inner_
+};
+
+static_assert(sizeof(ReadMostlySharedMutex) == 24, "the lock's size as the design note states it");
+
+// Scoped guards that clang's -Wthread-safety follows.
+class SPIN_RWLOCK_SCOPED_CAPABILITY ReadMostlyWriteGuard {
+public:
+    explicit ReadMostlyWriteGuard(ReadMostlySharedMutex& mutex) noexcept SPIN_RWLOCK_ACQUIRE(mutex) : mutex_(mutex) {
+        mutex_.lock();
+    }
+    ~ReadMostlyWriteGuard() SPIN_RWLOCK_RELEASE() { mutex_.unlock(); }
+    ReadMostlyWriteGuard(const ReadMostlyWriteGuard&) = delete;
+    ReadMostlyWriteGuard& operator=(const ReadMostlyWriteGuard&) = delete;
+
+private:
+    ReadMostlySharedMutex& mutex_;
+};
+
+class SPIN_RWLOCK_SCOPED_CAPABILITY ReadMostlyReadGuard {
+public:
+    explicit ReadMostlyReadGuard(ReadMostlySharedMutex& mutex) noexcept SPIN_RWLOCK_ACQUIRE_SHARED(mutex)
+        : mutex_(mutex) {
+        mutex_.lock_shared();
+    }
+    ~ReadMostlyReadGuard() SPIN_RWLOCK_RELEASE() { mutex_.unlock_shared(); }
+    ReadMostlyReadGuard(const ReadMostlyReadGuard&) = delete;
+    ReadMostlyReadGuard& operator=(const ReadMostlyReadGuard&) = delete;
+
+private:
+    ReadMostlySharedMutex& mutex_;
+};
+
+}  // namespace protocol_v1
+}  // namespace read_mostly_shared_mutex
+
+using read_mostly_shared_mutex::ReadMostlyReadGuard;
+using read_mostly_shared_mutex::ReadMostlySharedMutex;
+using read_mostly_shared_mutex::ReadMostlyWriteGuard;
