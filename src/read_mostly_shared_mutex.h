@@ -98,8 +98,13 @@
 
 // One object per process, even across shared libraries built with
 // -fvisibility=hidden: a writer scanning one table would miss the readers
-// published in another.
+// published in another. Exported with default visibility, every library's
+// references bind to one definition (g++ marks it unique, which holds even
+// for a library opened with RTLD_LOCAL; with clang such a library would get
+// its own table).
+#ifndef SPIN_RWLOCK_PROCESS_WIDE
 #define SPIN_RWLOCK_PROCESS_WIDE __attribute__((visibility("default")))
+#endif
 
 // Tests define these to make a run deterministic; both are empty otherwise.
 #ifndef SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE
