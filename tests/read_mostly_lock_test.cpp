@@ -157,14 +157,16 @@ bool perform(ReadMostlySharedMutex& m, Op op) {
     return false;
 }
 
-// Two locks of an array whose entries in a line are the same.
+// Two locks of an array whose entries in a line are the same: of nine, two
+// must be.
 struct SameEntryPair {
-    std::unique_ptr<ReadMostlySharedMutex[]> locks{new ReadMostlySharedMutex[64]};
-    ReadMostlySharedMutex* first = &locks[0];
+    std::unique_ptr<ReadMostlySharedMutex[]> locks{new ReadMostlySharedMutex[9]};
+    ReadMostlySharedMutex* first = nullptr;
     ReadMostlySharedMutex* second = nullptr;
     SameEntryPair() {
-        for (int i = 1; i < 64 && !second; ++i)
-            if (Access::entryOf(locks[i]) == Access::entryOf(*first)) second = &locks[i];
+        for (int i = 1; i < 9 && !second; ++i)
+            for (int j = 0; j < i && !second; ++j)
+                if (Access::entryOf(locks[i]) == Access::entryOf(locks[j])) first = &locks[j], second = &locks[i];
     }
 };
 
@@ -173,7 +175,7 @@ class ReadMostlyOperation : public testing::TestWithParam<Case> {};
 TEST_P(ReadMostlyOperation, TakesItsPathAndLeavesTheLockAsStated) {
     const Case& c = GetParam();
     SameEntryPair pair;
-    ASSERT_NE(pair.second, nullptr) << "no two of 64 locks share an entry of 8";
+    ASSERT_NE(pair.second, nullptr) << "no two of 9 locks share an entry of 8";
     ReadMostlySharedMutex& m = *pair.second;
     std::unique_ptr<Holder> other;
     switch (c.start) {
