@@ -6,66 +6,89 @@
 // ReadMostlySharedMutex meets the standard's SharedTimedMutex (std::shared_lock,
 // std::unique_lock, the timed tries). Its constructor is constexpr, it
 // allocates nothing, and it is 24 bytes: the FairSharedMutex (4), the
-// back-off of the bias (4), the bias word (8) and the time before which the
-// bias stays off (8). Put it on a cache line of its own if its neighbours are
-// written often: fast readers read the bias word on every entry. Linux only,
-// process-private, as FairSharedMutex.
+// re-biasing policy's back-off and count of short biases (2 + 2), the bias
+// word (8) and the time before which the bias stays off (8). Put it on a
+// cache line of its own if its neighbours are written often: fast readers
+// load the bias word on every entry. Linux only, process-private, as
+// FairSharedMutex.
 //
 // The table of visible readers, one per process: 1,024 lines of 64 bytes
-// (64 KB), one line per thread that has read through the fast path, each of
-// 8 entries. A thread's entry for a lock is chosen by a hash of the lock's
-// address; it holds the lock's address while the thread holds that lock
-// through the fast path, else 0. A thread claims a line on its first read
-// and returns it when it exits; threads beyond 1,024 at once, and a second
-// read of a lock with the same entry, take FairSharedMutex's read side.
+// (64 KB, plus 1 KB of claim flags), one line per thread that has read
+// through the fast path, each of 8 entries. A thread's entry for a lock is
+// chosen by a hash of the lock's address; it holds the lock's address while
+// the thread holds that lock through the fast path, else 0. A thread claims
+// a line on its first read and returns it when it exits; threads beyond
+// 1,024 at once, and a second read of a lock with the same entry, take
+// FairSharedMutex's read side.
 //
-// Reading. While the lock is biased (bias word non-zero: the time the bias
-// came back), a reader stores the lock's address in its entry, loads the
-// bias again, and if it is still on is inside without having written the
-// lock. Otherwise it clears the entry and takes FairSharedMutex's read side
-// (the slow path). Leaving, a reader whose entry holds the lock clears it,
-// touching only the table (the lock may be destroyed the moment the entry is
-// clear); any other reader releases FairSharedMutex's read side.
+// The bias word:
+//   > 0        on, since that time (steady-clock nanoseconds; 1 at the start)
+//   0          off; once the writer inside has scanned, no fast reader is in
+//   kHeldBack  off, set by a writer waiting for the write side: fast readers
+//              may still be inside, so the next writer inside scans
 //
-// Writing. A writer takes FairSharedMutex's write side; if the lock is
-// biased it turns the bias off and waits until no registered line's entry
-// holds the lock (a revocation: one entry per line ever claimed). Nobody
-// wakes it: it spins with the pause instruction, then yields, then sleeps
-// with a time-out that doubles up to 1 ms, so it sees a reader leave within
-// 1 ms. Readers do not hold it up for ever: new readers find the bias off and
-// queue in FairSharedMutex behind the writer, so it waits for the fast
-// readers already inside, as any writer waits for the readers inside.
+// Reading. While the bias is on, a reader stores the lock's address in its
+// entry, loads the bias again, and if it is still on is inside without
+// having written the lock. Otherwise it clears the entry and takes
+// FairSharedMutex's read side (the slow path). Leaving, a reader whose entry
+// holds the lock clears it, touching only the table (the lock may be
+// destroyed the moment the entry is clear); any other reader releases
+// FairSharedMutex's read side.
 //
-// Re-biasing. The bias comes back on a slow-path read (one in 8 reads the
-// clock) once the time set by the last revocation has passed: kMultiplier
-// times what the revocation cost, plus a back-off that doubles from 1 ms up
-// to 1 s after a revocation that did not pay (it took 10 us or more, as when
-// readers were descheduled inside, or came less than kShortBias after the
-// bias came back) and halves after one that paid. So a write-heavy load
-// keeps the bias off and costs what FairSharedMutex costs plus a load of the
-// bias word per operation.
+// Writing. A writer takes FairSharedMutex's write side, and if the bias word
+// is not 0 turns it to 0 and waits until no claimed line's entry holds the
+// lock (a revocation: one entry per line ever claimed). A writer that has to
+// wait for the write side first turns a bias that is on to kHeldBack, so
+// that new readers queue in FairSharedMutex behind it, as its own writers
+// make them, instead of keeping every core busy while the slow-path readers
+// inside wait for one. Nobody wakes a revoking writer: it spins with the
+// pause instruction, then yields, then sleeps with a time-out that doubles
+// up to 1 ms, so it sees the last reader leave within 1 ms of it leaving.
+// Readers do not hold it up for ever: new readers find the bias off and
+// queue behind it, so it waits only for the fast readers already inside, as
+// any writer waits for the readers inside. Writers are as fair to each other
+// and to slow readers as FairSharedMutex is.
+//
+// Re-biasing. The bias comes back on a slow-path read (one in kClockEvery,
+// 8, reads the clock), unless held back, once the time set by the last
+// revocation has passed: kMultiplier (4) times what the revocation cost, or
+// kCostlyMultiplier (64) times if it took 10 us or more (readers were
+// descheduled inside, as with more threads than cores: the next one will
+// wait as long), plus a back-off that doubles from 1 ms up to 1 s after a
+// costly revocation or after two biases in a row that lasted less than twice
+// their revocation's cost, and halves after a bias that lasted longer. So a
+// write-heavy load keeps the bias off and costs what FairSharedMutex costs
+// plus a load of the bias word per operation.
 //
 // Memory order. Two store-then-load pairs make the exclusion: a reader
 // stores its entry, then loads the bias [reader_publish, reader_recheck_bias];
-// a writer stores the bias, then loads the entries [writer_clear_bias,
+// a writer stores 0 to the bias, then loads the entries [writer_clear_bias,
 // writer_scan_slot]. All four are sequentially consistent, so they lie in one
 // total order: if the reader's load saw the bias on, it came before the
 // writer's store, so the reader's store came before the writer's load and the
 // writer sees the entry and waits. Anything weaker (release stores, acquire
 // loads) lets each side's load pass its own store, as x86's store buffer
 // does: the reader sees the old bias and the writer the old entry, and both
-// are inside. A fence between each pair would do as well; a seq_cst store
-// is the fence on x86. The other orders: a reader leaves with a release
-// store of 0 [reader_unpublish], which the writer's scan acquires, so the
-// reader's reads come before the writer's writes; re-enabling the bias is a
+// are inside. A seq_cst fence between each pair would do as well; a seq_cst
+// store is such a fence on x86. Holding back [writer_hold_back] only keeps
+// new readers out early: a writer enters only after its own clear and scan,
+// which it makes whenever the word is not 0, and kHeldBack is not 0. The
+// other orders: a reader leaves with a release store of 0
+// [reader_unpublish], which the writer's scan acquires, so the reader's
+// reads come before the writer's writes; the bias comes back with a
 // sequentially consistent store [bias_restore] made holding the read side,
-// which a fast reader's recheck acquires, so it sees what the last writer
-// wrote (a relaxed store would let the fast reader in unordered with it).
-// The entries a thread reads of its own line are relaxed [reader_own_slot,
-// release_own_slot, exit_own_slot]: only that thread ever stores to its line,
-// so it reads its own last store. Everything else is sequentially
-// consistent. Each access is tagged [order:NAME]; a Relacy model checks the
-// same tags.
+// which a fast reader's recheck acquires, so the fast reader sees what the
+// last writer wrote (a relaxed store would let it in unordered with that
+// writer). The entries a thread reads of its own line are relaxed
+// [reader_own_slot, release_own_slot, exit_own_slot]: only that thread ever
+// stores to its line, so it reads its own last store. Everything else is
+// sequentially consistent. Each access is tagged [order:NAME]; a Relacy
+// model checks the same tags.
+//
+// Timed writers. One that gives up waiting for the write side puts back the
+// bias it held back, unless a writer inside has revoked it since; one that
+// gives up waiting for fast readers puts back the bias it found, and
+// releases the write side. Either leaves the lock as it was.
 //
 // Contract for callers (the lock checks none of it), as FairSharedMutex's,
 // and also: a read is released by the thread that took it (a fast-path read
@@ -76,9 +99,10 @@
 // thread, can use a lock nobody held, and release one the forking thread held
 // for reading; the lines of the parent's other threads stay claimed.
 //
-// What it costs: a write with the bias on scans one entry per line ever
-// claimed (a cache miss each); 64 KB for the table; after a write-heavy
-// phase the bias may stay off for up to 1 s.
+// Where it loses: a write with the bias on scans one entry per line ever
+// claimed (a cache miss each, about 1 us with 8 threads); the table takes
+// 65 KB whether one lock or none is used; after a write-heavy phase the bias
+// may stay off for up to 1 s, and reads then cost what FairSharedMutex's do.
 #pragma once
 
 #if !defined(__linux__)
@@ -275,11 +299,24 @@ Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeou
 }
 
 // The re-biasing policy (see the design note).
+// The bias word: > 0, on since that time (steady-clock nanoseconds); 0,
+// off, and no fast reader inside once the writer inside has scanned;
+// kHeldBack, off, set by a writer waiting for the write side: fast readers
+// may still be inside, and the next writer inside scans.
+inline constexpr Nanos kHeldBack = -1;
+
 inline constexpr Nanos kMultiplier = 4;
+// A revocation that waited this long found readers descheduled inside (more
+// threads than cores): the bias stays off far longer, since the next
+// revocation will most likely wait as long.
 inline constexpr Nanos kCostlyRevocationNanos = 10'000;
-inline constexpr Nanos kShortBiasNanos = 50'000;
-inline constexpr std::uint32_t kFirstBackOffMicros = 1'000;
-inline constexpr std::uint32_t kLongestBackOffMicros = 1'000'000;
+inline constexpr Nanos kCostlyMultiplier = 64;
+// A bias that lasted less than this many times its revocation's cost was
+// short; two short ones in a row, or one costly one, double the back-off.
+inline constexpr Nanos kShortBiasFactor = 2;
+inline constexpr int kShortBiasesToBackOff = 2;
+inline constexpr std::uint16_t kFirstBackOffMillis = 1;
+inline constexpr std::uint16_t kLongestBackOffMillis = 1'000;
 #ifdef SPIN_RWLOCK_READ_MOSTLY_EAGER_BIAS
 // Tests: the bias comes back on the next slow-path read, so that a stress
 // revokes it as often as it can.
@@ -299,14 +336,18 @@ public:
     // Returns once the caller holds the write side alone: no fast reader
     // inside, the bias off.
     void lock() noexcept SPIN_RWLOCK_ACQUIRE() {
-        inner_.lock();
-        const Nanos cameBack = bias_.load(std::memory_order_seq_cst);  // [order:writer_check_bias]
-        if (cameBack != 0) revoke(cameBack, Forever{});
+        Nanos heldBack = 0;
+        if (!inner_.try_lock()) {
+            heldBack = holdBackFastReaders();
+            inner_.lock();
+        }
+        const Nanos seen = bias_.load(std::memory_order_seq_cst);  // [order:writer_check_bias]
+        if (seen != 0) revoke(seen, heldBack, Forever{});
     }
     // Never waits: fails if the write side is taken or a fast reader is
     // inside, leaving the bias as it was.
     [[nodiscard]] bool try_lock() noexcept SPIN_RWLOCK_TRY_ACQUIRE(true) {
-        return inner_.try_lock() && revokedOrLeft(AlreadyPassed{});
+        return inner_.try_lock() && revokedOrLeft(0, AlreadyPassed{});
     }
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_for(const std::chrono::duration<Rep, Period>& timeout)
@@ -317,8 +358,13 @@ public:
     // fast readers; on false the bias is as before the call.
     template <class UserClock, class Duration>
     [[nodiscard]] bool try_lock_until(const std::chrono::time_point<UserClock, Duration>& deadline)
-        SPIN_RWLOCK_TRY_ACQUIRE(true) {
-        return inner_.try_lock_until(deadline) && revokedOrLeft(Until<UserClock, Duration>{deadline});
+        SPIN_RWLOCK_TRY_ACQUIRE(true) SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        const Until<UserClock, Duration> until{deadline};
+        if (inner_.try_lock()) return revokedOrLeft(0, until);
+        const Nanos heldBack = holdBackFastReaders();
+        if (inner_.try_lock_until(deadline)) return revokedOrLeft(heldBack, until);
+        giveBackFastReaders(heldBack);
+        return false;
     }
     // The bias stays off: it comes back on a later slow-path read.
     void unlock() noexcept SPIN_RWLOCK_RELEASE() { inner_.unlock(); }
@@ -367,13 +413,13 @@ private:
     // Publish, then check the bias again: the reader's half of the
     // store-then-load pair (design note).
     bool tryFastRead() noexcept {
-        if (bias_.load(std::memory_order_seq_cst) == 0) return false;  // [order:reader_check_bias]
+        if (bias_.load(std::memory_order_seq_cst) <= 0) return false;  // [order:reader_check_bias]
         const Address me = address();
         std::atomic<Address>& entry = threadLine().entries[entryOf(me)];
         // Only this thread stores a lock's address here.
         if (entry.load(std::memory_order_relaxed) != kNoReader) return false;  // [order:reader_own_slot]
         entry.store(me, std::memory_order_seq_cst);  // [order:reader_publish]
-        if (bias_.load(std::memory_order_seq_cst) != 0) return true;  // [order:reader_recheck_bias]
+        if (bias_.load(std::memory_order_seq_cst) > 0) return true;  // [order:reader_recheck_bias]
         // Nothing was read under the entry; release orders it all the same.
         entry.store(kNoReader, std::memory_order_release);  // [order:reader_retract]
         return false;
@@ -385,8 +431,9 @@ private:
     }
 
     // Holding the read side, so no writer is inside: turns the bias back on
-    // once the last revocation's inhibition has passed. One slow read in
-    // kClockEvery reads the clock.
+    // once the last revocation's inhibition has passed, unless a writer
+    // waiting for the write side has held fast readers back. One slow read
+    // in kClockEvery reads the clock.
     void mayRestoreBias() noexcept {
         if (bias_.load(std::memory_order_seq_cst) != 0) return;  // [order:restore_check_bias]
         if (++slowReads < kClockEvery) return;
@@ -396,26 +443,51 @@ private:
         bias_.store(std::max<Nanos>(now, 1), std::memory_order_seq_cst);  // [order:bias_restore]
     }
 
-    // Holding the write side: revokes the bias if it is on. On false (a fast
-    // reader stayed past the deadline) the bias is back on and the write
-    // side released.
+    // A writer that has to wait for the write side turns a bias that is on
+    // to kHeldBack, so that new readers queue in FairSharedMutex behind it
+    // (as its own writers make them) instead of keeping every core busy while
+    // the readers inside the read side wait for one. kHeldBack is not 0:
+    // fast readers may still be inside, so whoever next holds the write side
+    // must scan. Returns the bias it replaced, or 0.
+    Nanos holdBackFastReaders() noexcept {
+        Nanos seen = bias_.load(std::memory_order_seq_cst);  // [order:writer_wait_check_bias]
+        if (seen <= 0) return 0;
+        if (!bias_.compare_exchange_strong(seen, kHeldBack, std::memory_order_seq_cst)) return 0;  // [order:writer_hold_back]
+        return seen;
+    }
+    // A timed writer that did not get the write side puts back the bias it
+    // held back, unless a writer inside has revoked it since.
+    void giveBackFastReaders(Nanos heldBack) noexcept {
+        if (heldBack <= 0) return;
+        Nanos expected = kHeldBack;
+        bias_.compare_exchange_strong(expected, heldBack, std::memory_order_seq_cst);  // [order:writer_give_back]
+    }
+
+    // Holding the write side: revokes the bias if it is on or held back. On
+    // false (a fast reader stayed past the deadline) the bias is as the call
+    // found it and the write side released.
     // (The analysis cannot follow a release on one branch.)
     template <class ScanDeadline>
-    bool revokedOrLeft(const ScanDeadline& deadline) noexcept SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
-        const Nanos cameBack = bias_.load(std::memory_order_seq_cst);  // [order:writer_try_check_bias]
-        if (cameBack == 0 || revoke(cameBack, deadline)) return true;
+    bool revokedOrLeft(Nanos heldBack, const ScanDeadline& deadline) noexcept
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        const Nanos seen = bias_.load(std::memory_order_seq_cst);  // [order:writer_try_check_bias]
+        if (seen == 0 || revoke(seen, heldBack, deadline)) return true;
         inner_.unlock();
         return false;
     }
 
     // Turns the bias off and waits for every fast reader of this lock to
-    // leave: the writer's half of the store-then-load pair.
+    // leave: the writer's half of the store-then-load pair. `seen` is the
+    // bias as the writer found it holding the write side, `heldBack` what
+    // it replaced while waiting for it, if anything.
     template <class ScanDeadline>
-    bool revoke(Nanos cameBack, const ScanDeadline& deadline) noexcept {
+    bool revoke(Nanos seen, Nanos heldBack, const ScanDeadline& deadline) noexcept {
+        const Nanos cameBack = seen > 0 ? seen : heldBack;  // 0: not known
         bias_.store(0, std::memory_order_seq_cst);  // [order:writer_clear_bias]
         const Nanos started = nanosNow();
         if (!fastReadersLeft(deadline)) {
-            bias_.store(cameBack, std::memory_order_seq_cst);  // [order:writer_restore_bias]
+            const Nanos before = seen == kHeldBack && heldBack > 0 ? heldBack : seen;
+            bias_.store(before, std::memory_order_seq_cst);  // [order:writer_restore_bias]
             return false;
         }
         inhibitBias(cameBack, started, nanosNow());
@@ -446,18 +518,25 @@ private:
             biasReturnsAt_ = 0;
             return;
         }
-        const bool paid = cost < kCostlyRevocationNanos && started - cameBack >= kShortBiasNanos;
-        if (!paid)
-            backOffMicros_ = std::clamp(2 * backOffMicros_, kFirstBackOffMicros, kLongestBackOffMicros);
-        else
-            backOffMicros_ = backOffMicros_ / 2 < kFirstBackOffMicros ? 0 : backOffMicros_ / 2;
-        biasReturnsAt_ = finished + kMultiplier * cost + Nanos{backOffMicros_} * 1'000;
+        const bool costly = cost >= kCostlyRevocationNanos;
+        const bool shortBias = cameBack > 0 && started - cameBack < kShortBiasFactor * cost;
+        shortBiasesInARow_ = shortBias ? static_cast<std::uint16_t>(shortBiasesInARow_ + 1) : 0;
+        if (costly || shortBiasesInARow_ >= kShortBiasesToBackOff) {
+            backOffMillis_ = std::clamp<std::uint16_t>(static_cast<std::uint16_t>(2 * backOffMillis_),
+                                                       kFirstBackOffMillis, kLongestBackOffMillis);
+            shortBiasesInARow_ = 0;
+        } else if (!shortBias) {
+            backOffMillis_ = static_cast<std::uint16_t>(backOffMillis_ / 2);
+        }
+        biasReturnsAt_ = finished + (costly ? kCostlyMultiplier : kMultiplier) * cost + Nanos{backOffMillis_} * 1'000'000;
     }
 
     FairSharedMutex inner_;
-    std::uint32_t backOffMicros_ = 0;  // written and read by writers, holding the write side
-    // 0 while revoked, else the steady-clock nanoseconds when the bias came
-    // back (1 for "since the start").
+    // Written and read by writers, holding the write side.
+    std::uint16_t backOffMillis_ = 0;
+    std::uint16_t shortBiasesInARow_ = 0;
+    // On since (> 0; 1 for "since the start"), off (0) or held back
+    // (kHeldBack): see kHeldBack.
     std::atomic<Nanos> bias_{1};
     Nanos biasReturnsAt_ = 0;  // written by writers, read by slow readers: guarded by inner_
 };

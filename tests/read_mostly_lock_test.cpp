@@ -104,6 +104,7 @@ enum class Start {
     EntryTaken,        // this thread reads a lock with the same entry
     FastReaderInside,  // another thread reads through the fast path
     SlowReaderInside,  // another thread reads through the slow path
+    SlowReaderBiased,  // the same, and the bias has come back since
     WriterInside,      // another thread writes
 };
 enum class Op { LockShared, TryLockShared, TryLockSharedFor, Lock, TryLock, TryLockFor, TryLockUntil };
@@ -125,6 +126,7 @@ const char* name(Start s) {
         case Start::EntryTaken: return "EntryTaken";
         case Start::FastReaderInside: return "FastReaderInside";
         case Start::SlowReaderInside: return "SlowReaderInside";
+        case Start::SlowReaderBiased: return "SlowReaderBiased";
         case Start::WriterInside: return "WriterInside";
     }
     return "?";
@@ -170,6 +172,19 @@ struct SameEntryPair {
     }
 };
 
+// Slow reads on this thread until one has turned the bias back on; the
+// write side must be free for a moment (no writer may be queued).
+void restoreBias(ReadMostlySharedMutex& m) {
+    m.lock_shared();
+    Access::allowBiasNow(m);  // holding the read side, which orders it with the writers
+    m.unlock_shared();
+    for (int i = 0; i < 8 && !Access::biased(m); ++i) {
+        m.lock_shared();
+        m.unlock_shared();
+    }
+    ASSERT_TRUE(Access::biased(m));
+}
+
 class ReadMostlyOperation : public testing::TestWithParam<Case> {};
 
 TEST_P(ReadMostlyOperation, TakesItsPathAndLeavesTheLockAsStated) {
@@ -188,10 +203,12 @@ TEST_P(ReadMostlyOperation, TakesItsPathAndLeavesTheLockAsStated) {
         case Start::EntryTaken: pair.first->lock_shared(); break;
         case Start::FastReaderInside: other = std::make_unique<Holder>(m, Holder::Side::FastRead); break;
         case Start::SlowReaderInside:
+        case Start::SlowReaderBiased:
             m.lock();
             Access::keepBiasOff(m);
             m.unlock();
             other = std::make_unique<Holder>(m, Holder::Side::SlowRead);
+            if (c.start == Start::SlowReaderBiased) restoreBias(m);
             break;
         case Start::WriterInside: other = std::make_unique<Holder>(m, Holder::Side::Write); break;
     }
@@ -244,6 +261,7 @@ INSTANTIATE_TEST_SUITE_P(
         Case{Start::EntryTaken, Op::TryLockSharedFor, Path::Slow, kOn},
         Case{Start::FastReaderInside, Op::LockShared, Path::Fast, kOn},
         Case{Start::SlowReaderInside, Op::LockShared, Path::Slow, kOff},
+        Case{Start::SlowReaderBiased, Op::LockShared, Path::Fast, kOn},
         Case{Start::WriterInside, Op::TryLockShared, Path::None, kOff},
         Case{Start::WriterInside, Op::TryLockSharedFor, Path::None, kOff},
         // Writes: a revocation turns the bias off; a writer that gives up
@@ -257,6 +275,11 @@ INSTANTIATE_TEST_SUITE_P(
         Case{Start::FastReaderInside, Op::TryLockUntil, Path::None, kOn},
         Case{Start::SlowReaderInside, Op::TryLock, Path::None, kOff},
         Case{Start::SlowReaderInside, Op::TryLockFor, Path::None, kOff},
+        // A timed writer holds fast readers back while it waits for the
+        // write side, and gives the bias back when it gives up.
+        Case{Start::SlowReaderBiased, Op::TryLock, Path::None, kOn},
+        Case{Start::SlowReaderBiased, Op::TryLockFor, Path::None, kOn},
+        Case{Start::SlowReaderBiased, Op::TryLockUntil, Path::None, kOn},
         Case{Start::WriterInside, Op::TryLock, Path::None, kOff},
         Case{Start::WriterInside, Op::TryLockFor, Path::None, kOff}),
     [](const testing::TestParamInfo<Case>& info) {
@@ -289,18 +312,61 @@ TEST(ReadMostlyWriter, WaitsUntilTheLastFastReaderLeaves) {
     EXPECT_FALSE(Access::biased(m));
 }
 
+// A writer that waits for the write side, behind a slow-path reader, turns
+// the bias off meanwhile, so that new readers queue behind it; it scans when
+// it gets in, since fast readers may have been inside.
+TEST(ReadMostlyWriter, WaitingForTheWriteSideHoldsFastReadersBack) {
+    ReadMostlySharedMutex m;
+    m.lock();
+    Access::keepBiasOff(m);
+    m.unlock();
+    Holder slow(m, Holder::Side::SlowRead);
+    restoreBias(m);
+    Holder fast(m, Holder::Side::FastRead);
+    ASSERT_EQ(Access::fastReaders(m), 1);
+    std::atomic<bool> entered{false};
+    std::thread writer([&] {
+        m.lock();
+        entered = true;
+        m.unlock();
+    });
+    for (auto limit = std::chrono::steady_clock::now() + kHangLimit;
+         !Access::heldBack(m) && std::chrono::steady_clock::now() < limit;)
+        std::this_thread::yield();
+    ASSERT_TRUE(Access::heldBack(m));
+    // Once the writer has queued for the write side, new readers wait too.
+    bool readersHeldBack = false;
+    for (auto limit = std::chrono::steady_clock::now() + kHangLimit;
+         !readersHeldBack && std::chrono::steady_clock::now() < limit;) {
+        readersHeldBack = !m.try_lock_shared();
+        if (!readersHeldBack) {
+            EXPECT_EQ(Access::fastReaders(m), 1) << "not through the fast path";
+            m.unlock_shared();
+            std::this_thread::yield();
+        }
+    }
+    EXPECT_TRUE(readersHeldBack);
+    slow.letGo();
+    std::this_thread::sleep_for(5ms);
+    EXPECT_FALSE(entered) << "a fast reader is still inside";
+    fast.letGo();
+    writer.join();
+    EXPECT_TRUE(entered);
+    EXPECT_EQ(Access::fastReaders(m), 0);
+}
+
 // A revocation that waited at least 10 us did not pay: the back-off doubles
 // from 1 ms. (The reader holds for 20 ms at least, a lower bound.)
 TEST(ReadMostlyWriter, CostlyRevocationsDoubleTheBackOff) {
     ReadMostlySharedMutex m;
-    for (std::uint32_t expected : {1000u, 2000u, 4000u}) {
+    for (std::uint32_t expected : {1u, 2u, 4u}) {
         m.lock_shared();
         ASSERT_EQ(Access::fastReaders(m), 1);
         std::thread writer([&] { m.lock(); });
         std::this_thread::sleep_for(20ms);
         m.unlock_shared();
         writer.join();
-        EXPECT_EQ(Access::backOffMicros(m), expected);
+        EXPECT_EQ(Access::backOffMillis(m), expected);
         m.unlock();
         // Bring the bias back for the next round.
         m.lock();

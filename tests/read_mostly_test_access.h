@@ -15,7 +15,7 @@ public:
     // Relaxed: a test that watches the lock must not order the threads it
     // watches.
     static bool biased(const ReadMostlySharedMutex& mutex) {
-        return mutex.bias_.load(std::memory_order_relaxed) != 0;
+        return mutex.bias_.load(std::memory_order_relaxed) > 0;
     }
     // The write side of the FairSharedMutex underneath is free: nobody holds
     // the lock through the slow path, nor writes.
@@ -44,12 +44,18 @@ public:
     static std::size_t entryOf(const ReadMostlySharedMutex& mutex) {
         return read_mostly_shared_mutex::entryOf(mutex.address());
     }
+    // The bias held back by a waiting writer.
+    static bool heldBack(const ReadMostlySharedMutex& mutex) {
+        return mutex.bias_.load(std::memory_order_relaxed) == read_mostly_shared_mutex::kHeldBack;
+    }
+    // (The setters below write fields guarded by the write side: call them
+    // holding it.)
     // The bias may come back on the next slow-path read that looks at the
     // clock.
     static void allowBiasNow(ReadMostlySharedMutex& mutex) { mutex.biasReturnsAt_ = 0; }
     // The bias stays off until allowBiasNow.
     static void keepBiasOff(ReadMostlySharedMutex& mutex) { mutex.biasReturnsAt_ = INT64_MAX; }
-    static std::uint32_t backOffMicros(const ReadMostlySharedMutex& mutex) { return mutex.backOffMicros_; }
+    static std::uint32_t backOffMillis(const ReadMostlySharedMutex& mutex) { return mutex.backOffMillis_; }
     static std::uint32_t claimedLines() {
         std::uint32_t claimed = 0;
         for (const auto& flag : read_mostly_shared_mutex::visibleReaders.claimed) claimed += flag.load();
