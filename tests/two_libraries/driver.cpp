@@ -4,9 +4,20 @@
 // (the planted copy) at least one must not.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "side.h"
 
 namespace {
+
+// Locks a failed check left broken: kept, not destroyed (and still
+// reachable, so no leak is reported).
+std::vector<void*> brokenLocks;
+
+bool keepBroken(void* lock) {
+    brokenLocks.push_back(lock);
+    return false;
+}
 
 // A read taken through a's code and released through b's leaves the lock
 // free for a writer.
@@ -14,8 +25,9 @@ bool readInAReleasedInB() {
     void* lock = a_create();
     a_lock_shared(lock);
     b_unlock_shared(lock);
-    if (!a_try_lock(lock)) return false;  // the lock is left broken: not freed
+    if (!a_try_lock(lock)) return keepBroken(lock);
     a_unlock(lock);
+    a_destroy(lock);
     return true;
 }
 
@@ -24,10 +36,11 @@ bool readInAReleasedInB() {
 bool readInAExcludesWriterInB() {
     void* lock = a_create();
     a_lock_shared(lock);
-    if (b_try_lock(lock)) return false;  // both inside: the lock is left as it is
+    if (b_try_lock(lock)) return keepBroken(lock);  // both inside
     a_unlock_shared(lock);
-    if (!b_try_lock(lock)) return false;
+    if (!b_try_lock(lock)) return keepBroken(lock);
     b_unlock(lock);
+    b_destroy(lock);
     return true;
 }
 

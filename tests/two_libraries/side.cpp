@@ -14,6 +14,7 @@ using Lock = TWO_LIBRARIES_LOCK;
 #define TWO_LIBRARIES_UNCHECKED SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis)
 
 TWO_LIBRARIES_EXPORT void* TWO_LIBRARIES_NAME(create)() { return new Lock; }
+TWO_LIBRARIES_EXPORT void TWO_LIBRARIES_NAME(destroy)(void* lock) { delete static_cast<Lock*>(lock); }
 TWO_LIBRARIES_EXPORT TWO_LIBRARIES_UNCHECKED void TWO_LIBRARIES_NAME(lock_shared)(void* lock) {
     static_cast<Lock*>(lock)->lock_shared();
 }

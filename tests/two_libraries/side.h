@@ -5,6 +5,7 @@
 #define TWO_LIBRARIES_DECLARE(side)                      \
     extern "C" {                                         \
     void* side##_create();                               \
+    void side##_destroy(void* lock);                     \
     void side##_lock_shared(void* lock);                 \
     void side##_unlock_shared(void* lock);               \
     bool side##_try_lock(void* lock);                    \
