@@ -337,8 +337,11 @@ public:
     // inside, the bias off.
     void lock() noexcept SPIN_RWLOCK_ACQUIRE() {
         Nanos heldBack = 0;
-        if (!inner_.try_lock()) {
-            heldBack = holdBackFastReaders();
+        const Nanos before = bias_.load(std::memory_order_seq_cst);  // [order:writer_wait_check_bias]
+        // With the bias off, straight to the write side: a failed try costs
+        // a transfer of the contended line.
+        if (before <= 0 || !inner_.try_lock()) {
+            heldBack = holdBackFastReaders(before);
             inner_.lock();
         }
         const Nanos seen = bias_.load(std::memory_order_seq_cst);  // [order:writer_check_bias]
@@ -360,8 +363,9 @@ public:
     [[nodiscard]] bool try_lock_until(const std::chrono::time_point<UserClock, Duration>& deadline)
         SPIN_RWLOCK_TRY_ACQUIRE(true) SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
         const Until<UserClock, Duration> until{deadline};
-        if (inner_.try_lock()) return revokedOrLeft(0, until);
-        const Nanos heldBack = holdBackFastReaders();
+        const Nanos before = bias_.load(std::memory_order_seq_cst);  // [order:writer_timed_check_bias]
+        if (before > 0 && inner_.try_lock()) return revokedOrLeft(0, until);
+        const Nanos heldBack = holdBackFastReaders(before);
         if (inner_.try_lock_until(deadline)) return revokedOrLeft(heldBack, until);
         giveBackFastReaders(heldBack);
         return false;
@@ -448,9 +452,9 @@ private:
     // (as its own writers make them) instead of keeping every core busy while
     // the readers inside the read side wait for one. kHeldBack is not 0:
     // fast readers may still be inside, so whoever next holds the write side
-    // must scan. Returns the bias it replaced, or 0.
-    Nanos holdBackFastReaders() noexcept {
-        Nanos seen = bias_.load(std::memory_order_seq_cst);  // [order:writer_wait_check_bias]
+    // must scan. `seen` is the bias as the writer last loaded it; returns the
+    // bias it replaced, or 0.
+    Nanos holdBackFastReaders(Nanos seen) noexcept {
         if (seen <= 0) return 0;
         if (!bias_.compare_exchange_strong(seen, kHeldBack, std::memory_order_seq_cst)) return 0;  // [order:writer_hold_back]
         return seen;
