@@ -88,7 +88,11 @@
 // Timed writers. One that gives up waiting for the write side puts back the
 // bias it held back, unless a writer inside has revoked it since; one that
 // gives up waiting for fast readers puts back the bias it found, and
-// releases the write side. Either leaves the lock as it was.
+// releases the write side. Either leaves the lock as it was, with one trace
+// two timed writers can leave: one that found the bias held back by the
+// other, which has given up since, puts back kHeldBack, and the bias stays
+// off until the next writer inside revokes it (reads meanwhile take the
+// slow path; the model shows the trace).
 //
 // Contract for callers (the lock checks none of it), as FairSharedMutex's,
 // and also: a read is released by the thread that took it (a fast-path read
@@ -130,7 +134,8 @@
 #define SPIN_RWLOCK_PROCESS_WIDE __attribute__((visibility("default")))
 #endif
 
-// Tests define these to make a run deterministic; both are empty otherwise.
+// A test hook, run in unlock_shared right after a fast-path reader has
+// cleared its entry, where the lock may already be gone; empty otherwise.
 #ifndef SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE
 #define SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE() ((void)0)
 #endif
@@ -298,13 +303,13 @@ Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeou
     return now + std::chrono::ceil<Clock::duration>(timeout);
 }
 
-// The re-biasing policy (see the design note).
 // The bias word: > 0, on since that time (steady-clock nanoseconds); 0,
 // off, and no fast reader inside once the writer inside has scanned;
 // kHeldBack, off, set by a writer waiting for the write side: fast readers
 // may still be inside, and the next writer inside scans.
 inline constexpr Nanos kHeldBack = -1;
 
+// The re-biasing policy (see the design note).
 inline constexpr Nanos kMultiplier = 4;
 // A revocation that waited this long found readers descheduled inside (more
 // threads than cores): the bias stays off far longer, since the next
