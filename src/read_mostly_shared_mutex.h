@@ -5,12 +5,14 @@
 //
 // ReadMostlySharedMutex meets the standard's SharedTimedMutex (std::shared_lock,
 // std::unique_lock, the timed tries). Its constructor is constexpr, it
-// allocates nothing, and it is 24 bytes: the FairSharedMutex (4), the
-// re-biasing policy's back-off and count of short biases (2 + 2), the bias
-// word (8) and the time before which the bias stays off (8). Put it on a
-// cache line of its own if its neighbours are written often: fast readers
-// load the bias word on every entry. Linux only, process-private, as
-// FairSharedMutex.
+// allocates nothing, and it is 128 bytes, two cache lines: one for the bias
+// word (8), which every reader loads and which changes only when the bias
+// turns, and one for the FairSharedMutex (4), the re-biasing policy's
+// back-off and count of short biases (2 + 2) and the time before which the
+// bias stays off (8), which slow readers and writers write. On one line
+// (24 bytes) a slow reader's load of the bias would pull in the line its
+// swap of FairSharedMutex's word then takes again: measured, 10-20 % of the
+// throughput under writes. Linux only, process-private, as FairSharedMutex.
 //
 // The table of visible readers, one per process: 1,024 lines of 64 bytes
 // (64 KB, plus 1 KB of claim flags), one line per thread that has read
@@ -309,6 +311,12 @@ Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeou
 // may still be inside, and the next writer inside scans.
 inline constexpr Nanos kHeldBack = -1;
 
+// A bias a waiting writer held back: what it was, and when.
+struct HeldBias {
+    Nanos bias = 0;
+    Nanos at = 0;
+};
+
 // The re-biasing policy (see the design note).
 inline constexpr Nanos kMultiplier = 4;
 // A revocation that waited this long found readers descheduled inside (more
@@ -332,7 +340,7 @@ inline constexpr std::uint32_t kClockEvery = 8;
 inline constexpr bool kEagerBias = false;
 #endif
 
-class SPIN_RWLOCK_CAPABILITY("mutex") ReadMostlySharedMutex {
+class SPIN_RWLOCK_CAPABILITY("mutex") alignas(kCacheLine) ReadMostlySharedMutex {
 public:
     constexpr ReadMostlySharedMutex() noexcept = default;
     ReadMostlySharedMutex(const ReadMostlySharedMutex&) = delete;
@@ -341,7 +349,7 @@ public:
     // Returns once the caller holds the write side alone: no fast reader
     // inside, the bias off.
     void lock() noexcept SPIN_RWLOCK_ACQUIRE() {
-        Nanos heldBack = 0;
+        HeldBias heldBack;
         const Nanos before = bias_.load(std::memory_order_seq_cst);  // [order:writer_wait_check_bias]
         // With the bias off, straight to the write side: a failed try costs
         // a transfer of the contended line.
@@ -355,7 +363,7 @@ public:
     // Never waits: fails if the write side is taken or a fast reader is
     // inside, leaving the bias as it was.
     [[nodiscard]] bool try_lock() noexcept SPIN_RWLOCK_TRY_ACQUIRE(true) {
-        return inner_.try_lock() && revokedOrLeft(0, AlreadyPassed{});
+        return inner_.try_lock() && revokedOrLeft(HeldBias{}, AlreadyPassed{});
     }
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_for(const std::chrono::duration<Rep, Period>& timeout)
@@ -369,8 +377,8 @@ public:
         SPIN_RWLOCK_TRY_ACQUIRE(true) SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
         const Until<UserClock, Duration> until{deadline};
         const Nanos before = bias_.load(std::memory_order_seq_cst);  // [order:writer_timed_check_bias]
-        if (before > 0 && inner_.try_lock()) return revokedOrLeft(0, until);
-        const Nanos heldBack = holdBackFastReaders(before);
+        if (before > 0 && inner_.try_lock()) return revokedOrLeft(HeldBias{}, until);
+        const HeldBias heldBack = holdBackFastReaders(before);
         if (inner_.try_lock_until(deadline)) return revokedOrLeft(heldBack, until);
         giveBackFastReaders(heldBack);
         return false;
@@ -458,18 +466,18 @@ private:
     // the readers inside the read side wait for one. kHeldBack is not 0:
     // fast readers may still be inside, so whoever next holds the write side
     // must scan. `seen` is the bias as the writer last loaded it; returns the
-    // bias it replaced, or 0.
-    Nanos holdBackFastReaders(Nanos seen) noexcept {
-        if (seen <= 0) return 0;
-        if (!bias_.compare_exchange_strong(seen, kHeldBack, std::memory_order_seq_cst)) return 0;  // [order:writer_hold_back]
-        return seen;
+    // bias it replaced and when, or nothing.
+    HeldBias holdBackFastReaders(Nanos seen) noexcept {
+        if (seen <= 0) return {};
+        if (!bias_.compare_exchange_strong(seen, kHeldBack, std::memory_order_seq_cst)) return {};  // [order:writer_hold_back]
+        return {seen, nanosNow()};
     }
     // A timed writer that did not get the write side puts back the bias it
     // held back, unless a writer inside has revoked it since.
-    void giveBackFastReaders(Nanos heldBack) noexcept {
-        if (heldBack <= 0) return;
+    void giveBackFastReaders(HeldBias heldBack) noexcept {
+        if (heldBack.bias <= 0) return;
         Nanos expected = kHeldBack;
-        bias_.compare_exchange_strong(expected, heldBack, std::memory_order_seq_cst);  // [order:writer_give_back]
+        bias_.compare_exchange_strong(expected, heldBack.bias, std::memory_order_seq_cst);  // [order:writer_give_back]
     }
 
     // Holding the write side: revokes the bias if it is on or held back. On
@@ -477,7 +485,7 @@ private:
     // found it and the write side released.
     // (The analysis cannot follow a release on one branch.)
     template <class ScanDeadline>
-    bool revokedOrLeft(Nanos heldBack, const ScanDeadline& deadline) noexcept
+    bool revokedOrLeft(HeldBias heldBack, const ScanDeadline& deadline) noexcept
         SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
         const Nanos seen = bias_.load(std::memory_order_seq_cst);  // [order:writer_try_check_bias]
         if (seen == 0 || revoke(seen, heldBack, deadline)) return true;
@@ -490,16 +498,15 @@ private:
     // bias as the writer found it holding the write side, `heldBack` what
     // it replaced while waiting for it, if anything.
     template <class ScanDeadline>
-    bool revoke(Nanos seen, Nanos heldBack, const ScanDeadline& deadline) noexcept {
-        const Nanos cameBack = seen > 0 ? seen : heldBack;  // 0: not known
+    bool revoke(Nanos seen, HeldBias heldBack, const ScanDeadline& deadline) noexcept {
         bias_.store(0, std::memory_order_seq_cst);  // [order:writer_clear_bias]
         const Nanos started = nanosNow();
         if (!fastReadersLeft(deadline)) {
-            const Nanos before = seen == kHeldBack && heldBack > 0 ? heldBack : seen;
+            const Nanos before = seen == kHeldBack && heldBack.bias > 0 ? heldBack.bias : seen;
             bias_.store(before, std::memory_order_seq_cst);  // [order:writer_restore_bias]
             return false;
         }
-        inhibitBias(cameBack, started, nanosNow());
+        inhibitBias(seen, heldBack, started, nanosNow());
         return true;
     }
 
@@ -520,15 +527,18 @@ private:
 
     // Sets when the bias may come back: kMultiplier times the revocation's
     // cost, plus the back-off, which doubles after a revocation that did not
-    // pay and halves after one that did.
-    void inhibitBias(Nanos cameBack, Nanos started, Nanos finished) noexcept {
+    // pay and halves after one that did. A bias held back ended when it was
+    // held back; one held back by another writer counts as short.
+    void inhibitBias(Nanos seen, HeldBias heldBack, Nanos started, Nanos finished) noexcept {
         const Nanos cost = finished - started;
         if (kEagerBias) {
             biasReturnsAt_ = 0;
             return;
         }
         const bool costly = cost >= kCostlyRevocationNanos;
-        const bool shortBias = cameBack > 0 && started - cameBack < kShortBiasFactor * cost;
+        const Nanos cameBack = seen > 0 ? seen : heldBack.bias;  // 0: not known
+        const Nanos ended = seen > 0 ? started : heldBack.at;
+        const bool shortBias = cameBack <= 0 || ended - cameBack < kShortBiasFactor * cost;
         shortBiasesInARow_ = shortBias ? static_cast<std::uint16_t>(shortBiasesInARow_ + 1) : 0;
         if (costly || shortBiasesInARow_ >= kShortBiasesToBackOff) {
             backOffMillis_ = std::clamp<std::uint16_t>(static_cast<std::uint16_t>(2 * backOffMillis_),
@@ -540,17 +550,20 @@ private:
         biasReturnsAt_ = finished + (costly ? kCostlyMultiplier : kMultiplier) * cost + Nanos{backOffMillis_} * 1'000'000;
     }
 
-    FairSharedMutex inner_;
+    // On since (> 0; 1 for "since the start"), off (0) or held back
+    // (kHeldBack): see kHeldBack. Loaded by every reader and writer, stored
+    // only when the bias turns: a line of its own, so that loading it does
+    // not pull in the line of FairSharedMutex's word, which every slow
+    // reader and writer then swaps (a second transfer of a contended line).
+    std::atomic<Nanos> bias_{1};
+    alignas(kCacheLine) FairSharedMutex inner_;
     // Written and read by writers, holding the write side.
     std::uint16_t backOffMillis_ = 0;
     std::uint16_t shortBiasesInARow_ = 0;
-    // On since (> 0; 1 for "since the start"), off (0) or held back
-    // (kHeldBack): see kHeldBack.
-    std::atomic<Nanos> bias_{1};
     Nanos biasReturnsAt_ = 0;  // written by writers, read by slow readers: guarded by inner_
 };
 
-static_assert(sizeof(ReadMostlySharedMutex) == 24, "the lock's size as the design note states it");
+static_assert(sizeof(ReadMostlySharedMutex) == 2 * kCacheLine, "the lock's size as the design note states it");
 
 // Scoped guards that clang's -Wthread-safety follows.
 class SPIN_RWLOCK_SCOPED_CAPABILITY ReadMostlyWriteGuard {

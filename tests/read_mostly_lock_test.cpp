@@ -37,7 +37,7 @@ constexpr auto kHangLimit = 30s;
 
 constinit ReadMostlySharedMutex globalMutex;  // constexpr constructor: ready before main
 
-static_assert(sizeof(ReadMostlySharedMutex) == 24);
+static_assert(sizeof(ReadMostlySharedMutex) == 128 && alignof(ReadMostlySharedMutex) == 64);
 static_assert(!std::is_copy_constructible_v<ReadMostlySharedMutex> &&
               !std::is_copy_assignable_v<ReadMostlySharedMutex>);
 static_assert(sizeof(read_mostly_shared_mutex::VisibleReaders) <= 64 * 1024 + 2 * 1024,
