@@ -6,7 +6,7 @@
 // (tbb::queuing_rw_mutex) is used the way its users use it. A lock with only
 // an exclusive side uses it for both; the floor is no lock at all, just the
 // atomic add in and subtract out on one word that every lock whose readers
-// share one word must pay at least.
+// share one word must pay at least; the ceiling is nothing at all.
 //
 // The peers from other libraries are compiled in where CMake found their
 // package (SPIN_RWLOCK_BENCH_TBB, _ABSL, _BOOST); kMissingContenders names
@@ -21,6 +21,7 @@
 #include <shared_mutex>
 
 #include "fair_shared_mutex.h"
+#include "read_mostly_shared_mutex.h"
 #include "spin_rwlock.h"
 
 #ifdef SPIN_RWLOCK_BENCH_TBB
@@ -87,6 +88,9 @@ using StdSharedMutex = StandardShared<std::shared_mutex, kStdSharedMutexName>;
 
 inline constexpr char kFairName[] = "FairSharedMutex";
 using Fair = StandardShared<FairSharedMutex, kFairName>;
+
+inline constexpr char kReadMostlyName[] = "ReadMostlySharedMutex";
+using ReadMostly = StandardShared<ReadMostlySharedMutex, kReadMostlyName>;
 
 // glibc's kinds: the default prefers readers; the writer-preferring kind
 // stops new readers while a writer waits.
@@ -215,6 +219,22 @@ struct alignas(kCacheLine) FetchAddFloor {
     }
 };
 
+// Excludes nobody and writes no shared word on a read: what readers cost
+// with no lock at all, the ceiling that a lock whose readers scale can
+// approach. (A write still updates the block, unguarded.)
+struct alignas(kCacheLine) ReadOnlyCeiling {
+    static constexpr const char* kName = "read_only_ceiling";
+    static constexpr bool kExcludes = false;
+    template <class F>
+    void withReadLock(F&& f) {
+        f();
+    }
+    template <class F>
+    void withWriteLock(F&& f) {
+        f();
+    }
+};
+
 template <class... Lists>
 struct Concat;
 template <class... Locks>
@@ -227,10 +247,13 @@ struct Concat<ContenderList<First...>, ContenderList<Second...>, Rest...> {
 };
 
 // The order of the tables' columns: this project's locks, the baseline, the
-// platform's other locks, the other libraries' locks, the floor.
+// platform's other locks, the other libraries' locks, the floor and the
+// ceiling.
 using AllContenders =
-    typename Concat<ContenderList<SpinRWLock, Fair, StdSharedMutex, PthreadDefault, PthreadPreferWriter, StdMutex>,
-                    TbbContenders, AbslContenders, BoostContenders, ContenderList<FetchAddFloor>>::type;
+    typename Concat<ContenderList<SpinRWLock, Fair, ReadMostly, StdSharedMutex, PthreadDefault, PthreadPreferWriter,
+                                  StdMutex>,
+                    TbbContenders, AbslContenders, BoostContenders,
+                    ContenderList<FetchAddFloor, ReadOnlyCeiling>>::type;
 
 // Why a peer is left out: the build says so where it leaves one out on purpose.
 #ifndef SPIN_RWLOCK_BENCH_TBB_MISSING

@@ -1,0 +1,601 @@
+// read_mostly_shared_mutex.h: a reader-writer lock whose reads scale with the
+// cores while nobody writes: a reader-biased layer over FairSharedMutex, after
+// Dice and Kogan, "BRAVO: Biased Locking for Reader-Writer Locks" (USENIX ATC
+// 2019).
+//
+// ReadMostlySharedMutex meets the standard's SharedTimedMutex (std::shared_lock,
+// std::unique_lock, the timed tries). Its constructor is constexpr, it
+// allocates nothing, and it is 128 bytes, two cache lines: one for the bias
+// word (8), which every reader loads and which changes only when the bias
+// turns, and one for the FairSharedMutex (4), the re-biasing policy's
+// back-off and count of short biases (2 + 2) and the time before which the
+// bias stays off (8), which slow readers and writers write. On one line
+// (24 bytes) a slow reader's load of the bias would pull in the line its
+// swap of FairSharedMutex's word then takes again: measured, 10-20 % of the
+// throughput under writes. Linux only, process-private, as FairSharedMutex.
+//
+// The table of visible readers, one per process: 1,024 lines of 64 bytes
+// (64 KB, plus 1 KB of claim flags), one line per thread that has read
+// through the fast path, each of 8 entries. A thread's entry for a lock is
+// chosen by a hash of the lock's address; it holds the lock's address while
+// the thread holds that lock through the fast path, else 0. A thread claims
+// a line on its first read and returns it when it exits; threads beyond
+// 1,024 at once, and a second read of a lock with the same entry, take
+// FairSharedMutex's read side.
+//
+// The bias word:
+//   > 0        on, since that time (steady-clock nanoseconds; 1 at the start)
+//   0          off; once the writer inside has scanned, no fast reader is in
+//   kHeldBack  off, set by a writer waiting for the write side: fast readers
+//              may still be inside, so the next writer inside scans
+//
+// Reading. While the bias is on, a reader stores the lock's address in its
+// entry, loads the bias again, and if it is still on is inside without
+// having written the lock. Otherwise it clears the entry and takes
+// FairSharedMutex's read side (the slow path). Leaving, a reader whose entry
+// holds the lock clears it, touching only the table (the lock may be
+// destroyed the moment the entry is clear); any other reader releases
+// FairSharedMutex's read side.
+//
+// Writing. A writer takes FairSharedMutex's write side, and if the bias word
+// is not 0 turns it to 0 and waits until no claimed line's entry holds the
+// lock (a revocation: one entry per line ever claimed). A writer that has to
+// wait for the write side first turns a bias that is on to kHeldBack, so
+// that new readers queue in FairSharedMutex behind it, as its own writers
+// make them, instead of keeping every core busy while the slow-path readers
+// inside wait for one. Nobody wakes a revoking writer: it spins with the
+// pause instruction, then yields, then sleeps with a time-out that doubles
+// up to 1 ms, so it sees the last reader leave within 1 ms of it leaving.
+// Readers do not hold it up for ever: new readers find the bias off and
+// queue behind it, so it waits only for the fast readers already inside, as
+// any writer waits for the readers inside. Writers are as fair to each other
+// and to slow readers as FairSharedMutex is.
+//
+// Re-biasing. The bias comes back on a slow-path read (one in kClockEvery,
+// 8, reads the clock), unless held back, once the time set by the last
+// revocation has passed: kMultiplier (4) times what the revocation cost, or
+// kCostlyMultiplier (64) times if it took 10 us or more (readers were
+// descheduled inside, as with more threads than cores: the next one will
+// wait as long), plus a back-off that doubles from 1 ms up to 1 s after a
+// costly revocation or after two biases in a row that lasted less than twice
+// their revocation's cost, and halves after a bias that lasted longer. So a
+// write-heavy load keeps the bias off and costs what FairSharedMutex costs
+// plus a load of the bias word per operation.
+//
+// Memory order. Two store-then-load pairs make the exclusion: a reader
+// stores its entry, then loads the bias [reader_publish, reader_recheck_bias];
+// a writer stores 0 to the bias, then loads the entries [writer_clear_bias,
+// writer_scan_slot]. All four are sequentially consistent, so they lie in one
+// total order: if the reader's load saw the bias on, it came before the
+// writer's store, so the reader's store came before the writer's load and the
+// writer sees the entry and waits. Anything weaker (release stores, acquire
+// loads) lets each side's load pass its own store, as x86's store buffer
+// does: the reader sees the old bias and the writer the old entry, and both
+// are inside. A seq_cst fence between each pair would do as well; a seq_cst
+// store is such a fence on x86. Holding back [writer_hold_back] only keeps
+// new readers out early: a writer enters only after its own clear and scan,
+// which it makes whenever the word is not 0, and kHeldBack is not 0. The
+// other orders: a reader leaves with a release store of 0
+// [reader_unpublish], which the writer's scan acquires, so the reader's
+// reads come before the writer's writes; the bias comes back with a
+// sequentially consistent store [bias_restore] made holding the read side,
+// which a fast reader's recheck acquires, so the fast reader sees what the
+// last writer wrote (a relaxed store would let it in unordered with that
+// writer). The entries a thread reads of its own line are relaxed
+// [reader_own_slot, release_own_slot, exit_own_slot]: only that thread ever
+// stores to its line, so it reads its own last store. Everything else is
+// sequentially consistent. Each access is tagged [order:NAME]; a Relacy
+// model checks the same tags.
+//
+// Timed writers. One that gives up waiting for the write side puts back the
+// bias it held back, unless a writer inside has revoked it since; one that
+// gives up waiting for fast readers puts back the bias it found, and
+// releases the write side. Either leaves the lock as it was, with one trace
+// two timed writers can leave: one that found the bias held back by the
+// other, which has given up since, puts back kHeldBack, and the bias stays
+// off until the next writer inside revokes it (reads meanwhile take the
+// slow path; the model shows the trace).
+//
+// Contract for callers (the lock checks none of it), as FairSharedMutex's,
+// and also: a read is released by the thread that took it (a fast-path read
+// is found in the releasing thread's line). A thread that exits holding a
+// fast-path read keeps the lock read for ever: its line is not returned, and
+// writers of that lock wait for ever (timed ones time out), as they would for
+// any read never released. fork: the child, which has only the forking
+// thread, can use a lock nobody held, and release one the forking thread held
+// for reading; the lines of the parent's other threads stay claimed.
+//
+// Where it loses: a write with the bias on scans one entry per line ever
+// claimed (a cache miss each, about 1 us with 8 threads); the table takes
+// 65 KB whether one lock or none is used; after a write-heavy phase the bias
+// may stay off for up to 1 s, and reads then cost what FairSharedMutex's do.
+#pragma once
+
+#if !defined(__linux__)
+#error "read_mostly_shared_mutex.h builds on FairSharedMutex, which sleeps on a Linux futex"
+#endif
+
+#include <sched.h>
+#include <time.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+
+#include "fair_shared_mutex.h"
+
+// One object per process, even across shared libraries built with
+// -fvisibility=hidden: a writer scanning one table would miss the readers
+// published in another. Exported with default visibility, every library's
+// references bind to one definition (g++ marks it unique, which holds even
+// for a library opened with RTLD_LOCAL; with clang such a library would get
+// its own table).
+#ifndef SPIN_RWLOCK_PROCESS_WIDE
+#define SPIN_RWLOCK_PROCESS_WIDE __attribute__((visibility("default")))
+#endif
+
+// A test hook, run in unlock_shared right after a fast-path reader has
+// cleared its entry, where the lock may already be gone; empty otherwise.
+#ifndef SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE
+#define SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE() ((void)0)
+#endif
+
+class ReadMostlySharedMutexTestAccess;
+
+namespace read_mostly_shared_mutex {
+// A version of the protocol that changes the table or what its entries mean
+// gets a new name here, so two of them in one program fail to link.
+inline namespace protocol_v1 {
+
+using Address = std::uintptr_t;
+
+inline constexpr std::size_t kCacheLine = 64;
+inline constexpr std::size_t kEntriesPerLine = kCacheLine / sizeof(std::atomic<Address>);  // 8
+inline constexpr std::uint32_t kLines = 1024;
+inline constexpr Address kNoReader = 0;
+inline constexpr Address kNeverFree = 1;  // not a lock's address: the entries of noLine
+
+static_assert(std::atomic<Address>::is_always_lock_free);
+static_assert((kEntriesPerLine & (kEntriesPerLine - 1)) == 0, "the entry is the hash's top bits");
+
+struct alignas(kCacheLine) ThreadLine {
+    std::atomic<Address> entries[kEntriesPerLine];
+};
+static_assert(sizeof(ThreadLine) == kCacheLine);
+
+struct VisibleReaders {
+    ThreadLine lines[kLines];
+    std::atomic<bool> claimed[kLines];
+    std::atomic<std::uint32_t> linesInUse;  // lines ever claimed: what a writer scans
+};
+
+SPIN_RWLOCK_PROCESS_WIDE inline VisibleReaders visibleReaders{};
+// The line of a thread that has none: every entry taken, so every read takes
+// the slow path.
+SPIN_RWLOCK_PROCESS_WIDE inline ThreadLine noLine{
+    {{kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}}};
+// This thread's line; null until its first read.
+SPIN_RWLOCK_PROCESS_WIDE inline thread_local ThreadLine* currentLine = nullptr;
+// Slow-path reads since this thread last looked at the clock.
+SPIN_RWLOCK_PROCESS_WIDE inline thread_local std::uint32_t slowReads = 0;
+
+inline std::uint32_t lineIndex(const ThreadLine* line) {
+    return static_cast<std::uint32_t>(line - visibleReaders.lines);
+}
+
+// Returns the thread's line when the thread exits, unless the thread still
+// holds a fast-path read (see the design note): then the line stays claimed,
+// and the read held.
+struct LineReturn {
+    bool armed = false;
+    ~LineReturn() {
+        ThreadLine* line = currentLine;
+        currentLine = &noLine;  // a read from a later destructor takes the slow path
+        if (!armed || line == &noLine || line == nullptr) return;
+        for (const auto& entry : line->entries)
+            if (entry.load(std::memory_order_relaxed) != kNoReader) return;  // [order:exit_own_slot]
+        visibleReaders.claimed[lineIndex(line)].store(false, std::memory_order_seq_cst);  // [order:line_return]
+    }
+};
+SPIN_RWLOCK_PROCESS_WIDE inline thread_local LineReturn lineReturn;
+
+inline void raiseLinesInUse(std::uint32_t atLeast) {
+    std::uint32_t seen = visibleReaders.linesInUse.load(std::memory_order_seq_cst);  // [order:extent_load]
+    auto& linesInUse = visibleReaders.linesInUse;
+    while (seen < atLeast && !linesInUse.compare_exchange_weak(seen, atLeast, std::memory_order_seq_cst)) {  // [order:extent_raise]
+    }
+}
+
+// Claims the first free line, or gives the thread noLine if all are taken.
+// The line counts in linesInUse before the thread publishes in it.
+[[gnu::noinline]] inline ThreadLine* registerThread() noexcept {
+    ThreadLine* line = &noLine;
+    for (std::uint32_t i = 0; i < kLines; ++i) {
+        bool free = false;
+        if (visibleReaders.claimed[i].load(std::memory_order_seq_cst)) continue;  // [order:line_probe]
+        if (visibleReaders.claimed[i].compare_exchange_strong(free, true, std::memory_order_seq_cst)) {  // [order:line_claim]
+            raiseLinesInUse(i + 1);
+            line = &visibleReaders.lines[i];
+            lineReturn.armed = true;
+            break;
+        }
+    }
+    currentLine = line;
+    return line;
+}
+
+inline ThreadLine& threadLine() noexcept {
+    ThreadLine* line = currentLine;
+    return line != nullptr ? *line : *registerThread();
+}
+
+// The entry of a lock within a line: the top bits of a Fibonacci hash.
+inline std::size_t entryOf(Address lock) {
+    constexpr int kEntryBits = 3;
+    static_assert(std::size_t{1} << kEntryBits == kEntriesPerLine);
+    const std::uint64_t wide = lock;
+    return static_cast<std::size_t>((wide * 0x9E3779B97F4A7C15ull) >> (64 - kEntryBits));
+}
+
+inline void cpuPause() {
+#if defined(__x86_64__) || defined(__i386__)
+    __builtin_ia32_pause();
+#elif defined(__aarch64__)
+    asm volatile("yield");
+#endif
+}
+
+using Clock = std::chrono::steady_clock;
+using Nanos = std::int64_t;
+
+inline Nanos nanosNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+}
+
+// How a revoking writer waits for a fast reader to leave: nobody wakes it,
+// so it spins (the reader is probably about to leave), then yields (the
+// reader may need this core), then sleeps, at most 1 ms at a time.
+class ReaderWait {
+public:
+    void pause() {
+        if (round_ < kSpins) {
+            cpuPause();
+        } else if (round_ < kSpins + kYields) {
+            sched_yield();
+        } else {
+            timespec nap{};
+            nap.tv_nsec = sleepNanos_;  // under a second: fits wherever long is narrower
+            nanosleep(&nap, nullptr);
+            sleepNanos_ = std::min<Nanos>(2 * sleepNanos_, kLongestSleepNanos);
+        }
+        ++round_;
+    }
+
+private:
+    static constexpr int kSpins = 64;
+    static constexpr int kYields = 16;
+    static constexpr Nanos kLongestSleepNanos = 1'000'000;
+    int round_ = 0;
+    Nanos sleepNanos_ = 1'000;
+};
+
+// Deadlines for the scan: never, now, or a caller's time point.
+struct Forever {
+    static constexpr bool passed() { return false; }
+};
+struct AlreadyPassed {
+    static constexpr bool passed() { return true; }
+};
+template <class UserClock, class Duration>
+struct Until {
+    const std::chrono::time_point<UserClock, Duration>& when;
+    bool passed() const { return UserClock::now() >= when; }
+};
+
+// Now plus `timeout` on the steady clock, saturated: a timeout too long to
+// add never passes.
+template <class Rep, class Period>
+Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeout) {
+    const Clock::time_point now = Clock::now();
+    if (timeout <= timeout.zero()) return now;
+    if (std::chrono::duration<double>(timeout) >= std::chrono::duration<double>(Clock::time_point::max() - now))
+        return Clock::time_point::max();
+    return now + std::chrono::ceil<Clock::duration>(timeout);
+}
+
+// The bias word: > 0, on since that time (steady-clock nanoseconds); 0,
+// off, and no fast reader inside once the writer inside has scanned;
+// kHeldBack, off, set by a writer waiting for the write side: fast readers
+// may still be inside, and the next writer inside scans.
+inline constexpr Nanos kHeldBack = -1;
+
+// A bias a waiting writer held back: what it was, and when.
+struct HeldBias {
+    Nanos bias = 0;
+    Nanos at = 0;
+};
+
+// The re-biasing policy (see the design note).
+inline constexpr Nanos kMultiplier = 4;
+// A revocation that waited this long found readers descheduled inside (more
+// threads than cores): the bias stays off far longer, since the next
+// revocation will most likely wait as long.
+inline constexpr Nanos kCostlyRevocationNanos = 10'000;
+inline constexpr Nanos kCostlyMultiplier = 64;
+// A bias that lasted less than this many times its revocation's cost was
+// short; two short ones in a row, or one costly one, double the back-off.
+inline constexpr Nanos kShortBiasFactor = 2;
+inline constexpr int kShortBiasesToBackOff = 2;
+inline constexpr std::uint16_t kFirstBackOffMillis = 1;
+inline constexpr std::uint16_t kLongestBackOffMillis = 1'000;
+#ifdef SPIN_RWLOCK_READ_MOSTLY_EAGER_BIAS
+// Tests: the bias comes back on the next slow-path read, so that a stress
+// revokes it as often as it can.
+inline constexpr std::uint32_t kClockEvery = 1;
+inline constexpr bool kEagerBias = true;
+#else
+inline constexpr std::uint32_t kClockEvery = 8;
+inline constexpr bool kEagerBias = false;
+#endif
+
+class SPIN_RWLOCK_CAPABILITY("mutex") alignas(kCacheLine) ReadMostlySharedMutex {
+public:
+    constexpr ReadMostlySharedMutex() noexcept = default;
+    ReadMostlySharedMutex(const ReadMostlySharedMutex&) = delete;
+    ReadMostlySharedMutex& operator=(const ReadMostlySharedMutex&) = delete;
+
+    // Returns once the caller holds the write side alone: no fast reader
+    // inside, the bias off.
+    void lock() noexcept SPIN_RWLOCK_ACQUIRE() {
+        HeldBias heldBack;
+        const Nanos before = bias_.load(std::memory_order_seq_cst);  // [order:writer_wait_check_bias]
+        // With the bias off, straight to the write side: a failed try costs
+        // a transfer of the contended line.
+        if (before <= 0 || !inner_.try_lock()) {
+            heldBack = holdBackFastReaders(before);
+            inner_.lock();
+        }
+        const Nanos seen = bias_.load(std::memory_order_seq_cst);  // [order:writer_check_bias]
+        if (seen != 0) revoke(seen, heldBack, Forever{});
+    }
+    // Never waits: fails if the write side is taken or a fast reader is
+    // inside, leaving the bias as it was.
+    [[nodiscard]] bool try_lock() noexcept SPIN_RWLOCK_TRY_ACQUIRE(true) {
+        return inner_.try_lock() && revokedOrLeft(HeldBias{}, AlreadyPassed{});
+    }
+    template <class Rep, class Period>
+    [[nodiscard]] bool try_lock_for(const std::chrono::duration<Rep, Period>& timeout)
+        SPIN_RWLOCK_TRY_ACQUIRE(true) {
+        return try_lock_until(deadlineAfter(timeout));
+    }
+    // Waits until `deadline` at most, for the write side and then for the
+    // fast readers; on false the bias is as before the call.
+    template <class UserClock, class Duration>
+    [[nodiscard]] bool try_lock_until(const std::chrono::time_point<UserClock, Duration>& deadline)
+        SPIN_RWLOCK_TRY_ACQUIRE(true) SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        const Until<UserClock, Duration> until{deadline};
+        const Nanos before = bias_.load(std::memory_order_seq_cst);  // [order:writer_timed_check_bias]
+        if (before > 0 && inner_.try_lock()) return revokedOrLeft(HeldBias{}, until);
+        const HeldBias heldBack = holdBackFastReaders(before);
+        if (inner_.try_lock_until(deadline)) return revokedOrLeft(heldBack, until);
+        giveBackFastReaders(heldBack);
+        return false;
+    }
+    // The bias stays off: it comes back on a later slow-path read.
+    void unlock() noexcept SPIN_RWLOCK_RELEASE() { inner_.unlock(); }
+
+    // Returns once the caller holds the read side.
+    void lock_shared() noexcept SPIN_RWLOCK_ACQUIRE_SHARED() {
+        if (!tryFastRead()) {
+            inner_.lock_shared();
+            mayRestoreBias();
+        }
+    }
+    [[nodiscard]] bool try_lock_shared() noexcept SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        return tryFastRead() || slowReadEntered(inner_.try_lock_shared());
+    }
+    template <class Rep, class Period>
+    [[nodiscard]] bool try_lock_shared_for(const std::chrono::duration<Rep, Period>& timeout)
+        SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        return try_lock_shared_until(deadlineAfter(timeout));
+    }
+    template <class UserClock, class Duration>
+    [[nodiscard]] bool try_lock_shared_until(const std::chrono::time_point<UserClock, Duration>& deadline)
+        SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        return tryFastRead() || slowReadEntered(inner_.try_lock_shared_until(deadline));
+    }
+    // A fast-path read touches only the thread's own line: once the entry is
+    // clear, a writer may enter and destroy the lock.
+    void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
+        ThreadLine* line = currentLine;
+        const Address me = address();
+        if (line != nullptr) {
+            std::atomic<Address>& entry = line->entries[entryOf(me)];
+            if (entry.load(std::memory_order_relaxed) == me) {  // [order:release_own_slot]
+                entry.store(kNoReader, std::memory_order_release);  // [order:reader_unpublish]
+                SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE();
+                return;
+            }
+        }
+        inner_.unlock_shared();
+    }
+
+private:
+    friend class ::ReadMostlySharedMutexTestAccess;
+
+    Address address() const { return reinterpret_cast<Address>(this); }
+
+    // Publish, then check the bias again: the reader's half of the
+    // store-then-load pair (design note).
+    bool tryFastRead() noexcept {
+        if (bias_.load(std::memory_order_seq_cst) <= 0) return false;  // [order:reader_check_bias]
+        const Address me = address();
+        std::atomic<Address>& entry = threadLine().entries[entryOf(me)];
+        // Only this thread stores a lock's address here.
+        if (entry.load(std::memory_order_relaxed) != kNoReader) return false;  // [order:reader_own_slot]
+        entry.store(me, std::memory_order_seq_cst);  // [order:reader_publish]
+        if (bias_.load(std::memory_order_seq_cst) > 0) return true;  // [order:reader_recheck_bias]
+        // Nothing was read under the entry; release orders it all the same.
+        entry.store(kNoReader, std::memory_order_release);  // [order:reader_retract]
+        return false;
+    }
+
+    bool slowReadEntered(bool entered) noexcept {
+        if (entered) mayRestoreBias();
+        return entered;
+    }
+
+    // Holding the read side, so no writer is inside: turns the bias back on
+    // once the last revocation's inhibition has passed, unless a writer
+    // waiting for the write side has held fast readers back. One slow read
+    // in kClockEvery reads the clock.
+    void mayRestoreBias() noexcept {
+        if (bias_.load(std::memory_order_seq_cst) != 0) return;  // [order:restore_check_bias]
+        if (++slowReads < kClockEvery) return;
+        slowReads = 0;
+        const Nanos now = nanosNow();
+        if (now < biasReturnsAt_) return;
+        bias_.store(std::max<Nanos>(now, 1), std::memory_order_seq_cst);  // [order:bias_restore]
+    }
+
+    // A writer that has to wait for the write side turns a bias that is on
+    // to kHeldBack, so that new readers queue in FairSharedMutex behind it
+    // (as its own writers make them) instead of keeping every core busy while
+    // the readers inside the read side wait for one. kHeldBack is not 0:
+    // fast readers may still be inside, so whoever next holds the write side
+    // must scan. `seen` is the bias as the writer last loaded it; returns the
+    // bias it replaced and when, or nothing.
+    HeldBias holdBackFastReaders(Nanos seen) noexcept {
+        if (seen <= 0) return {};
+        if (!bias_.compare_exchange_strong(seen, kHeldBack, std::memory_order_seq_cst)) return {};  // [order:writer_hold_back]
+        return {seen, nanosNow()};
+    }
+    // A timed writer that did not get the write side puts back the bias it
+    // held back, unless a writer inside has revoked it since.
+    void giveBackFastReaders(HeldBias heldBack) noexcept {
+        if (heldBack.bias <= 0) return;
+        Nanos expected = kHeldBack;
+        bias_.compare_exchange_strong(expected, heldBack.bias, std::memory_order_seq_cst);  // [order:writer_give_back]
+    }
+
+    // Holding the write side: revokes the bias if it is on or held back. On
+    // false (a fast reader stayed past the deadline) the bias is as the call
+    // found it and the write side released.
+    // (The analysis cannot follow a release on one branch.)
+    template <class ScanDeadline>
+    bool revokedOrLeft(HeldBias heldBack, const ScanDeadline& deadline) noexcept
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        const Nanos seen = bias_.load(std::memory_order_seq_cst);  // [order:writer_try_check_bias]
+        if (seen == 0 || revoke(seen, heldBack, deadline)) return true;
+        inner_.unlock();
+        return false;
+    }
+
+    // Turns the bias off and waits for every fast reader of this lock to
+    // leave: the writer's half of the store-then-load pair. `seen` is the
+    // bias as the writer found it holding the write side, `heldBack` what
+    // it replaced while waiting for it, if anything.
+    template <class ScanDeadline>
+    bool revoke(Nanos seen, HeldBias heldBack, const ScanDeadline& deadline) noexcept {
+        bias_.store(0, std::memory_order_seq_cst);  // [order:writer_clear_bias]
+        const Nanos started = nanosNow();
+        if (!fastReadersLeft(deadline)) {
+            const Nanos before = seen == kHeldBack && heldBack.bias > 0 ? heldBack.bias : seen;
+            bias_.store(before, std::memory_order_seq_cst);  // [order:writer_restore_bias]
+            return false;
+        }
+        inhibitBias(seen, heldBack, started, nanosNow());
+        return true;
+    }
+
+    template <class ScanDeadline>
+    bool fastReadersLeft(const ScanDeadline& deadline) const noexcept {
+        const Address me = address();
+        const std::size_t entry = entryOf(me);
+        const std::uint32_t lines = visibleReaders.linesInUse.load(std::memory_order_seq_cst);  // [order:writer_scan_extent]
+        for (std::uint32_t i = 0; i < lines; ++i) {
+            const std::atomic<Address>& slot = visibleReaders.lines[i].entries[entry];
+            for (ReaderWait wait; slot.load(std::memory_order_seq_cst) == me;) {  // [order:writer_scan_slot]
+                if (deadline.passed()) return false;
+                wait.pause();
+            }
+        }
+        return true;
+    }
+
+    // Sets when the bias may come back: kMultiplier times the revocation's
+    // cost, plus the back-off, which doubles after a revocation that did not
+    // pay and halves after one that did. A bias held back ended when it was
+    // held back; one held back by another writer counts as short.
+    void inhibitBias(Nanos seen, HeldBias heldBack, Nanos started, Nanos finished) noexcept {
+        const Nanos cost = finished - started;
+        if (kEagerBias) {
+            biasReturnsAt_ = 0;
+            return;
+        }
+        const bool costly = cost >= kCostlyRevocationNanos;
+        const Nanos cameBack = seen > 0 ? seen : heldBack.bias;  // 0: not known
+        const Nanos ended = seen > 0 ? started : heldBack.at;
+        const bool shortBias = cameBack <= 0 || ended - cameBack < kShortBiasFactor * cost;
+        shortBiasesInARow_ = shortBias ? static_cast<std::uint16_t>(shortBiasesInARow_ + 1) : 0;
+        if (costly || shortBiasesInARow_ >= kShortBiasesToBackOff) {
+            backOffMillis_ = std::clamp<std::uint16_t>(static_cast<std::uint16_t>(2 * backOffMillis_),
+                                                       kFirstBackOffMillis, kLongestBackOffMillis);
+            shortBiasesInARow_ = 0;
+        } else if (!shortBias) {
+            backOffMillis_ = static_cast<std::uint16_t>(backOffMillis_ / 2);
+        }
+        biasReturnsAt_ = finished + (costly ? kCostlyMultiplier : kMultiplier) * cost + Nanos{backOffMillis_} * 1'000'000;
+    }
+
+    // On since (> 0; 1 for "since the start"), off (0) or held back
+    // (kHeldBack): see kHeldBack. Loaded by every reader and writer, stored
+    // only when the bias turns: a line of its own, so that loading it does
+    // not pull in the line of FairSharedMutex's word, which every slow
+    // reader and writer then swaps (a second transfer of a contended line).
+    std::atomic<Nanos> bias_{1};
+    alignas(kCacheLine) FairSharedMutex inner_;
+    // Written and read by writers, holding the write side.
+    std::uint16_t backOffMillis_ = 0;
+    std::uint16_t shortBiasesInARow_ = 0;
+    Nanos biasReturnsAt_ = 0;  // written by writers, read by slow readers: guarded by inner_
+};
+
+static_assert(sizeof(ReadMostlySharedMutex) == 2 * kCacheLine, "the lock's size as the design note states it");
+
+// Scoped guards that clang's -Wthread-safety follows.
+class SPIN_RWLOCK_SCOPED_CAPABILITY ReadMostlyWriteGuard {
+public:
+    explicit ReadMostlyWriteGuard(ReadMostlySharedMutex& mutex) noexcept SPIN_RWLOCK_ACQUIRE(mutex) : mutex_(mutex) {
+        mutex_.lock();
+    }
+    ~ReadMostlyWriteGuard() SPIN_RWLOCK_RELEASE() { mutex_.unlock(); }
+    ReadMostlyWriteGuard(const ReadMostlyWriteGuard&) = delete;
+    ReadMostlyWriteGuard& operator=(const ReadMostlyWriteGuard&) = delete;
+
+private:
+    ReadMostlySharedMutex& mutex_;
+};
+
+class SPIN_RWLOCK_SCOPED_CAPABILITY ReadMostlyReadGuard {
+public:
+    explicit ReadMostlyReadGuard(ReadMostlySharedMutex& mutex) noexcept SPIN_RWLOCK_ACQUIRE_SHARED(mutex)
+        : mutex_(mutex) {
+        mutex_.lock_shared();
+    }
+    ~ReadMostlyReadGuard() SPIN_RWLOCK_RELEASE() { mutex_.unlock_shared(); }
+    ReadMostlyReadGuard(const ReadMostlyReadGuard&) = delete;
+    ReadMostlyReadGuard& operator=(const ReadMostlyReadGuard&) = delete;
+
+private:
+    ReadMostlySharedMutex& mutex_;
+};
+
+}  // namespace protocol_v1
+}  // namespace read_mostly_shared_mutex
+
+using read_mostly_shared_mutex::ReadMostlyReadGuard;
+using read_mostly_shared_mutex::ReadMostlySharedMutex;
+using read_mostly_shared_mutex::ReadMostlyWriteGuard;

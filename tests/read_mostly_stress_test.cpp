@@ -1,0 +1,282 @@
+// Stress tests of ReadMostlySharedMutex: more threads than cores on one lock,
+// started together, a quarter of the calls tries or timed tries.
+//   ReadMostlyStress.ShadowCountsNeverOverlap: shadow counters of who is
+//     inside; a writer sees nobody else, a reader sees no writer.
+//   ReadMostlyStress.PlainDataStaysConsistent: a payload of eight plain words
+//     guarded by the lock alone (no other shared variable is touched between
+//     the start and a worker's last hold), so under ThreadSanitizer every
+//     access must be ordered by the lock itself. Writers set the words one by
+//     one, yielding in between; readers check that they agree and never go
+//     back.
+// Built twice: with the lock's own re-biasing policy, and with the bias
+// coming back on the next slow read (SPIN_RWLOCK_READ_MOSTLY_EAGER_BIAS), so
+// that nearly every write revokes it. tests/CMakeLists.txt also builds the
+// eager one against planted mutants of the header; ReadMostlyPlantedFault
+// runs the plain-data stress of each and expects it to fail. Counts:
+//   READ_MOSTLY_STRESS_THREADS  threads in all (default 4 x cores, 4 to 16)
+//   READ_MOSTLY_STRESS_OPS      calls per thread
+//   READ_MOSTLY_STRESS_TIMEOUT  seconds before a stuck run is ended (60)
+#include <gtest/gtest.h>
+#include <sched.h>
+
+#include <algorithm>
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <latch>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "read_mostly_shared_mutex.h"
+#include "test_environment.h"
+
+// The eager build runs the mutants.
+#if defined(READ_MOSTLY_MUTANT_DIR) && !defined(READ_MOSTLY_STRESS_MUTANT)
+#define READ_MOSTLY_RUNS_MUTANTS 1
+#include "child_run.h"
+#endif
+
+namespace {
+
+using namespace std::chrono_literals;
+
+#ifdef SPIN_RWLOCK_SANITIZED
+constexpr int kDefaultOps = 10000;  // a sanitizer slows every access tenfold or more
+#else
+constexpr int kDefaultOps = 50000;
+#endif
+constexpr int kYieldEvery = 8;  // a holder yields the processor this often
+
+struct Config {
+    int threads = std::clamp(count_from_env("READ_MOSTLY_STRESS_THREADS", 4 * usable_cores()), 4, 16);
+    int writers = std::max(1, threads / 4);
+    int opsPerThread = count_from_env("READ_MOSTLY_STRESS_OPS", kDefaultOps);
+    std::chrono::seconds timeout{count_from_env("READ_MOSTLY_STRESS_TIMEOUT", 60)};
+};
+
+struct Tally {
+    long holds = 0;
+    long writes = 0;
+    long gaveUp = 0;
+    long violations = 0;  // shadow counts overlapped, payload torn or went back
+};
+
+class XorShift {
+public:
+    explicit XorShift(std::uint64_t seed) : state_(seed * 0x9E3779B97F4A7C15ull + 1) {}
+    std::uint64_t next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 7;
+        state_ ^= state_ << 17;
+        return state_;
+    }
+
+private:
+    std::uint64_t state_;
+};
+
+// Most calls wait; the rest try, or wait a little at most.
+bool enterToWrite(ReadMostlySharedMutex& m, XorShift& random) {
+    const auto wait = std::chrono::microseconds(random.next() % 100);
+    switch (random.next() % 8) {
+        case 0: return m.try_lock();
+        case 1: return m.try_lock_for(wait);
+        case 2: return m.try_lock_until(std::chrono::system_clock::now() + wait);
+        default: m.lock(); return true;
+    }
+}
+bool enterToRead(ReadMostlySharedMutex& m, XorShift& random) {
+    const auto wait = std::chrono::microseconds(random.next() % 100);
+    switch (random.next() % 8) {
+        case 0: return m.try_lock_shared();
+        case 1: return m.try_lock_shared_for(wait);
+        case 2: return m.try_lock_shared_until(std::chrono::steady_clock::now() + wait);
+        default: m.lock_shared(); return true;
+    }
+}
+
+void sometimesYield(int iteration) {
+    if (iteration % kYieldEvery == 0) sched_yield();
+}
+
+// Starts `config.threads` workers on a latch, the first `writers` of them
+// writers, and ends the process if they are not done by the time-out (a
+// stuck thread cannot be joined).
+template <class Work>
+std::vector<Tally> runWorkers(const Config& config, Work work) {
+    std::vector<Tally> tallies(config.threads);
+    std::latch start(config.threads);
+    std::atomic<int> finished{0};  // touched by each worker after its last hold
+    std::vector<std::thread> threads;
+    for (int i = 0; i < config.threads; ++i)
+        threads.emplace_back([&, i] {
+            start.arrive_and_wait();
+            XorShift random(static_cast<std::uint64_t>(i) + 1);
+            work(i < config.writers, random, tallies[i]);
+            finished.fetch_add(1);
+        });
+    const auto started = std::chrono::steady_clock::now();
+    while (finished < config.threads) {
+        std::this_thread::sleep_for(10ms);
+        if (std::chrono::steady_clock::now() - started > config.timeout) {
+            std::fprintf(stderr, "read-mostly stress: stuck: %d of %d workers not done\n",
+                         config.threads - finished.load(), config.threads);
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+    }
+    for (auto& t : threads) t.join();
+    return tallies;
+}
+
+Tally sum(const std::vector<Tally>& tallies) {
+    Tally total;
+    for (const Tally& t : tallies) {
+        total.holds += t.holds;
+        total.writes += t.writes;
+        total.gaveUp += t.gaveUp;
+        total.violations += t.violations;
+    }
+    return total;
+}
+
+void report(const char* what, const Config& config, const Tally& t) {
+    if (t.violations != 0) std::fprintf(stderr, "read-mostly stress: violation: %ld in %s\n", t.violations, what);
+    std::printf("%s: %d threads (%d writers), %d calls each: %ld holds (%ld writes), %ld gave up\n", what,
+                config.threads, config.writers, config.opsPerThread, t.holds, t.writes, t.gaveUp);
+}
+
+TEST(ReadMostlyStress, ShadowCountsNeverOverlap) {
+    const Config config;
+    ReadMostlySharedMutex m;
+    std::atomic<int> readersInside{0}, writersInside{0};
+    const Tally t = sum(runWorkers(config, [&](bool writer, XorShift& random, Tally& tally) {
+        for (int i = 0; i < config.opsPerThread; ++i) {
+            if (!(writer ? enterToWrite(m, random) : enterToRead(m, random))) {
+                ++tally.gaveUp;
+                continue;
+            }
+            if (writer) {
+                tally.violations += writersInside.fetch_add(1) != 0;
+                tally.violations += readersInside.load() != 0;
+                sometimesYield(i);
+                tally.violations += readersInside.load() != 0;
+                writersInside.fetch_sub(1);
+                ++tally.writes;
+                m.unlock();
+            } else {
+                readersInside.fetch_add(1);
+                tally.violations += writersInside.load() != 0;
+                sometimesYield(i);
+                tally.violations += writersInside.load() != 0;
+                readersInside.fetch_sub(1);
+                m.unlock_shared();
+            }
+            ++tally.holds;
+        }
+    }));
+    report("shadow counts", config, t);
+    EXPECT_EQ(t.violations, 0);
+    EXPECT_GT(t.writes, 0);
+    EXPECT_TRUE(m.try_lock()) << "free at the end";
+    m.unlock();
+}
+
+TEST(ReadMostlyStress, PlainDataStaysConsistent) {
+#ifdef READ_MOSTLY_STRESS_NOT_PLANTED
+    FAIL() << "the fault was not planted: its pattern no longer matches src/read_mostly_shared_mutex.h";
+#endif
+    const Config config;
+    ReadMostlySharedMutex m;
+    std::array<std::uint64_t, 8> payload{};  // plain data, guarded by m alone
+    auto agrees = [&](std::uint64_t value) {
+        return std::all_of(payload.begin(), payload.end(), [&](std::uint64_t word) { return word == value; });
+    };
+    const Tally t = sum(runWorkers(config, [&](bool writer, XorShift& random, Tally& tally) {
+        std::uint64_t lastSeen = 0;
+        for (int i = 0; i < config.opsPerThread; ++i) {
+            if (!(writer ? enterToWrite(m, random) : enterToRead(m, random))) {
+                ++tally.gaveUp;
+                continue;
+            }
+            const std::uint64_t seen = payload[0];
+            if (writer) {
+                tally.violations += !agrees(seen);
+                for (auto& word : payload) {
+                    word = seen + 1;
+                    sometimesYield(i);
+                }
+                ++tally.writes;
+                m.unlock();
+            } else {
+                sometimesYield(i);
+                tally.violations += !agrees(seen) || seen < lastSeen;
+                lastSeen = seen;
+                m.unlock_shared();
+            }
+            ++tally.holds;
+        }
+    }));
+    report("plain data", config, t);
+    EXPECT_EQ(t.violations, 0);
+    for (const auto word : payload) EXPECT_EQ(word, static_cast<std::uint64_t>(t.writes));
+}
+
+#ifdef READ_MOSTLY_RUNS_MUTANTS
+
+// ---- Planted faults ----
+
+enum class CaughtBy { ThreadSanitizer, Violation };
+
+struct Mutant {
+    const char* name;  // as in tests/CMakeLists.txt
+    CaughtBy caughtBy;
+};
+
+void PrintTo(const Mutant& m, std::ostream* out) { *out << m.name; }
+
+class ReadMostlyPlantedFault : public testing::TestWithParam<Mutant> {};
+
+TEST_P(ReadMostlyPlantedFault, IsCaughtByThePlainDataStress) {
+    const Mutant& mutant = GetParam();
+#ifndef SPIN_RWLOCK_UNDER_TSAN
+    if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
+        GTEST_SKIP() << "a memory order only ThreadSanitizer sees: on x86 both orders are the same instructions";
+#endif
+    const std::string program = std::string(READ_MOSTLY_MUTANT_DIR) + "/read_mostly_stress_" + mutant.name;
+    // A fault shows only when the threads interleave at the wrong moment; a
+    // run on a busy machine may miss it.
+    constexpr int kRuns = 5;
+    for (int run = 1; run <= kRuns; ++run) {
+        const ChildRun child = runChild(program, {"--gtest_filter=ReadMostlyStress.PlainDataStaysConsistent"},
+                                        {"READ_MOSTLY_STRESS_TIMEOUT=30", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"},
+                                        120s);
+        ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
+        ASSERT_FALSE(child.says({"was not planted"})) << child.output;
+        if (child.passed()) continue;
+        const bool byTsan = child.says({"ThreadSanitizer: data race"});
+        const bool byStress = child.says({"read-mostly stress: violation", "read-mostly stress: stuck"});
+        if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
+            EXPECT_TRUE(byTsan) << "failed, but not with a data race:\n" << child.output;
+        else
+            EXPECT_TRUE(byTsan || byStress) << "failed, but not with a violation:\n" << child.output;
+        std::printf("caught in run %d by %s\n", run, byTsan ? "ThreadSanitizer" : "the stress");
+        return;
+    }
+    ADD_FAILURE() << "the planted fault went unnoticed in " << kRuns << " runs";
+}
+
+INSTANTIATE_TEST_SUITE_P(Mutants, ReadMostlyPlantedFault,
+                         testing::Values(Mutant{"no_recheck", CaughtBy::Violation},
+                                         Mutant{"writer_ignores_readers", CaughtBy::Violation},
+                                         Mutant{"bias_restore_relaxed", CaughtBy::ThreadSanitizer},
+                                         Mutant{"unpublish_relaxed", CaughtBy::ThreadSanitizer}),
+                         [](const testing::TestParamInfo<Mutant>& info) { return std::string(info.param.name); });
+
+#endif  // READ_MOSTLY_RUNS_MUTANTS
+
+}  // namespace

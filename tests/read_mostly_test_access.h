@@ -1,0 +1,84 @@
+// read_mostly_test_access.h: what the tests read and set of a
+// ReadMostlySharedMutex and of the table of visible readers.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+#include "read_mostly_shared_mutex.h"
+
+class ReadMostlySharedMutexTestAccess {
+public:
+    using Address = read_mostly_shared_mutex::Address;
+
+    // Relaxed: a test that watches the lock must not order the threads it
+    // watches.
+    static bool biased(const ReadMostlySharedMutex& mutex) {
+        return mutex.bias_.load(std::memory_order_relaxed) > 0;
+    }
+    // The write side of the FairSharedMutex underneath is free: nobody holds
+    // the lock through the slow path, nor writes.
+    static bool innerFree(ReadMostlySharedMutex& mutex) {
+        if (!mutex.inner_.try_lock()) return false;
+        mutex.inner_.unlock();
+        return true;
+    }
+    // Some reader holds the read side underneath (a slow-path read).
+    static bool innerReadHeld(ReadMostlySharedMutex& mutex) {
+        if (innerFree(mutex)) return false;
+        if (!mutex.inner_.try_lock_shared()) return false;  // a writer, then
+        mutex.inner_.unlock_shared();
+        return true;
+    }
+    // Readers inside through the fast path: entries of the table that hold
+    // the lock's address.
+    static int fastReaders(const ReadMostlySharedMutex& mutex) {
+        auto& table = read_mostly_shared_mutex::visibleReaders;
+        const Address me = mutex.address();
+        const std::size_t entry = read_mostly_shared_mutex::entryOf(me);
+        int found = 0;
+        for (const auto& line : table.lines) found += line.entries[entry].load(std::memory_order_relaxed) == me;
+        return found;
+    }
+    static std::size_t entryOf(const ReadMostlySharedMutex& mutex) {
+        return read_mostly_shared_mutex::entryOf(mutex.address());
+    }
+    // The bias held back by a waiting writer.
+    static bool heldBack(const ReadMostlySharedMutex& mutex) {
+        return mutex.bias_.load(std::memory_order_relaxed) == read_mostly_shared_mutex::kHeldBack;
+    }
+    // (The setters below write fields guarded by the write side: call them
+    // holding it.)
+    // The bias may come back on the next slow-path read that looks at the
+    // clock.
+    static void allowBiasNow(ReadMostlySharedMutex& mutex) { mutex.biasReturnsAt_ = 0; }
+    // The bias stays off until allowBiasNow.
+    static void keepBiasOff(ReadMostlySharedMutex& mutex) { mutex.biasReturnsAt_ = INT64_MAX; }
+    static std::uint32_t backOffMillis(const ReadMostlySharedMutex& mutex) { return mutex.backOffMillis_; }
+    static std::uint32_t claimedLines() {
+        std::uint32_t claimed = 0;
+        for (const auto& flag : read_mostly_shared_mutex::visibleReaders.claimed) claimed += flag.load();
+        return claimed;
+    }
+
+    // Claims every free line of the table, as threads would; returns them.
+    static std::vector<std::uint32_t> claimFreeLines() {
+        std::vector<std::uint32_t> claimed;
+        auto& table = read_mostly_shared_mutex::visibleReaders;
+        for (std::uint32_t i = 0; i < read_mostly_shared_mutex::kLines; ++i) {
+            bool free = false;
+            if (table.claimed[i].compare_exchange_strong(free, true)) claimed.push_back(i);
+        }
+        return claimed;
+    }
+    static void returnLines(const std::vector<std::uint32_t>& lines) {
+        for (std::uint32_t i : lines) read_mostly_shared_mutex::visibleReaders.claimed[i].store(false);
+    }
+    // This thread has a line of its own (not yet registered counts as none).
+    static bool threadHasLine() {
+        auto* line = read_mostly_shared_mutex::currentLine;
+        return line != nullptr && line != &read_mostly_shared_mutex::noLine;
+    }
+    static std::uint32_t linesInUse() { return read_mostly_shared_mutex::visibleReaders.linesInUse.load(); }
+};
