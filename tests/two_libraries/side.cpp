@@ -21,6 +21,9 @@ TWO_LIBRARIES_EXPORT TWO_LIBRARIES_UNCHECKED void TWO_LIBRARIES_NAME(lock_shared
 TWO_LIBRARIES_EXPORT TWO_LIBRARIES_UNCHECKED void TWO_LIBRARIES_NAME(unlock_shared)(void* lock) {
     static_cast<Lock*>(lock)->unlock_shared();
 }
+TWO_LIBRARIES_EXPORT TWO_LIBRARIES_UNCHECKED void TWO_LIBRARIES_NAME(lock)(void* lock) {
+    static_cast<Lock*>(lock)->lock();
+}
 TWO_LIBRARIES_EXPORT TWO_LIBRARIES_UNCHECKED bool TWO_LIBRARIES_NAME(try_lock)(void* lock) {
     return static_cast<Lock*>(lock)->try_lock();
 }

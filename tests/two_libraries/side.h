@@ -8,6 +8,7 @@
     void side##_destroy(void* lock);                     \
     void side##_lock_shared(void* lock);                 \
     void side##_unlock_shared(void* lock);               \
+    void side##_lock(void* lock);                        \
     bool side##_try_lock(void* lock);                    \
     void side##_unlock(void* lock);                      \
     }
