@@ -377,7 +377,10 @@ TEST_F(LongRecording, ReplaysWithinTheBound) {
         recording += stamp + line.substr(line.find(' ')) + "\n";
     }
     write_file(scratch_ / "long.txt", recording);
-    const ToolRun run = run_tool({"--quiet", "--replay", scratch_ / "long.txt"});
+    // Linear, it takes about 10 s in a ThreadSanitizer Debug build on a
+    // quiet machine, about 1 s in a plain one; quadratic, it took minutes.
+    constexpr double kLongBoundMs = 90000;
+    const ToolRun run = run_tool({"--quiet", "--replay", scratch_ / "long.txt"}, kLongBoundMs);
     EXPECT_EQ(run.status, 1) << run.err;
     EXPECT_NE(run.out.find("Timeline of " + (scratch_ / "long.txt").string() + ": 200000 lines"), std::string::npos);
 }
