@@ -26,14 +26,40 @@
  *   a reload changes only the local `seen`, and the last one before the time
  *   checks can come at any point of the run. sched_yield() at a limit is a
  *   reload.
- *   The futex. `sleeping[pid]` is the bitset a process sleeps with (0: it is
- *   not in the kernel). futexWait compares the word with the expected value
- *   and returns at once if it differs, else the process blocks until a wake-up
- *   with its bitset picks it (wake one: any one sleeper of that kind, chosen
- *   nondeterministically; wake all) or its time-out fires; after it returns it
+ *   The wait table. Every lock of the model hashes to one slot, which holds
+ *   per kind of sleeper (queued readers, queued writers, writers outside a
+ *   closed queue) a count of sleepers, sleepers[kind], and a count of
+ *   wake-ups, the futex word. A sleeper (the C++ class Sleeper) counts itself
+ *   (one step), takes its ticket, a load of the count of wake-ups (one step),
+ *   looks at its lock's word a last time (lastLookBeforeSleep: a swap that
+ *   raises the parked bit, or a load that must see `seen`; for a writer
+ *   outside a closed queue, a load that must see the queue closed), sleeps,
+ *   and takes itself out of the count (one step, where the sleep ends). A
+ *   waker (wakeAll) changes the word, then looks at the count of sleepers of
+ *   the kind (one step); if it is not 0 it adds to the count of wake-ups
+ *   (one step) and wakes every sleeper of that kind in the slot, of either
+ *   lock (one step). The count of wake-ups is kept as what the futex compares
+ *   it for: per process, the kind of the ticket it holds (ticket[pid]) and
+ *   whether a wake-up has added to that count since (moved[pid]); a wrap of
+ *   the 32-bit count all the way round between a ticket and its sleep is not
+ *   modelled. The fence in wakeAll is no step of its own: every step of the
+ *   model is sequentially consistent, so a waker that skips it cannot be
+ *   shown here (that check is the C++ memory model's: Relacy).
+ *   Sitting out (Restriction): a waiter that would queue behind another sits
+ *   out, a sleep that no release ends: in the model a delay, then a reload.
+ *   restriction.sitsOut() answers true or false while the waiter is not yet
+ *   entitled and false once it is, and a waiter sits out at most once per
+ *   call before it is entitled (more sit-outs add only reloads, which no
+ *   other process can tell); a timed caller may find its deadline passed
+ *   when it is back, and returns false without a trace.
+ *   The futex. `sleeping[pid]` is the kind of sleeper a process is in the
+ *   kernel as (0: it is not there). futexWait compares the count of
+ *   wake-ups with the ticket and returns at once if it differs, else the
+ *   process blocks until a wake-up of its kind (of any lock in the slot)
+ *   or its time-out; after it returns it takes itself out of the count and
  *   loads the word, as the C++ code does. -DSPURIOUS lets a sleeper also
- *   return for no reason (safety runs only: in a liveness run it would hide a
- *   lost wake-up).
+ *   return for no reason (safety runs only: in a liveness run it would hide
+ *   a lost wake-up).
  *   Time. The clock is not modelled; each check of it is a nondeterministic
  *   answer. The caller's deadline (processes started as timed) may pass at any
  *   check, and a sleep may end by its time-out whenever it has one: at the
@@ -44,25 +70,28 @@
  *   any check, answers false at most PATIENCE_TICKS times per wait, and
  *   answers true at the first check after a time-out at the patience. So a
  *   waiter that keeps waiting runs out of patience, as it does in time.
- *   Memory order. Steps are sequentially consistent; the README says why that
- *   is enough for the orders the C++ code asks for.
+ *   Memory order. Steps are sequentially consistent; docs/testing.md says
+ *   what that leaves to the orders the C++ code asks for.
  *   Limits. With 3 readers and 2 writers no count comes near its limit, so the
  *   branches that wait for room are left out; -DSMALL_LIMITS lowers every
  *   limit to 1 (the fields keep their widths) and puts them in.
  *
  * Configurations: NREADERS (1 to 4) and NWRITERS (1 or 2), TIMED_READERS and
  * TIMED_WRITERS (how many of them make timed calls), PATIENCE_TICKS and
- * TIMED_PATIENCE_TICKS. Code that a configuration cannot run is left out by
+ * TIMED_PATIENCE_TICKS, NLOCKS (2: two locks in one slot, a reader and a
+ * writer each). Code that a configuration cannot run is left out by
  * #if (the give-ups without timed callers, the closed-out wait with one
  * writer, ...), so that pan's list of unreached code is empty in every
  * configuration the tests run: anything left in it is a fault. Where a
  * wake-up call is left out, an assertion says that the release owes none.
  *
  * Ghosts, updated in the same step as the access that changes what they
- * describe: who is inside, who is queued (where[pid], and the counts), who
- * sleeps on the futex, how many releases are between their change of the
- * word and their last wake-up (in_flight), and counters for the bounds of the
- * policy. Every step that changes the word or a ghost asserts check_word().
+ * describe: who is inside, who is queued (where[pid], and the counts, per
+ * lock), who sleeps in the kernel, how many releases of each lock are
+ * between their change of the word and the end of their wakeAll (owed), and
+ * counters for the bounds of the policy. Every step that changes a word or a
+ * ghost asserts check_word(), among it that no wake-up is lost: no sleeper
+ * that could go on unless a release of its lock still owes a wake-up.
  *
  * Planted faults (each must make its check fail; model/CMakeLists.txt keeps
  * each as a test that expects the failure):
@@ -77,6 +106,11 @@
  *   -DPLANTED_READER_MASK_WITHOUT_FLAGS     readerMayEnter's one comparison masks
  *                                           the readers field only: new readers
  *                                           ignore readers-yield and writers-closed
+ *   -DPLANTED_WAKE_ONE                      a waker wakes one sleeper of the kind
+ *                                           (FUTEX_WAKE 1), which may be the
+ *                                           other lock's: the two-lock run
+ *   -DPLANTED_COUNTED_AFTER_LAST_LOOK       a queued writer counts itself among
+ *                                           the sleepers after its last look
  * and one that must not break the writers' liveness:
  *   -DPLANTED_READER_IGNORES_YIELD          new readers ignore readers-yield (a
  *                                           writer out of patience still closes
@@ -562,7 +596,7 @@ inline futex_wake_one(woken_kind) {
 
 /* wakeAll(slot, kind), called with `owing` set: the fence, then the look at
  * the count of sleepers (SPIN's steps are sequentially consistent, so the
- * fence is no step of its own; see the README); with none, nothing is owed
+ * fence is no step of its own; see the top of this file); with none, nothing is owed
  * any more. Else the count of wake-ups goes up and the kernel wakes. */
 inline wakeAll(kind, owing) {
     atomic {
@@ -792,14 +826,19 @@ queued_loop:
           /* Spun in vain: readers are asked to let us in next, also when a
            * writer is inside. Counted and holding a ticket, the last look
            * at the word: lastLookBeforeSleep(seen, sleeping). */
+#ifndef PLANTED_COUNTED_AFTER_LAST_LOOK
           sleeper_counts_itself(QUEUED_WRITER);
+#define WRITER_LOOKED_IN_VAIN writer_looked_in_vain
+#else
+#define WRITER_LOOKED_IN_VAIN queued_loop   /* not counted yet */
+#endif
           if
           :: sleepingWord(seen) != seen ->
              atomic {
                  STEP;
                  if
                  :: word == seen -> word = sleepingWord(seen); check_word()
-                 :: else -> seen = word; LOST; goto writer_looked_in_vain
+                 :: else -> seen = word; LOST; goto WRITER_LOOKED_IN_VAIN
                  fi
              }
           :: else ->
@@ -807,10 +846,13 @@ queued_loop:
                  STEP;
                  if
                  :: word == seen
-                 :: else -> seen = word; LOST; goto writer_looked_in_vain
+                 :: else -> seen = word; LOST; goto WRITER_LOOKED_IN_VAIN
                  fi
              }
           fi;
+#ifdef PLANTED_COUNTED_AFTER_LAST_LOOK
+          sleeper_counts_itself(QUEUED_WRITER);
+#endif
           sleepAsQueuedWriter();
           atomic { STEP; seen = word }
        fi
