@@ -29,7 +29,7 @@ runs=(
   "reader_enters_two_locks|no error|$two_locks|$liveness|-a -f -N reader_enters -m20000000 -w27"
   "safety_2r1w_timed_patient|no error|-DNREADERS=2 -DNWRITERS=1 -DTIMED_READERS=1 -DTIMED_WRITERS=0|$safety|-m50000000 -w27"
   "safety_1r2w_timed_patient|no error|-DNREADERS=1 -DNWRITERS=2 -DTIMED_READERS=0 -DTIMED_WRITERS=1|$safety|-m50000000 -w27"
-  "safety_2r1w_spins|no error|-DNREADERS=2 -DNWRITERS=1 $untimed -DSPINS=1 -DPATIENCE_TICKS=0|$safety|-m20000000 -w26"
+  "safety_2r1w_spins|no error|-DNREADERS=2 -DNWRITERS=1 $untimed -DSPINS=1 -DPATIENCE_TICKS=0 -DSPURIOUS|$safety|-m20000000 -w26"
   "safety_2r2w_ma|no error|-DNREADERS=2 -DNWRITERS=2 $untimed -DPATIENCE_TICKS=0|-DMA=116 -DMEMLIM=$memlim -DSAFETY -DNOCLAIM|-m30000000"
   "bitstate_2r2w|no error in a partial search|-DNREADERS=2 -DNWRITERS=2|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE|-m10000000 -w33"
 )
