@@ -73,8 +73,9 @@ elif [[ $expect == unreached:* ]]; then
 else
   grep -qF "$expect" pan.out || { echo "FAIL: SPIN did not report: $expect" >&2; exit 1; }
   spin "${spin_args[@]}" -t -p -g model.pml 2>&1 | awk -v model=model.pml -f "$explain" >trail.txt
-  # (awk, not sed | head: head's early exit would fail the pipe.)
-  if grep -q 'repeats for ever' trail.txt; then awk '/repeats for ever/ { on = 1 } on && n++ < 60' trail.txt
+  # awk, not head: head leaves early, and the writer's SIGPIPE would fail the
+  # check under pipefail whenever it lost that race.
+  if grep -q 'repeats for ever' trail.txt; then awk '/repeats for ever/ { on = 1 } on && shown++ < 60' trail.txt
   else tail -n 40 trail.txt; fi
   echo "PASS: SPIN reported: $expect"
 fi

@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# check_fair_long.sh [NAME...]: the checks of fair_shared_mutex.pml that are
-# too big for the test command: liveness with two readers or two writers
-# (one of them fails: a writer that arrives while the writer queue is closed
-# can be kept out for ever, as the header says), the patient timed callers,
-# a spin reload put back, two locks in one slot under liveness, and 2
-# readers with 2 writers: an exhaustive search with the minimized automaton
-# (-DMA, slow but small), and a bitstate search that covers part of it. With
-# no NAME it runs them all, one after another. Each works in
-# build/model-long/NAME. MEMLIM (megabytes, default 16384) bounds each
-# search; one that does not fit fails, saying so (its pan.out tells how far
-# it got).
+# check_fair_long.sh [--list] [--help] [NAME...]
+#
+# The checks of fair_shared_mutex.pml that are too big for the test command:
+# liveness with two readers or two writers (one of them fails, as it must: a
+# writer that arrives while the writer queue is closed can be kept out for
+# ever, as the header says), the patient timed callers, a spin reload put
+# back, two locks in one slot under liveness, and 2 readers with 2 writers:
+# an exhaustive search with the minimized automaton (-DMA, slow but small)
+# and a bitstate search that covers part of it. With no NAME it runs them
+# all, one after another. Each works in build/model-long/NAME (OUT sets the
+# folder).
+#
+#   --list       the runs' names, one a line
+#   -h, --help   show this and exit
+#
+# MEMLIM (megabytes, default 16384) bounds each search; one that does not fit
+# fails, saying so (its pan.out tells how far it got). Exit status: 0 every
+# run passed, 1 a run failed, 2 a bad option or a name that is not a run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 out=${OUT:-$here/../build/model-long}
@@ -34,7 +41,21 @@ runs=(
   "bitstate_2r2w|no error in a partial search|-DNREADERS=2 -DNWRITERS=2|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE|-m10000000 -w33"
 )
 
-selected=("$@")
+die_usage() { echo "check_fair_long.sh: $1 (try --help)" >&2; exit 2; }
+names() { local run; for run in "${runs[@]}"; do echo "${run%%|*}"; done; }
+
+selected=()
+for argument; do
+  case $argument in
+    -h|--help) sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; exit 0 ;;
+    --list) names; exit 0 ;;
+    -*) die_usage "unknown option $argument" ;;
+    *) names | grep -qxF -- "$argument" || die_usage "no run $argument (the runs: $(names | xargs))"
+       selected+=("$argument") ;;
+  esac
+done
+[[ $memlim =~ ^[1-9][0-9]*$ ]] || die_usage "MEMLIM must be a number of megabytes, not $memlim"
+
 status=0
 for run in "${runs[@]}"; do
   IFS='|' read -r name expect spin_args cc_args pan_args <<<"$run"
