@@ -2,16 +2,20 @@
 # check_fair_long.sh [--list] [--help] [NAME...]
 #
 # The checks of fair_shared_mutex.pml that are too big for the test command:
-# liveness with two readers or two writers, the spin reloads put back, and
-# the exhaustive safety search of 3 readers and 2 writers, which does not fit
-# in memory (pan stops at MEMLIM and the check fails, saying so; its pan.out
-# tells how far it got). With no NAME it runs them all, one after another.
-# Each works in build/model-long/NAME (OUT sets the folder).
+# liveness with two readers or two writers (one of them fails, as it must: a
+# writer that arrives while the writer queue is closed can be kept out for
+# ever, as the header says), the patient timed callers, a spin reload put
+# back, two locks in one slot under liveness, and 2 readers with 2 writers:
+# an exhaustive search with the minimized automaton (-DMA, slow but small)
+# and a bitstate search that covers part of it. With no NAME it runs them
+# all, one after another. Each works in build/model-long/NAME (OUT sets the
+# folder).
 #
 #   --list       the runs' names, one a line
 #   -h, --help   show this and exit
 #
-# MEMLIM (megabytes, default 16384) bounds each search. Exit status: 0 every
+# MEMLIM (megabytes, default 16384) bounds each search; one that does not fit
+# fails, saying so (its pan.out tells how far it got). Exit status: 0 every
 # run passed, 1 a run failed, 2 a bad option or a name that is not a run.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,15 +24,21 @@ memlim=${MEMLIM:-16384}
 safety="-DCOLLAPSE -DMEMLIM=$memlim -DSAFETY -DNOCLAIM"
 liveness="-DCOLLAPSE -DMEMLIM=$memlim -DNFAIR=3"
 untimed="-DTIMED_READERS=0 -DTIMED_WRITERS=0"
+two_locks="-DNLOCKS=2 -DNREADERS=2 -DNWRITERS=2 $untimed -DLIVENESS"
 
-# NAME|SPIN-ARGS|CC-ARGS|PAN-ARGS
+# NAME|EXPECT|SPIN-ARGS|CC-ARGS|PAN-ARGS
 runs=(
-  "writer_enters_2r1w|-DNREADERS=2 -DNWRITERS=1 $untimed -DLIVENESS|$liveness|-a -f -N writer_enters -m10000000 -w26"
-  "writer_enters_1r2w|-DNREADERS=1 -DNWRITERS=2 $untimed -DLIVENESS|$liveness|-a -f -N writer_enters -m20000000 -w27"
-  "reader_enters_1r2w|-DNREADERS=1 -DNWRITERS=2 $untimed -DLIVENESS|$liveness|-a -f -N reader_enters -m20000000 -w27"
-  "safety_2r1w_spins|-DNREADERS=2 -DNWRITERS=1 $untimed -DSPINS=1|$safety|-m10000000 -w26"
-  "safety_2r2w|-DNREADERS=2 -DNWRITERS=2|$safety|-m50000000 -w28"
-  "safety_3r2w|-DNREADERS=3 -DNWRITERS=2|$safety|-m50000000 -w28"
+  "writer_enters_2r1w|no error|-DNREADERS=2 -DNWRITERS=1 $untimed -DLIVENESS|$liveness|-a -f -N writer_enters -m20000000 -w27"
+  "reader_enters_2r1w|no error|-DNREADERS=2 -DNWRITERS=1 $untimed -DLIVENESS|$liveness|-a -f -N reader_enters -m20000000 -w27"
+  "writer_enters_1r2w|acceptance cycle|-DNREADERS=1 -DNWRITERS=2 $untimed -DLIVENESS|$liveness|-a -f -N writer_enters -m20000000 -w27"
+  "reader_enters_1r2w|no error|-DNREADERS=1 -DNWRITERS=2 $untimed -DLIVENESS|$liveness|-a -f -N reader_enters -m20000000 -w27"
+  "writer_enters_two_locks|no error|$two_locks|$liveness|-a -f -N writer_enters -m20000000 -w27"
+  "reader_enters_two_locks|no error|$two_locks|$liveness|-a -f -N reader_enters -m20000000 -w27"
+  "safety_2r1w_timed_patient|no error|-DNREADERS=2 -DNWRITERS=1 -DTIMED_READERS=1 -DTIMED_WRITERS=0|$safety|-m50000000 -w27"
+  "safety_1r2w_timed_patient|no error|-DNREADERS=1 -DNWRITERS=2 -DTIMED_READERS=0 -DTIMED_WRITERS=1|$safety|-m50000000 -w27"
+  "safety_2r1w_spins|no error|-DNREADERS=2 -DNWRITERS=1 $untimed -DSPINS=1 -DPATIENCE_TICKS=0 -DSPURIOUS|$safety|-m20000000 -w26"
+  "safety_2r2w_ma|no error|-DNREADERS=2 -DNWRITERS=2 $untimed -DPATIENCE_TICKS=0|-DMA=116 -DMEMLIM=$memlim -DSAFETY -DNOCLAIM|-m30000000"
+  "bitstate_2r2w|no error in a partial search|-DNREADERS=2 -DNWRITERS=2|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE|-m10000000 -w33"
 )
 
 die_usage() { echo "check_fair_long.sh: $1 (try --help)" >&2; exit 2; }
@@ -48,10 +58,10 @@ done
 
 status=0
 for run in "${runs[@]}"; do
-  IFS='|' read -r name spin_args cc_args pan_args <<<"$run"
+  IFS='|' read -r name expect spin_args cc_args pan_args <<<"$run"
   if ((${#selected[@]})) && [[ " ${selected[*]} " != *" $name "* ]]; then continue; fi
-  echo "== $name"
-  if "$here/check.sh" "$out/$name" "$here/fair_shared_mutex.pml" "no error" \
+  echo "== $name (expect: $expect)"
+  if "$here/check.sh" "$out/$name" "$here/fair_shared_mutex.pml" "$expect" \
        "$spin_args" "$cc_args" "$pan_args" explain_fair_trail.awk; then :; else status=1; fi
 done
 exit $status

@@ -1,6 +1,7 @@
 # Turns the output of `spin -t -p -g` on fair_shared_mutex.pml into one line
 # per step of the C++ code: who moved, the model's source line, and the word
-# afterwards with its fields named. Ghost updates and assertions are left out.
+# afterwards with its fields named (with two locks, the word of lock 1 as
+# "lock 1: ..." when it changes). Ghost updates and assertions are left out.
 # Usage: awk -v model=fair_shared_mutex.pml -f explain_fair_trail.awk
 #
 # The word's fields (bit 0 lowest), as in src/fair_shared_mutex.h.
@@ -25,24 +26,27 @@ function flush() {
     if (pending != "") {
         text = src[pending_line]
         if (length(text) > 78) text = substr(text, 1, 75) "..."
-        printf "  %-9s %-78s | %s\n", actor, text, (word == last_word ? "" : word_name(word))
-        last_word = word
+        shown = word == last_word ? "" : word_name(word)
+        if (word1 != last_word1) shown = shown (shown == "" ? "" : "; ") "lock 1: " word_name(word1)
+        printf "  %-9s %-78s | %s\n", actor, text, shown
+        last_word = word; last_word1 = word1
     }
     pending = ""
 }
 BEGIN {
     n = 0
     while ((getline line < model) > 0) src[++n] = trim(line)
-    word = 0; last_word = 0
+    word = 0; last_word = 0; word1 = 0; last_word1 = 0
 }
 /START OF CYCLE/ { flush(); print "  ---- from here the run repeats for ever ----"; next }
-/^[ \t]+word = -?[0-9]+$/ { word = $3 + 0; next }
+/^[ \t]+lockword\[0\] = -?[0-9]+$/ { word = $3 + 0; next }
+/^[ \t]+lockword\[1\] = -?[0-9]+$/ { word1 = $3 + 0; next }
 /proc +[0-9]+ \((reader|writer)/ {
     match($0, /proc +[0-9]+/); pid = substr($0, RSTART + 5, RLENGTH - 5) + 0
     kind = ($0 ~ /\(reader/) ? "reader" : "writer"
     match($0, /\.pml:[0-9]+/); ln = substr($0, RSTART + 5, RLENGTH - 5) + 0
     match($0, /\[.*\]$/); stmt = substr($0, RSTART + 1, RLENGTH - 2)
-    if (stmt ~ /^assert|^\(1\)$|^j = |\(\(j|^else$|^lost_by|where\[|_inside =|queued_(readers|writers) =|overtakes_left|writers_since_starving|in_flight/) next
+    if (stmt ~ /^assert|^\(1\)$|^j = |\(\(j|^else$|^lost_by|where\[|_in\[|_queued\[|overtakes_left|since_starving|owed\[/) next
     who = kind " " pid
     if (who == actor && ln == pending_line) next
     flush()

@@ -26,14 +26,40 @@
  *   a reload changes only the local `seen`, and the last one before the time
  *   checks can come at any point of the run. sched_yield() at a limit is a
  *   reload.
- *   The futex. `sleeping[pid]` is the bitset a process sleeps with (0: it is
- *   not in the kernel). futexWait compares the word with the expected value
- *   and returns at once if it differs, else the process blocks until a wake-up
- *   with its bitset picks it (wake one: any one sleeper of that kind, chosen
- *   nondeterministically; wake all) or its time-out fires; after it returns it
+ *   The wait table. Every lock of the model hashes to one slot, which holds
+ *   per kind of sleeper (queued readers, queued writers, writers outside a
+ *   closed queue) a count of sleepers, sleepers[kind], and a count of
+ *   wake-ups, the futex word. A sleeper (the C++ class Sleeper) counts itself
+ *   (one step), takes its ticket, a load of the count of wake-ups (one step),
+ *   looks at its lock's word a last time (lastLookBeforeSleep: a swap that
+ *   raises the parked bit, or a load that must see `seen`; for a writer
+ *   outside a closed queue, a load that must see the queue closed), sleeps,
+ *   and takes itself out of the count (one step, where the sleep ends). A
+ *   waker (wakeAll) changes the word, then looks at the count of sleepers of
+ *   the kind (one step); if it is not 0 it adds to the count of wake-ups
+ *   (one step) and wakes every sleeper of that kind in the slot, of either
+ *   lock (one step). The count of wake-ups is kept as what the futex compares
+ *   it for: per process, the kind of the ticket it holds (ticket[pid]) and
+ *   whether a wake-up has added to that count since (moved[pid]); a wrap of
+ *   the 32-bit count all the way round between a ticket and its sleep is not
+ *   modelled. The fence in wakeAll is no step of its own: every step of the
+ *   model is sequentially consistent, so a waker that skips it cannot be
+ *   shown here (that check is the C++ memory model's: Relacy).
+ *   Sitting out (Restriction): a waiter that would queue behind another sits
+ *   out, a sleep that no release ends: in the model a delay, then a reload.
+ *   restriction.sitsOut() answers true or false while the waiter is not yet
+ *   entitled and false once it is, and a waiter sits out at most once per
+ *   call before it is entitled (more sit-outs add only reloads, which no
+ *   other process can tell); a timed caller may find its deadline passed
+ *   when it is back, and returns false without a trace.
+ *   The futex. `sleeping[pid]` is the kind of sleeper a process is in the
+ *   kernel as (0: it is not there). futexWait compares the count of
+ *   wake-ups with the ticket and returns at once if it differs, else the
+ *   process blocks until a wake-up of its kind (of any lock in the slot)
+ *   or its time-out; after it returns it takes itself out of the count and
  *   loads the word, as the C++ code does. -DSPURIOUS lets a sleeper also
- *   return for no reason (safety runs only: in a liveness run it would hide a
- *   lost wake-up).
+ *   return for no reason (safety runs only: in a liveness run it would hide
+ *   a lost wake-up).
  *   Time. The clock is not modelled; each check of it is a nondeterministic
  *   answer. The caller's deadline (processes started as timed) may pass at any
  *   check, and a sleep may end by its time-out whenever it has one: at the
@@ -44,25 +70,28 @@
  *   any check, answers false at most PATIENCE_TICKS times per wait, and
  *   answers true at the first check after a time-out at the patience. So a
  *   waiter that keeps waiting runs out of patience, as it does in time.
- *   Memory order. Steps are sequentially consistent; the README says why that
- *   is enough for the orders the C++ code asks for.
+ *   Memory order. Steps are sequentially consistent; docs/testing.md says
+ *   what that leaves to the orders the C++ code asks for.
  *   Limits. With 3 readers and 2 writers no count comes near its limit, so the
  *   branches that wait for room are left out; -DSMALL_LIMITS lowers every
  *   limit to 1 (the fields keep their widths) and puts them in.
  *
  * Configurations: NREADERS (1 to 4) and NWRITERS (1 or 2), TIMED_READERS and
  * TIMED_WRITERS (how many of them make timed calls), PATIENCE_TICKS and
- * TIMED_PATIENCE_TICKS. Code that a configuration cannot run is left out by
+ * TIMED_PATIENCE_TICKS, NLOCKS (2: two locks in one slot, a reader and a
+ * writer each). Code that a configuration cannot run is left out by
  * #if (the give-ups without timed callers, the closed-out wait with one
  * writer, ...), so that pan's list of unreached code is empty in every
  * configuration the tests run: anything left in it is a fault. Where a
  * wake-up call is left out, an assertion says that the release owes none.
  *
  * Ghosts, updated in the same step as the access that changes what they
- * describe: who is inside, who is queued (where[pid], and the counts), who
- * sleeps on the futex, how many releases are between their change of the
- * word and their last wake-up (in_flight), and counters for the bounds of the
- * policy. Every step that changes the word or a ghost asserts check_word().
+ * describe: who is inside, who is queued (where[pid], and the counts, per
+ * lock), who sleeps in the kernel, how many releases of each lock are
+ * between their change of the word and the end of their wakeAll (owed), and
+ * counters for the bounds of the policy. Every step that changes a word or a
+ * ghost asserts check_word(), among it that no wake-up is lost: no sleeper
+ * that could go on unless a release of its lock still owes a wake-up.
  *
  * Planted faults (each must make its check fail; model/CMakeLists.txt keeps
  * each as a test that expects the failure):
@@ -77,6 +106,11 @@
  *   -DPLANTED_READER_MASK_WITHOUT_FLAGS     readerMayEnter's one comparison masks
  *                                           the readers field only: new readers
  *                                           ignore readers-yield and writers-closed
+ *   -DPLANTED_WAKE_ONE                      a waker wakes one sleeper of the kind
+ *                                           (FUTEX_WAKE 1), which may be the
+ *                                           other lock's: the two-lock run
+ *   -DPLANTED_COUNTED_AFTER_LAST_LOOK       a queued writer counts itself among
+ *                                           the sleepers after its last look
  * and one that must not break the writers' liveness:
  *   -DPLANTED_READER_IGNORES_YIELD          new readers ignore readers-yield (a
  *                                           writer out of patience still closes
@@ -103,6 +137,25 @@
 #define R0 1
 #define W0 (NREADERS + 1)
 #define W1 (NREADERS + 2)
+/* NLOCKS (1 or 2): locks whose words share one slot of the wait table. With
+ * two, readers and writers are dealt out to them in turn (reader 1 and the
+ * first writer on lock 0), and the processes of lock 1 take their side once
+ * and stop: enough for their sleeps to meet the wake-ups of lock 0. */
+#ifndef NLOCKS
+#define NLOCKS 1
+#endif
+#if NLOCKS == 1
+#define lock_of(p) 0
+#elif NREADERS == 2 && NWRITERS == 2
+#define lock_of(p) (((p) - 1) % 2)   /* readers 1 and 2, writers 3 and 4 */
+#else
+#error "two locks: 2 readers and 2 writers"
+#endif
+#define LOCK lock_of(_pid)
+/* Readers and writers of one lock (the code one lock's processes cannot
+ * run is left out by these). */
+#define RPL (NREADERS / NLOCKS)
+#define WPL (NWRITERS / NLOCKS)
 
 #ifndef SPINS
 #define SPINS 0
@@ -142,11 +195,13 @@
 #define kMaxQueuedWriters 255
 #endif
 
-/* Futex bitsets: whom a wake-up is for. */
+/* The kinds of sleepers, each with a futex word of its own in the slot.
+ * (Sitting out sleeps on a word that no release wakes: it is a delay, not a
+ * sleep, in the model.) */
 #define AWAKE         0
 #define QUEUED_READER 1
 #define QUEUED_WRITER 2
-#define CLOSED_OUT    4
+#define CLOSED_OUT    3
 
 #define readersInside(w)  ((w) & kReadersInside)
 #define writerInside(w)   (readersInside(w) == kWriterInside)
@@ -181,31 +236,41 @@
     (queuedWriters(leaveWriterQueue_(w)) == 0 \
      -> leaveWriterQueue_(w) & ~(kReadersYield | kWritersClosed | kWritersParked) : leaveWriterQueue_(w))
 /* The word a queued writer sleeps on: parked, a wake-up it took spent, and
- * readers inside asked to yield. */
-#define sleepingWord(w) \
-    ((((w) | kWritersParked) & ~kWriterWoken) | (writerInside(w) -> 0 : kReadersYield))
+ * readers asked to yield (also while a writer is inside). */
+#define sleepingWord(w) (((w) | kWritersParked | kReadersYield) & ~kWriterWoken)
 #define enterFromWriterQueue(w) ((leaveWriterQueue(w) & ~kReadersYield) | kWriterInside)
 #define leaveReaderQueue_(w) ((w) - kOneQueuedReader)
 #define leaveReaderQueue(w) \
     (queuedReaders(leaveReaderQueue_(w)) == 0 \
      -> leaveReaderQueue_(w) & ~(kReadersParked | kReadersStarving) : leaveReaderQueue_(w))
 
-int word;
+/* The locks' words (NLOCKS of them, all in one slot of the wait table); a
+ * process works on the word of its own lock. */
+int lockword[NLOCKS];
+#define word lockword[LOCK]
 
 /* Ghosts. */
 #define OUT    0   /* calling, or between calls */
 #define QUEUED 1   /* counted in a queue of the word */
 #define INSIDE 2   /* holds its side (a handed-over reader: before it knows) */
 byte where[NPROCS + 1];
-byte sleeping[NPROCS + 1];
-byte readers_inside, writers_inside, queued_readers, queued_writers;
-byte in_flight;        /* releases that still owe a futex wake-up */
+byte sleeping[NPROCS + 1];   /* the kind of sleeper it is in the kernel as (AWAKE: not there) */
+/* Per lock, and named for the lock of the process that takes the step. */
+byte readers_in[NLOCKS], writers_in[NLOCKS], readers_queued[NLOCKS], writers_queued[NLOCKS];
+byte owed[NLOCKS];        /* releases that still owe a wake-up */
+#define readers_inside readers_in[LOCK]
+#define writers_inside writers_in[LOCK]
+#define queued_readers readers_queued[LOCK]
+#define queued_writers writers_queued[LOCK]
+#define in_flight owed[LOCK]
 #define NONE 255
 /* Per writer: how many writer entries may still come before its own, from
  * the moment the queue it waits in closed (NONE while it is not so bound). */
 byte overtakes_left[NWRITERS];
-/* Writer entries since the starving flag went up (NONE while it is down). */
-byte writers_since_starving = NONE;
+/* Per lock: writer entries since the starving flag went up (NONE while it is
+ * down). */
+byte since_starving[NLOCKS];
+#define writers_since_starving since_starving[LOCK]
 #ifdef LIVENESS
 /* The pid whose last step was a lost compare-and-swap (0: none). */
 byte lost_by;
@@ -215,6 +280,18 @@ byte lost_by;
 #define STEP skip
 #define LOST skip
 #endif
+
+/* The wait table: the one slot that every lock of the model hashes to. Per
+ * kind of sleeper, the count of sleepers (sleepers[kind]) and the count of
+ * wake-ups, the futex word. A sleeper's ticket is a value of that count,
+ * and the futex compares the count with it; so the model keeps, instead of
+ * the count itself, per process the kind whose ticket it holds (ticket[p],
+ * AWAKE for none) and whether a wake-up has added to that count since it
+ * took the ticket (moved[p]). (The 32-bit count would have to wrap round
+ * all the way between a ticket and its sleep to tell the two apart.) */
+byte sleepers[CLOSED_OUT + 1];
+byte ticket[NPROCS + 1];
+bit moved[NPROCS + 1];
 
 #define counts_match \
     (((writers_inside == 0 && readersInside(word) == readers_inside) || \
@@ -228,51 +305,69 @@ byte lost_by;
     ((queued_readers > 0 || !has(word, kReadersParked | kReadersStarving)) && \
      (queued_writers > 0 || !has(word, kReadersYield | kWritersClosed | kWritersParked | kWriterWoken)))
 
-/* A wake-up is lost when a sleeper could go on and no release still owes a
- * wake-up: nobody would wake it (only a time-out could). */
+/* A wake-up is lost when a sleeper could go on and no release of its lock
+ * still owes a wake-up: nobody would wake it (only a time-out could). A
+ * sleeper is one in the kernel; one that holds a ticket but is not there
+ * yet finds the count moved, or its last look finds the word changed. */
 #define asleep(p, kind) (sleeping[p] == kind)
-#define reader_could_go(p) \
-    (asleep(p, QUEUED_READER) && (where[p] == INSIDE || !readersHeldBack(word)))
+#define on(p, L) (lock_of(p) == L)
+#define reader_could_go(p, L) \
+    (on(p, L) && asleep(p, QUEUED_READER) && (where[p] == INSIDE || !readersHeldBack(lockword[L])))
 #if NREADERS == 1
-#define a_reader_could_go reader_could_go(1)
+#define a_reader_could_go(L) reader_could_go(1, L)
 #elif NREADERS == 2
-#define a_reader_could_go (reader_could_go(1) || reader_could_go(2))
+#define a_reader_could_go(L) (reader_could_go(1, L) || reader_could_go(2, L))
 #elif NREADERS == 3
-#define a_reader_could_go (reader_could_go(1) || reader_could_go(2) || reader_could_go(3))
+#define a_reader_could_go(L) (reader_could_go(1, L) || reader_could_go(2, L) || reader_could_go(3, L))
 #elif NREADERS == 4
-#define a_reader_could_go (reader_could_go(1) || reader_could_go(2) || reader_could_go(3) || reader_could_go(4))
+#define a_reader_could_go(L) \
+    (reader_could_go(1, L) || reader_could_go(2, L) || reader_could_go(3, L) || reader_could_go(4, L))
 #endif
+#define writer_asleep(p, L, kind) (on(p, L) && asleep(p, kind))
 #if NWRITERS == 1
-#define writers_asleep_in_queue asleep(W0, QUEUED_WRITER)
-#define a_writer_closed_out asleep(W0, CLOSED_OUT)
+#define writers_asleep_in_queue(L) writer_asleep(W0, L, QUEUED_WRITER)
+#define a_writer_closed_out(L) writer_asleep(W0, L, CLOSED_OUT)
 #else
-#define writers_asleep_in_queue (asleep(W0, QUEUED_WRITER) + asleep(W1, QUEUED_WRITER))
-#define a_writer_closed_out (asleep(W0, CLOSED_OUT) || asleep(W1, CLOSED_OUT))
+#define writers_asleep_in_queue(L) (writer_asleep(W0, L, QUEUED_WRITER) + writer_asleep(W1, L, QUEUED_WRITER))
+#define a_writer_closed_out(L) (writer_asleep(W0, L, CLOSED_OUT) || writer_asleep(W1, L, CLOSED_OUT))
 #endif
 /* Queued readers that nothing holds back wake a writer themselves: the last
  * of them to leave, or one that gives up. */
-#define no_lost_wakeup \
-    (in_flight > 0 || \
-     !((nobodyInside(word) && queued_writers > 0 && writers_asleep_in_queue == queued_writers && \
-        (queued_readers == 0 || readersHeldBack(word))) || \
-       a_reader_could_go || \
-       (!has(word, kWritersClosed) && a_writer_closed_out)))
+#define no_lost_writer_wakeup(L) \
+    (owed[L] > 0 || \
+     !(nobodyInside(lockword[L]) && writers_queued[L] > 0 && \
+       writers_asleep_in_queue(L) == writers_queued[L] && \
+       (readers_queued[L] == 0 || readersHeldBack(lockword[L]))))
+#define no_lost_reader_wakeup(L) (owed[L] > 0 || !a_reader_could_go(L))
+#define no_lost_closed_out_wakeup(L) \
+    (owed[L] > 0 || has(lockword[L], kWritersClosed) || !a_writer_closed_out(L))
+
+inline no_lost_wakeup(L) {
+    assert(no_lost_writer_wakeup(L));
+    assert(no_lost_reader_wakeup(L));
+    assert(no_lost_closed_out_wakeup(L))
+}
 
 inline check_word() {
     assert(counts_match);
     assert(within_limits);
     assert(flags_owned);
-    assert(no_lost_wakeup)
+    no_lost_wakeup(0);
+#if NLOCKS == 2
+    no_lost_wakeup(1);
+#endif
 }
 
 /* ---- ghost updates, inside the step that enters or leaves ----
  * Written without branches, so that every statement here is reached
  * wherever the code that calls it is. */
 
-/* Every queued writer bound by a closed queue sees one more writer in. */
+/* Every queued writer of the lock bound by a closed queue sees one more
+ * writer in. */
 #define overtaken(k) \
-    assert(overtakes_left[k] == NONE || k == _pid - W0 || overtakes_left[k] > 0); \
-    overtakes_left[k] = (overtakes_left[k] != NONE && k != _pid - W0 -> overtakes_left[k] - 1 : overtakes_left[k])
+    assert(overtakes_left[k] == NONE || k == _pid - W0 || !on(W0 + k, LOCK) || overtakes_left[k] > 0); \
+    overtakes_left[k] = (overtakes_left[k] != NONE && k != _pid - W0 && on(W0 + k, LOCK) -> \
+                         overtakes_left[k] - 1 : overtakes_left[k])
 
 inline count_writer_entry() {
     overtaken(0);
@@ -308,7 +403,7 @@ inline reader_out_of_queue() {
 
 /* The queue just closed: each writer in it waits for at most the others. */
 #define bound_by_closing(k) \
-    overtakes_left[k] = (where[W0 + k] == QUEUED -> queued_writers - 1 : overtakes_left[k])
+    overtakes_left[k] = (where[W0 + k] == QUEUED && on(W0 + k, LOCK) -> queued_writers - 1 : overtakes_left[k])
 
 inline queue_closed() {
     bound_by_closing(0);
@@ -321,7 +416,7 @@ inline queue_closed() {
 inline readers_handed_over() {
     j = 1;
     do
-    :: j <= NREADERS -> where[j] = (where[j] == QUEUED -> INSIDE : where[j]); j++
+    :: j <= NREADERS -> where[j] = (where[j] == QUEUED && on(j, LOCK) -> INSIDE : where[j]); j++
     :: else -> break
     od;
     j = 0;
@@ -345,7 +440,7 @@ inline reader_leaves_marker() {
     :: _pid == 4 -> skip
 #endif
     fi;
-#if NREADERS >= 2
+#if RPL >= 2
     if
     :: readers_inside >= 2 -> skip   /* two readers inside at once */
     :: else
@@ -364,48 +459,62 @@ inline writer_leaves_marker() {
     fi
 }
 
-/* ---- the futex ---- */
+/* ---- the wait table and the futex ---- */
+
+/* Sleeper's constructor: counted among the slot's sleepers of its kind, and
+ * then its ticket, a load of the kind's count of wake-ups. */
+inline sleeper_counts_itself(kind) {
+    atomic { STEP; sleepers[kind]++ }
+    atomic { STEP; ticket[_pid] = kind; moved[_pid] = 0 }
+}
+/* Its destructor. */
+#define sleeper_leaves(kind) sleepers[kind]--; ticket[_pid] = AWAKE; moved[_pid] = 0
+inline sleeper_gone(kind) {
+    atomic { STEP; sleeper_leaves(kind) }
+}
 
 #ifdef PLANTED_SLEEP_IGNORES_EXPECTED
-#define still_expected(expected) true
+#define ticket_current true
 #else
-#define still_expected(expected) (word == expected)
+#define ticket_current (!moved[_pid])
 #endif
 
-/* futexWait's comparison: it sleeps only while the word is the expected
- * value (seen is dead while it sleeps). */
-inline futex_compare(expected, kind) {
+/* futexWait's comparison: it sleeps only while the count of wake-ups is
+ * still its ticket, else returns at once (seen is dead from here until the
+ * load after the sleep). */
+inline futex_wait(kind) {
     atomic {
         STEP;
         if
-        :: still_expected(expected) -> sleeping[_pid] = kind; seen = 0; check_word()
-        :: else                                 /* returns at once */
+        :: ticket_current -> sleeping[_pid] = kind; seen = 0; check_word()
+        :: else -> seen = 0   /* returns at once */
         fi
     }
 }
 
-/* Waiting::sleep and the load after it: the ways a sleep ends. A waiter
- * woken by a release, or by its time-out: at the patience (while it has
- * patience left) or at the caller's deadline (a timed caller only). */
-#define woken_up \
-    :: atomic { sleeping[_pid] == AWAKE -> STEP; spins = 0; seen = word }
+/* Waiting::sleep and the Sleeper's destructor after it: the ways a sleep
+ * ends. A waiter woken by a release (or never asleep), or by its time-out: at
+ * the patience (while it has patience left) or at the caller's deadline (a
+ * timed caller only). The load of the word comes after. */
+#define woken_up(kind) \
+    :: atomic { sleeping[_pid] == AWAKE -> STEP; spins = 0; sleeper_leaves(kind) }
 #define patience_time_out(kind) \
     :: atomic { sleeping[_pid] == kind && !out_of_patience -> \
-                sleeping[_pid] = AWAKE; ticks = 0; STEP; spins = 0; seen = word }
+                sleeping[_pid] = AWAKE; ticks = 0; STEP; spins = 0; sleeper_leaves(kind) }
 #define deadline_time_out(kind) \
     :: atomic { sleeping[_pid] == kind && timed -> \
-                sleeping[_pid] = AWAKE; deadline_passed = 1; STEP; spins = 0; seen = word }
+                sleeping[_pid] = AWAKE; deadline_passed = 1; STEP; spins = 0; sleeper_leaves(kind) }
 #ifdef SPURIOUS
 #define for_no_reason(kind) \
-    :: atomic { sleeping[_pid] == kind -> sleeping[_pid] = AWAKE; STEP; spins = 0; seen = word }
+    :: atomic { sleeping[_pid] == kind -> sleeping[_pid] = AWAKE; STEP; spins = 0; sleeper_leaves(kind) }
 #else
 #define for_no_reason(kind)
 #endif
 
-inline sleepAsQueuedReader(expected) {
-    futex_compare(expected, QUEUED_READER);
+inline sleepAsQueuedReader() {
+    futex_wait(QUEUED_READER);
     if
-    woken_up
+    woken_up(QUEUED_READER)
 #if PATIENCE_TICKS > 0
     patience_time_out(QUEUED_READER)
 #endif
@@ -416,10 +525,10 @@ inline sleepAsQueuedReader(expected) {
     fi
 }
 
-inline sleepAsQueuedWriter(expected) {
-    futex_compare(expected, QUEUED_WRITER);
+inline sleepAsQueuedWriter() {
+    futex_wait(QUEUED_WRITER);
     if
-    woken_up
+    woken_up(QUEUED_WRITER)
 #if PATIENCE_TICKS > 0
     patience_time_out(QUEUED_WRITER)
 #endif
@@ -431,10 +540,10 @@ inline sleepAsQueuedWriter(expected) {
 }
 
 /* A writer outside a closed queue sleeps with no patience. */
-inline sleepClosedOut(expected) {
-    futex_compare(expected, CLOSED_OUT);
+inline sleepClosedOut() {
+    futex_wait(CLOSED_OUT);
     if
-    woken_up
+    woken_up(CLOSED_OUT)
 #if TIMED_WRITERS > 0
     deadline_time_out(CLOSED_OUT)
 #endif
@@ -442,23 +551,73 @@ inline sleepClosedOut(expected) {
     fi
 }
 
-/* futexWake(word_, INT_MAX, kind). */
-inline wake_all(kind) {
+/* The count of wake-ups of a kind goes up: every ticket of that kind held
+ * now is behind it. */
+inline wakeups_counted(woken_kind) {
     j = 1;
     do
-    :: j <= NPROCS -> sleeping[j] = (sleeping[j] == kind -> AWAKE : sleeping[j]); j++
+    :: j <= NPROCS -> moved[j] = (ticket[j] == woken_kind -> 1 : moved[j]); j++
     :: else -> break
     od;
     j = 0
 }
 
-/* futexWake(word_, 1, kQueuedWriterSleepers): any one of them. */
-inline wake_one_writer() {
+/* futexWakeAll: every sleeper of the kind in the slot, of whichever lock. */
+inline futex_wake_all(woken_kind) {
+    j = 1;
+    do
+    :: j <= NPROCS -> sleeping[j] = (sleeping[j] == woken_kind -> AWAKE : sleeping[j]); j++
+    :: else -> break
+    od;
+    j = 0
+}
+
+/* FUTEX_WAKE with a count of 1: exactly one sleeper of the kind, if there is
+ * one, whichever the kernel picks (of either lock). */
+inline futex_wake_one(woken_kind) {
+    j = 1;
+    do
+    :: j <= NPROCS && sleeping[j] == woken_kind -> sleeping[j] = AWAKE; break
+    :: j <= NPROCS -> j++
+    :: else -> break
+    od;
     if
-    :: sleeping[W0] == QUEUED_WRITER -> sleeping[W0] = AWAKE
-#if NWRITERS == 2
-    :: sleeping[W1] == QUEUED_WRITER -> sleeping[W1] = AWAKE
+    :: j > NPROCS ->   /* passed every one over: the first */
+       j = 1;
+       do
+       :: j <= NPROCS && sleeping[j] == woken_kind -> sleeping[j] = AWAKE; break
+       :: j <= NPROCS && sleeping[j] != woken_kind -> j++
+       :: else -> break
+       od
+    :: else
+    fi;
+    j = 0
+}
+
+/* wakeAll(slot, kind), called with `owing` set: the fence, then the look at
+ * the count of sleepers (SPIN's steps are sequentially consistent, so the
+ * fence is no step of its own; see the top of this file); with none, nothing is owed
+ * any more. Else the count of wake-ups goes up and the kernel wakes. */
+inline wakeAll(kind, owing) {
+    atomic {
+        STEP;
+        if
+        :: sleepers[kind] == 0 -> owing = 0; in_flight--; check_word()
+        :: else
+        fi
+    }
+    if
+    :: owing ->
+       atomic { STEP; wakeups_counted(kind) };
+       atomic {
+           STEP;
+#ifdef PLANTED_WAKE_ONE
+           futex_wake_one(kind);
+#else
+           futex_wake_all(kind);
 #endif
+           owing = 0; in_flight--; check_word()
+       }
     :: else
     fi
 }
@@ -475,21 +634,26 @@ inline owes(closed, readers, writer) {
 /* The wake-ups, each where the C++ code makes it. */
 inline openWriterQueue() {
     if
-    :: wake_closed -> atomic { STEP; wake_all(CLOSED_OUT); wake_closed = 0; in_flight--; check_word() }
+#if WPL > 1
+    :: wake_closed -> wakeAll(CLOSED_OUT, wake_closed)
+#else
+    :: wake_closed ->   /* a lone writer of its lock: nobody waits outside its queue */
+       atomic { STEP; assert(sleepers[CLOSED_OUT] == 0); wake_closed = 0; in_flight--; check_word() }
+#endif
     :: else
     fi
 }
 
 inline wakeQueuedReaders() {
     if
-    :: wake_readers -> atomic { STEP; wake_all(QUEUED_READER); wake_readers = 0; in_flight--; check_word() }
+    :: wake_readers -> wakeAll(QUEUED_READER, wake_readers)
     :: else
     fi
 }
 
-inline wakeOneWriterNow() {
+inline wakeQueuedWriters() {
     if
-    :: wake_writer -> atomic { STEP; wake_one_writer(); wake_writer = 0; in_flight--; check_word() }
+    :: wake_writer -> wakeAll(QUEUED_WRITER, wake_writer)
     :: else
     fi
 }
@@ -511,7 +675,19 @@ inline patience_held() {
 }
 
 inline call_over() {
-    seen = 0; spins = 0; ticks = 0; out_of_patience = 0; deadline_passed = 0
+    seen = 0; spins = 0; ticks = 0; out_of_patience = 0; deadline_passed = 0; entitled = 0
+}
+
+/* The processes of lock 1 take their side once. */
+inline once_on_lock_1() {
+#if NLOCKS == 2
+    if
+    :: on(_pid, 1) -> goto done
+    :: else
+    fi
+#else
+    skip
+#endif
 }
 
 /* ---- the writer's side ---- */
@@ -553,14 +729,21 @@ acquire_loop:
 #if TIMED_WRITERS > 0
     :: !writerMayEnter(seen) && deadline_may_pass -> goto gave_up   /* deadline.passed() */
 #endif
-#if NWRITERS > 1
+#if WPL > 1
     :: !writerMayEnter(seen) && !deadline_passed && has(seen, kWritersClosed) ->
        /* Whoever opens the queue wakes every sleeper of this kind. */
        if
 #if SPINS > 0
        :: spins < SPINS -> atomic { STEP; spins++; seen = word }   /* cpuPause(), load */
 #endif
-       :: spins == SPINS -> sleepClosedOut(seen)
+       :: spins == SPINS ->
+          sleeper_counts_itself(CLOSED_OUT);
+          atomic { STEP; seen = word };   /* the last look before the sleep */
+          if
+          :: has(seen, kWritersClosed) -> sleepClosedOut()
+          :: else -> atomic { STEP; spins = 0; sleeper_leaves(CLOSED_OUT) }
+          fi;
+          atomic { STEP; seen = word }
        fi
 #endif
 #ifdef SMALL_LIMITS
@@ -568,14 +751,32 @@ acquire_loop:
        queuedWriters(seen) == kMaxQueuedWriters ->
        atomic { STEP; seen = word }   /* waitForRoom(): yield, load; at a limit */
 #endif
+#if RPL + WPL > 2
+    /* Another waiter, of either kind, is queued already: restriction.sitsOut()
+     * answers true until the writer is entitled, Restriction::sitOut sleeps
+     * a period that no release ends (a delay), and the writer looks again. */
+    :: !writerMayEnter(seen) && !deadline_passed && !has(seen, kWritersClosed) &&
+       queuedWriters(seen) < kMaxQueuedWriters && (seen & (kQueuedWriters | kQueuedReaders)) != 0 && !entitled ->
+       entitled = 1;   /* sat out once: entitled by the time it is back */
+#if TIMED_WRITERS > 0
+       if
+       :: deadline_may_pass -> goto gave_up   /* the deadline passed while it sat out */
+       :: true
+       fi;
+#endif
+       atomic { STEP; seen = word }
+#endif
+    /* Queues: nobody else queued, or sitsOut() answered false (entitled from
+     * then on). */
     :: !writerMayEnter(seen) && !deadline_passed && !has(seen, kWritersClosed) &&
        queuedWriters(seen) < kMaxQueuedWriters ->
        atomic {
            STEP;
+           entitled = entitled || (seen & (kQueuedWriters | kQueuedReaders)) != 0;
            if
            :: word == seen ->   /* readers inside: ask new ones to wait behind us from now on */
               word = (seen + kOneQueuedWriter) | (writerInside(seen) -> 0 : kReadersYield); queued_writers++; where[_pid] = QUEUED; check_word();
-              seen = 0; spins = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
+              seen = 0; spins = 0; entitled = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
            :: else -> seen = word; LOST
            fi
        }
@@ -622,22 +823,43 @@ queued_loop:
           od
        :: !deadline_passed && patience_may_hold ->
           patience_held();
-          /* Spun in vain: readers inside are asked to let us in next. The
-           * sleeping word replaces seen, which the sleep reloads anyway. */
+          /* Spun in vain: readers are asked to let us in next, also when a
+           * writer is inside. Counted and holding a ticket, the last look
+           * at the word: lastLookBeforeSleep(seen, sleeping). */
+#ifndef PLANTED_COUNTED_AFTER_LAST_LOOK
+          sleeper_counts_itself(QUEUED_WRITER);
+#define WRITER_LOOKED_IN_VAIN writer_looked_in_vain
+#else
+#define WRITER_LOOKED_IN_VAIN queued_loop   /* not counted yet */
+#endif
           if
           :: sleepingWord(seen) != seen ->
              atomic {
                  STEP;
                  if
-                 :: word == seen -> word = sleepingWord(seen); seen = word; check_word()
-                 :: else -> seen = word; LOST; goto queued_loop
+                 :: word == seen -> word = sleepingWord(seen); check_word()
+                 :: else -> seen = word; LOST; goto WRITER_LOOKED_IN_VAIN
                  fi
              }
-          :: else
+          :: else ->
+             atomic {
+                 STEP;
+                 if
+                 :: word == seen
+                 :: else -> seen = word; LOST; goto WRITER_LOOKED_IN_VAIN
+                 fi
+             }
           fi;
-          sleepAsQueuedWriter(seen)
+#ifdef PLANTED_COUNTED_AFTER_LAST_LOOK
+          sleeper_counts_itself(QUEUED_WRITER);
+#endif
+          sleepAsQueuedWriter();
+          atomic { STEP; seen = word }
        fi
     od;
+writer_looked_in_vain:   /* the word changed: the Sleeper leaves, and the loop goes on */
+    sleeper_gone(QUEUED_WRITER);
+    goto queued_loop;
 entering:
     openWriterQueue();   /* if the queue opened */
     goto writing;
@@ -682,8 +904,8 @@ inline giveUpAsQueuedWriter() {
     call_over();
     openWriterQueue();
     wakeQueuedReaders();
-#if NWRITERS > 1
-    wakeOneWriterNow()
+#if WPL > 1
+    wakeQueuedWriters()
 #else
     assert(!wake_writer)   /* with one writer, it was the only one queued */
 #endif
@@ -740,8 +962,8 @@ inline leaveAsWriter() {
        }
     od;
     wakeQueuedReaders();
-#if NWRITERS > 1
-    wakeOneWriterNow()
+#if WPL > 1
+    wakeQueuedWriters()
 #else
     assert(!wake_writer)   /* with one writer, none is queued while it leaves */
 #endif
@@ -764,7 +986,7 @@ unlocked:
 proctype writer(bit timed) {
     int seen;
     byte spins, j;
-    bit ticks, out_of_patience, deadline_passed;
+    bit ticks, out_of_patience, deadline_passed, entitled;
     bit wake_closed, wake_readers, wake_writer;
 wants_write:
     tryEnterAsWriter();
@@ -774,11 +996,16 @@ queued:
     waitAsQueuedWriter();
 writing:
     unlock();
+    once_on_lock_1();
     goto wants_write;
 #if TIMED_WRITERS > 0
 gave_up:
     call_over();   /* try_lock_for returned false; the caller tries again */
     goto wants_write
+#endif
+#if NLOCKS == 2
+done:
+    skip
 #endif
 }
 
@@ -818,14 +1045,30 @@ inline acquireShared() {
        (!readersHeldBack(seen) || queuedReaders(seen) == kMaxQueuedReaders) ->
        atomic { STEP; seen = word }   /* waitForRoom(): the readers field or the queue is full; at a limit */
 #endif
+#if RPL >= 2
+    /* Another reader is queued already: sits out (as a writer does) until
+     * entitled. */
+    :: !readerMayEnter(seen) && !deadline_passed &&
+       readersHeldBack(seen) && queuedReaders(seen) < kMaxQueuedReaders && queuedReaders(seen) != 0 && !entitled ->
+       entitled = 1;   /* sat out once: entitled by the time it is back */
+#if TIMED_READERS > 0
+       if
+       :: deadline_may_pass -> goto gave_up   /* the deadline passed while it sat out */
+       :: true
+       fi;
+#endif
+       atomic { STEP; seen = word }
+#endif
     :: !readerMayEnter(seen) && !deadline_passed &&
        readersHeldBack(seen) && queuedReaders(seen) < kMaxQueuedReaders ->
        atomic {
            STEP;
+           entitled = entitled || queuedReaders(seen) != 0;
            if
            :: word == seen ->
               word = seen + kOneQueuedReader; queued_readers++; where[_pid] = QUEUED; check_word();
-              phase = phaseOf(seen); seen = 0; spins = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
+              phase = phaseOf(seen); seen = 0; spins = 0; entitled = 0;
+              ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
            :: else -> seen = word; LOST
            fi
        }
@@ -884,20 +1127,34 @@ queued_loop:
           od
        :: !deadline_passed && patience_may_hold ->
           patience_held();
+          /* Counted and holding a ticket, the last look at the word:
+           * lastLookBeforeSleep(seen, seen | kReadersParked). */
+          sleeper_counts_itself(QUEUED_READER);
           if
           :: !has(seen, kReadersParked) ->
              atomic {
                  STEP;
                  if
-                 :: word == seen -> word = seen | kReadersParked; seen = word; check_word()
-                 :: else -> seen = word; LOST; goto queued_loop
+                 :: word == seen -> word = seen | kReadersParked; check_word()
+                 :: else -> seen = word; LOST; goto reader_looked_in_vain
                  fi
              }
-          :: else
+          :: else ->
+             atomic {
+                 STEP;
+                 if
+                 :: word == seen
+                 :: else -> seen = word; LOST; goto reader_looked_in_vain
+                 fi
+             }
           fi;
-          sleepAsQueuedReader(seen)
+          sleepAsQueuedReader();
+          atomic { STEP; seen = word }
        fi
     od;
+reader_looked_in_vain:   /* the word changed: the Sleeper leaves, and the loop goes on */
+    sleeper_gone(QUEUED_READER);
+    goto queued_loop;
 #if TIMED_READERS > 0
 giving_up:
     giveUpAsQueuedReader()
@@ -925,15 +1182,12 @@ inline giveUpAsQueuedReader() {
        }
     :: else -> call_over(); phase = 0; goto reading
     od;
-#if NREADERS + NWRITERS > 2
-    wakeOneWriter();
-#else
-    assert(!wake_writer);   /* with one reader and one writer, no writer is parked in the queue now */
-#endif
+    wakeWritersIfWanted();
     goto gave_up
 }
 
-/* The last reader out wakes a parked queued writer. */
+/* The last reader out, with writers parked, wakes them: it touches only the
+ * table after its subtract. */
 inline unlock_shared() {
     atomic {
         STEP;
@@ -943,17 +1197,14 @@ inline unlock_shared() {
         word = word - kOneReader; readers_inside--; where[_pid] = OUT;
         check_word()
     }
-    if
-    :: wake_writer -> wakeOneWriter()
-    :: else
-    fi
+    wakeQueuedWriters()
 }
 
-/* Wakes one parked queued writer if it could enter and none is awake.
+/* Wakes the parked queued writers if one could enter and none is awake.
  * wake_writer says whether the caller's release already counts as owing that
  * wake-up: one that finds the writer needs none owes nothing, and one that
  * sets the woken flag owes it from then on. */
-inline wakeOneWriter() {
+inline wakeWritersIfWanted() {
     atomic {
         STEP; seen = word;
         in_flight = in_flight - (wake_writer && !writerWantsWaking(seen));
@@ -977,13 +1228,13 @@ inline wakeOneWriter() {
     :: else -> break
     od;
     seen = 0;
-    wakeOneWriterNow()
+    wakeQueuedWriters()
 }
 
 proctype reader(bit timed) {
     int seen;
     byte spins, j;
-    bit phase, ticks, out_of_patience, deadline_passed;
+    bit phase, ticks, out_of_patience, deadline_passed, entitled;
     bit wake_closed, wake_readers, wake_writer;
 wants_read:
     tryEnterAsReader();
@@ -993,11 +1244,16 @@ queued:
     waitAsQueuedReader();
 reading:
     unlock_shared();
+    once_on_lock_1();
     goto wants_read;
 #if TIMED_READERS > 0
 gave_up:
     call_over();   /* try_lock_shared_for returned false; the caller tries again */
     goto wants_read
+#endif
+#if NLOCKS == 2
+done:
+    skip
 #endif
 }
 
@@ -1006,6 +1262,7 @@ init {
         byte i;
         for (i : 1 .. NREADERS) { run reader(i > NREADERS - TIMED_READERS) };
         for (i : 0 .. NWRITERS - 1) { overtakes_left[i] = NONE; run writer(i > NWRITERS - 1 - TIMED_WRITERS) };
+        for (i : 0 .. NLOCKS - 1) { since_starving[i] = NONE };
         i = 0
     }
 }
@@ -1019,6 +1276,6 @@ init {
 #ifdef LIVENESS
 ltl writer_enters { (<>[] (lost_by != W0)) -> []<> (where[W0] == INSIDE) }
 ltl reader_enters { (<>[] (lost_by != R0)) -> []<> (where[R0] == INSIDE) }
-ltl someone_enters { (<>[] (lost_by == 0)) -> []<> (readers_inside + writers_inside > 0) }
-ltl writers_enter { (<>[] (lost_by == 0)) -> []<> (writers_inside > 0) }
+ltl someone_enters { (<>[] (lost_by == 0)) -> []<> (readers_in[0] + writers_in[0] > 0) }
+ltl writers_enter { (<>[] (lost_by == 0)) -> []<> (writers_in[0] > 0) }
 #endif

@@ -103,9 +103,9 @@
 // let in may leave and destroy the lock at once, as the standard allows.
 //
 // Bounds, in turns and holds, plus time. model/fair_shared_mutex.pml checks
-// the counted part of the word's protocol, with waiters that sleep on the
-// word; the wait table and sitting out are not in it yet. The time part
-// rests on the clocks and periods here:
+// the counted part, with the wait table (one slot, shared by two locks in
+// one of its runs) and sitting out; the time part rests on the clocks and
+// periods here:
 //   - A reader waits at most: sitting out until entitled (kEntitledAfter
 //     plus one period); then, queued, its patience (kReaderPatience) and one
 //     writer's hold, since the next writer to leave hands the read side to
