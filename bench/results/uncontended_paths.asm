@@ -1,650 +1,576 @@
-0000000000006650 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)>:
-    6650:	test   %esi,%esi
-    6652:	jle    66a0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x50>
-    6654:	push   %r13
-    6656:	mov    $0x80000000,%r13d
-    665c:	push   %r12
-    665e:	mov    %esi,%r12d
-    6661:	push   %rbp
-    6662:	xor    %ebp,%ebp
-    6664:	push   %rbx
-    6665:	mov    %rdi,%rbx
-    6668:	sub    $0x8,%rsp
-    666c:	nopl   0x0(%rax)
-    6670:	mov    (%rbx),%edx
-    6672:	test   %edx,%edx
-    6674:	jne    6698 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x48>
-    6676:	mov    %edx,%eax
-    6678:	lock cmpxchg %r13d,(%rbx)
-    667d:	jne    6670 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
-    667f:	xchg   %edx,(%rbx)
-    6681:	add    $0x1,%ebp
-    6684:	cmp    %ebp,%r12d
-    6687:	jne    6670 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
-    6689:	add    $0x8,%rsp
-    668d:	pop    %rbx
-    668e:	pop    %rbp
-    668f:	pop    %r12
-    6691:	pop    %r13
-    6693:	ret
-    6694:	nopl   0x0(%rax)
-    6698:	call   5340 <sched_yield@plt>
-    669d:	jmp    6670 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
-    669f:	nop
-    66a0:	ret
-    66a1:	data16 cs nopw 0x0(%rax,%rax,1)
-    66ac:	nopl   0x0(%rax)
+0000000000005db7 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int) [clone .cold]>:
+    5db7:	lea    0xf(%rsp),%rsi
+    5dbc:	mov    %rbx,%rdi
+    5dbf:	call   5b6e <bool fair_shared_mutex_detail::protocol_v2::FairSharedMutex::acquireShared<fair_shared_mutex_detail::protocol_v2::NoDeadline>(fair_shared_mutex_detail::protocol_v2::NoDeadline const&) [clone .isra.0]>
+    5dc4:	jmp    7dbb <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x6b>
+    5dc9:	nop
 
-00000000000066b0 <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)>:
-    66b0:	xor    %eax,%eax
-    66b2:	test   %esi,%esi
-    66b4:	jle    66cf <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x1f>
-    66b6:	cs nopw 0x0(%rax,%rax,1)
-    66c0:	lock addl $0x1,(%rdi)
-    66c4:	lock subl $0x1,(%rdi)
-    66c8:	add    $0x1,%eax
-    66cb:	cmp    %eax,%esi
-    66cd:	jne    66c0 <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x10>
-    66cf:	ret
+0000000000006127 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int) [clone .cold]>:
+    6127:	mov    %eax,%esi
+    6129:	mov    %rbp,%rdi
+    612c:	call   6620 <fair_shared_mutex_detail::protocol_v2::FairSharedMutex::leaveAsWriter(unsigned int)>
+    6131:	jmp    7ed4 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x94>
+    6136:	lea    0x50(%rsp),%rsi
+    613b:	mov    %rbp,%rdi
+    613e:	call   5dca <bool fair_shared_mutex_detail::protocol_v2::FairSharedMutex::acquireExclusive<fair_shared_mutex_detail::protocol_v2::NoDeadline>(fair_shared_mutex_detail::protocol_v2::NoDeadline const&) [clone .isra.0]>
+    6143:	jmp    7eb5 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x75>
 
-00000000000066d0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)>:
-    66d0:	test   %esi,%esi
-    66d2:	jle    6710 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x40>
-    66d4:	push   %r12
-    66d6:	mov    %esi,%r12d
-    66d9:	push   %rbp
-    66da:	xor    %ebp,%ebp
-    66dc:	push   %rbx
-    66dd:	mov    %rdi,%rbx
-    66e0:	mov    (%rbx),%eax
-    66e2:	test   %eax,%eax
-    66e4:	js     6700 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x30>
-    66e6:	lea    0x1(%rax),%edx
-    66e9:	lock cmpxchg %edx,(%rbx)
-    66ed:	jne    66e0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
-    66ef:	lock subl $0x1,(%rbx)
-    66f3:	add    $0x1,%ebp
-    66f6:	cmp    %ebp,%r12d
-    66f9:	jne    66e0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
-    66fb:	pop    %rbx
-    66fc:	pop    %rbp
-    66fd:	pop    %r12
-    66ff:	ret
-    6700:	call   5340 <sched_yield@plt>
-    6705:	jmp    66e0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
-    6707:	nopw   0x0(%rax,%rax,1)
-    6710:	ret
-    6711:	data16 cs nopw 0x0(%rax,%rax,1)
-    671c:	nopl   0x0(%rax)
+0000000000006148 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int) [clone .cold]>:
+    6148:	mov    %eax,%esi
+    614a:	mov    %rdi,0x8(%rsp)
+    614f:	call   6620 <fair_shared_mutex_detail::protocol_v2::FairSharedMutex::leaveAsWriter(unsigned int)>
+    6154:	mov    0x8(%rsp),%rdi
+    6159:	jmp    81b6 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x36>
+    615e:	lea    0x1f(%rsp),%rsi
+    6163:	mov    %rdi,0x8(%rsp)
+    6168:	call   5dca <bool fair_shared_mutex_detail::protocol_v2::FairSharedMutex::acquireExclusive<fair_shared_mutex_detail::protocol_v2::NoDeadline>(fair_shared_mutex_detail::protocol_v2::NoDeadline const&) [clone .isra.0]>
+    616d:	mov    0x8(%rsp),%rdi
+    6172:	jmp    81a9 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x29>
 
-0000000000006720 <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)>:
-    6720:	xor    %eax,%eax
-    6722:	test   %esi,%esi
-    6724:	jle    673f <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x1f>
-    6726:	cs nopw 0x0(%rax,%rax,1)
-    6730:	lock addl $0x1,(%rdi)
-    6734:	lock subl $0x1,(%rdi)
-    6738:	add    $0x1,%eax
-    673b:	cmp    %eax,%esi
-    673d:	jne    6730 <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x10>
-    673f:	ret
+000000000000660d <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int) [clone .cold]>:
+    660d:	lea    0x1f(%rsp),%rsi
+    6612:	mov    %rbx,%rdi
+    6615:	call   5b6e <bool fair_shared_mutex_detail::protocol_v2::FairSharedMutex::acquireShared<fair_shared_mutex_detail::protocol_v2::NoDeadline>(fair_shared_mutex_detail::protocol_v2::NoDeadline const&) [clone .isra.0]>
+    661a:	jmp    e34b <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x10b>
+    661f:	nop
 
-00000000000068d0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)>:
-    68d0:	test   %esi,%esi
-    68d2:	jle    6c40 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x370>
-    68d8:	push   %r15
-    68da:	push   %r14
-    68dc:	push   %r13
-    68de:	xor    %r13d,%r13d
-    68e1:	push   %r12
-    68e3:	push   %rbp
-    68e4:	mov    %esi,%ebp
-    68e6:	push   %rbx
-    68e7:	mov    %rdi,%rbx
-    68ea:	sub    $0x28,%rsp
-    68ee:	xchg   %ax,%ax
-    68f0:	mov    (%rbx),%eax
-    68f2:	mov    %eax,%edx
-    68f4:	and    $0x300001ff,%edx
-    68fa:	cmp    $0x1fd,%edx
-    6900:	ja     6940 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x70>
-    6902:	lea    0x1(%rax),%edx
-    6905:	lock cmpxchg %edx,(%rbx)
-    6909:	jne    68f2 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x22>
-    690b:	mov    $0xffffffff,%eax
-    6910:	lock xadd %eax,(%rbx)
-    6914:	and    $0x400001ff,%eax
-    6919:	cmp    $0x40000001,%eax
-    691e:	je     6990 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xc0>
-    6920:	add    $0x1,%r13d
-    6924:	cmp    %r13d,%ebp
-    6927:	jne    68f0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x20>
-    6929:	add    $0x28,%rsp
-    692d:	pop    %rbx
-    692e:	pop    %rbp
-    692f:	pop    %r12
-    6931:	pop    %r13
-    6933:	pop    %r14
-    6935:	pop    %r15
-    6937:	ret
-    6938:	nopl   0x0(%rax,%rax,1)
-    6940:	mov    (%rbx),%r12d
-    6943:	mov    %r12d,%eax
-    6946:	and    $0x300001ff,%eax
-    694b:	cmp    $0x1fd,%eax
-    6950:	ja     6968 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x98>
-    6952:	lea    0x1(%r12),%edx
-    6957:	mov    %r12d,%eax
-    695a:	lock cmpxchg %edx,(%rbx)
-    695e:	mov    %eax,%r12d
-    6961:	je     690b <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3b>
-    6963:	jmp    6943 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x73>
-    6965:	nopl   (%rax)
-    6968:	mov    %r12d,%eax
-    696b:	and    $0x1ff,%eax
-    6970:	cmp    $0x1ff,%eax
-    6975:	je     69f0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x120>
-    6977:	test   $0x30000000,%r12d
-    697e:	jne    69f0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x120>
-    6980:	call   5340 <sched_yield@plt>
-    6985:	mov    (%rbx),%r12d
-    6988:	jmp    6943 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x73>
-    698a:	nopw   0x0(%rax,%rax,1)
-    6990:	mov    (%rbx),%eax
-    6992:	test   $0x1ff,%eax
-    6997:	jne    6920 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x50>
-    6999:	test   $0xff00000,%eax
-    699e:	je     6920 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x50>
-    69a0:	test   $0x40000000,%eax
-    69a5:	je     6920 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x50>
-    69ab:	test   %eax,%eax
-    69ad:	js     6920 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x50>
-    69b3:	mov    %eax,%edx
-    69b5:	or     $0x80000000,%edx
-    69bb:	lock cmpxchg %edx,(%rbx)
-    69bf:	jne    6992 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xc2>
-    69c1:	sub    $0x8,%rsp
-    69c5:	mov    $0x8a,%edx
-    69ca:	xor    %r9d,%r9d
-    69cd:	xor    %r8d,%r8d
-    69d0:	push   $0x2
-    69d2:	mov    $0x1,%ecx
-    69d7:	mov    %rbx,%rsi
-    69da:	mov    $0xca,%edi
-    69df:	xor    %eax,%eax
-    69e1:	call   5050 <syscall@plt>
-    69e6:	pop    %rax
-    69e7:	pop    %rdx
-    69e8:	jmp    6920 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x50>
-    69ed:	nopl   (%rax)
-    69f0:	mov    %r12d,%eax
-    69f3:	shr    $0x9,%eax
-    69f6:	movzbl %al,%eax
-    69f9:	cmp    $0xff,%eax
-    69fe:	je     6980 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xb0>
-    6a00:	lea    0x200(%r12),%edx
-    6a08:	mov    %r12d,%eax
-    6a0b:	lock cmpxchg %edx,(%rbx)
-    6a0f:	mov    %eax,%r12d
-    6a12:	jne    6943 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x73>
-    6a18:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
-    6a1d:	mov    (%rbx),%r14d
-    6a20:	and    $0x20000,%r12d
-    6a27:	lea    0x186a0(%rax),%r15
-    6a2e:	mov    %r14d,%eax
-    6a31:	and    $0x20000,%eax
-    6a36:	cmp    %eax,%r12d
-    6a39:	jne    690b <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3b>
-    6a3f:	movb   $0x0,0x3(%rsp)
-    6a44:	xor    %ecx,%ecx
-    6a46:	xor    %esi,%esi
-    6a48:	xor    %edi,%edi
-    6a4a:	mov    %r14d,%eax
-    6a4d:	and    $0x1ff,%eax
-    6a52:	cmp    $0x1ff,%eax
-    6a57:	je     6aa0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d0>
-    6a59:	test   $0x30000000,%r14d
-    6a60:	jne    6aa0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d0>
-    6a62:	cmp    $0x1fe,%eax
-    6a67:	je     6c48 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x378>
-    6a6d:	lea    -0x200(%r14),%eax
-    6a74:	mov    %eax,%edx
-    6a76:	and    $0xfff3ffff,%edx
-    6a7c:	test   $0x1fe00,%eax
-    6a81:	cmove  %edx,%eax
-    6a84:	lea    0x1(%rax),%edx
-    6a87:	mov    %r14d,%eax
-    6a8a:	lock cmpxchg %edx,(%rbx)
-    6a8e:	je     690b <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3b>
-    6a94:	mov    %eax,%edx
-    6a96:	mov    %ecx,%r14d
-    6a99:	and    $0x20000,%eax
-    6a9e:	jmp    6abd <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1ed>
-    6aa0:	cmp    %r14d,%ecx
-    6aa3:	je     6ad8 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x208>
-    6aa5:	xor    %esi,%esi
-    6aa7:	cmp    $0x10,%edi
-    6aaa:	je     6add <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x20d>
-    6aac:	pause
-    6aae:	add    $0x1,%esi
-    6ab1:	add    $0x1,%edi
-    6ab4:	mov    (%rbx),%edx
-    6ab6:	mov    %edx,%eax
-    6ab8:	and    $0x20000,%eax
-    6abd:	cmp    %eax,%r12d
-    6ac0:	jne    690b <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3b>
-    6ac6:	mov    %r14d,%ecx
-    6ac9:	mov    %edx,%r14d
-    6acc:	jmp    6a4a <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x17a>
-    6ad1:	nopl   0x0(%rax)
-    6ad8:	cmp    $0x4,%esi
-    6adb:	jne    6aa7 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d7>
-    6add:	cmpb   $0x0,0x3(%rsp)
-    6ae2:	jne    6b50 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x280>
-    6ae4:	mov    %esi,0x8(%rsp)
-    6ae8:	mov    %edi,0x4(%rsp)
-    6aec:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
-    6af1:	mov    0x4(%rsp),%edi
-    6af5:	mov    0x8(%rsp),%esi
-    6af9:	mov    %r14d,%edx
-    6afc:	cmp    %rax,%r15
-    6aff:	jg     6c28 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x358>
-    6b05:	mov    %edx,%eax
-    6b07:	and    $0x20000,%eax
-    6b0c:	cmp    %eax,%r12d
-    6b0f:	jne    690b <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3b>
-    6b15:	test   $0x80000,%edx
-    6b1b:	jne    6c74 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3a4>
-    6b21:	mov    %edx,%ecx
-    6b23:	mov    %edx,%eax
-    6b25:	or     $0x80000,%ecx
-    6b2b:	lock cmpxchg %ecx,(%rbx)
-    6b2f:	mov    %eax,%edx
-    6b31:	jne    6b05 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x235>
-    6b33:	movb   $0x1,0x3(%rsp)
-    6b38:	or     $0x80000,%edx
-    6b3e:	and    $0x20000,%eax
-    6b43:	jmp    6abd <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1ed>
-    6b48:	nopl   0x0(%rax,%rax,1)
-    6b50:	mov    %r14d,%ecx
-    6b53:	xor    %r8d,%r8d
-    6b56:	test   $0x40000,%r14d
-    6b5d:	jne    6bd8 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x308>
-    6b5f:	mov    %r14d,%edx
-    6b62:	mov    %r14d,%eax
-    6b65:	or     $0x40000,%edx
-    6b6b:	lock cmpxchg %edx,(%rbx)
-    6b6f:	mov    %eax,%edx
-    6b71:	jne    6c7e <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3ae>
-    6b77:	or     $0x40000,%eax
-    6b7c:	mov    %eax,%ecx
-    6b7e:	movabs $0x7fffffffffffffff,%rax
-    6b88:	cmp    %rax,%r15
-    6b8b:	je     6c20 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x350>
-    6b91:	cmpb   $0x0,0x3(%rsp)
-    6b96:	jne    6c20 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x350>
-    6b9c:	movabs $0x112e0be826d694b3,%rax
-    6ba6:	imul   %r15
-    6ba9:	mov    %r15,%rax
-    6bac:	sar    $0x3f,%rax
-    6bb0:	sar    $0x1a,%rdx
-    6bb4:	sub    %rax,%rdx
-    6bb7:	imul   $0x3b9aca00,%rdx,%rax
-    6bbe:	cmp    %rax,%r15
-    6bc1:	jl     6c10 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x340>
-    6bc3:	mov    %rdx,0x10(%rsp)
-    6bc8:	mov    %r15,%rdx
-    6bcb:	lea    0x10(%rsp),%r8
-    6bd0:	sub    %rax,%rdx
-    6bd3:	mov    %rdx,0x18(%rsp)
-    6bd8:	sub    $0x8,%rsp
-    6bdc:	mov    $0x89,%edx
-    6be1:	mov    %rbx,%rsi
-    6be4:	xor    %r9d,%r9d
-    6be7:	push   $0x1
-    6be9:	mov    $0xca,%edi
-    6bee:	xor    %eax,%eax
-    6bf0:	call   5050 <syscall@plt>
-    6bf5:	mov    (%rbx),%edx
-    6bf7:	xor    %edi,%edi
-    6bf9:	mov    %edx,%eax
-    6bfb:	pop    %rcx
-    6bfc:	and    $0x20000,%eax
-    6c01:	pop    %rsi
-    6c02:	xor    %esi,%esi
-    6c04:	jmp    6abd <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1ed>
-    6c09:	nopl   0x0(%rax)
-    6c10:	sub    $0x1,%rdx
-    6c14:	sub    $0x3b9aca00,%rax
-    6c1a:	jmp    6bc3 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2f3>
-    6c1c:	nopl   0x0(%rax)
-    6c20:	xor    %r8d,%r8d
-    6c23:	jmp    6bd8 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x308>
-    6c25:	nopl   (%rax)
-    6c28:	test   $0x40000,%r14d
-    6c2f:	je     6b5f <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x28f>
-    6c35:	mov    %r14d,%ecx
-    6c38:	jmp    6b7e <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2ae>
-    6c3d:	nopl   (%rax)
-    6c40:	ret
-    6c41:	nopl   0x0(%rax)
-    6c48:	mov    %esi,0x8(%rsp)
-    6c4c:	mov    %edi,0x4(%rsp)
-    6c50:	mov    %ecx,0xc(%rsp)
-    6c54:	call   5340 <sched_yield@plt>
-    6c59:	mov    (%rbx),%edx
-    6c5b:	mov    %edx,%eax
-    6c5d:	mov    0xc(%rsp),%r14d
-    6c62:	mov    0x4(%rsp),%edi
-    6c66:	and    $0x20000,%eax
-    6c6b:	mov    0x8(%rsp),%esi
-    6c6f:	jmp    6abd <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1ed>
-    6c74:	movb   $0x1,0x3(%rsp)
-    6c79:	jmp    6ac6 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1f6>
-    6c7e:	and    $0x20000,%eax
-    6c83:	jmp    6abd <void readPairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1ed>
-    6c88:	nopl   0x0(%rax,%rax,1)
+0000000000006fd0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)>:
+    6fd0:	test   %esi,%esi
+    6fd2:	jle    7020 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x50>
+    6fd4:	push   %r13
+    6fd6:	mov    $0x80000000,%r13d
+    6fdc:	push   %r12
+    6fde:	mov    %esi,%r12d
+    6fe1:	push   %rbp
+    6fe2:	xor    %ebp,%ebp
+    6fe4:	push   %rbx
+    6fe5:	mov    %rdi,%rbx
+    6fe8:	sub    $0x8,%rsp
+    6fec:	nopl   0x0(%rax)
+    6ff0:	mov    (%rbx),%edx
+    6ff2:	test   %edx,%edx
+    6ff4:	jne    7018 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x48>
+    6ff6:	mov    %edx,%eax
+    6ff8:	lock cmpxchg %r13d,(%rbx)
+    6ffd:	jne    6ff0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
+    6fff:	xchg   %edx,(%rbx)
+    7001:	add    $0x1,%ebp
+    7004:	cmp    %ebp,%r12d
+    7007:	jne    6ff0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
+    7009:	add    $0x8,%rsp
+    700d:	pop    %rbx
+    700e:	pop    %rbp
+    700f:	pop    %r12
+    7011:	pop    %r13
+    7013:	ret
+    7014:	nopl   0x0(%rax)
+    7018:	call   5370 <sched_yield@plt>
+    701d:	jmp    6ff0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
+    701f:	nop
+    7020:	ret
+    7021:	data16 cs nopw 0x0(%rax,%rax,1)
+    702c:	nopl   0x0(%rax)
 
-0000000000006c90 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)>:
-    6c90:	test   %esi,%esi
-    6c92:	jle    6ce8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x58>
-    6c94:	push   %r15
-    6c96:	push   %r14
-    6c98:	push   %r13
-    6c9a:	mov    %esi,%r13d
-    6c9d:	push   %r12
-    6c9f:	xor    %r12d,%r12d
-    6ca2:	push   %rbp
-    6ca3:	xor    %ebp,%ebp
-    6ca5:	push   %rbx
-    6ca6:	mov    %rdi,%rbx
-    6ca9:	sub    $0x38,%rsp
-    6cad:	nopl   (%rax)
-    6cb0:	mov    $0x1ff,%edx
-    6cb5:	mov    %r12d,%eax
-    6cb8:	lock cmpxchg %edx,(%rbx)
-    6cbc:	jne    6cf7 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x67>
-    6cbe:	mov    $0x1ff,%eax
-    6cc3:	lock cmpxchg %r12d,(%rbx)
-    6cc8:	jne    7007 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x377>
-    6cce:	add    $0x1,%ebp
-    6cd1:	cmp    %ebp,%r13d
-    6cd4:	jne    6cb0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x20>
-    6cd6:	add    $0x38,%rsp
-    6cda:	pop    %rbx
-    6cdb:	pop    %rbp
-    6cdc:	pop    %r12
-    6cde:	pop    %r13
-    6ce0:	pop    %r14
-    6ce2:	pop    %r15
-    6ce4:	ret
-    6ce5:	nopl   (%rax)
-    6ce8:	ret
-    6ce9:	mov    %eax,%edx
-    6ceb:	or     $0x1ff,%edx
-    6cf1:	lock cmpxchg %edx,(%rbx)
-    6cf5:	je     6cbe <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2e>
-    6cf7:	test   $0x200001ff,%eax
-    6cfc:	je     6ce9 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x59>
-    6cfe:	mov    (%rbx),%eax
-    6d00:	xor    %r14d,%r14d
-    6d03:	mov    %eax,%r15d
-    6d06:	and    $0x20000000,%r15d
-    6d0d:	test   $0x200001ff,%eax
-    6d12:	je     6e00 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x170>
-    6d18:	test   %r15d,%r15d
-    6d1b:	jne    6e20 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x190>
-    6d21:	mov    %eax,%edx
-    6d23:	shr    $0x14,%edx
-    6d26:	movzbl %dl,%edx
-    6d29:	cmp    $0xff,%edx
-    6d2f:	je     6ff0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x360>
-    6d35:	mov    %eax,%edx
-    6d37:	lea    0x100000(%rax),%ecx
-    6d3d:	and    $0x1ff,%edx
-    6d43:	cmp    $0x1ff,%edx
-    6d49:	setne  %dl
-    6d4c:	movzbl %dl,%edx
-    6d4f:	shl    $0x1c,%edx
-    6d52:	or     %ecx,%edx
-    6d54:	lock cmpxchg %edx,(%rbx)
-    6d58:	jne    6d03 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x73>
-    6d5a:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
-    6d5f:	mov    (%rbx),%r14d
-    6d62:	xor    %esi,%esi
-    6d64:	xor    %edi,%edi
-    6d66:	lea    0x186a0(%rax),%r10
-    6d6d:	xor    %r11d,%r11d
-    6d70:	mov    %r14d,%edx
-    6d73:	and    $0x1ff,%edx
-    6d79:	jne    6e40 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1b0>
-    6d7f:	lea    -0x100000(%r14),%eax
-    6d86:	mov    %eax,%edx
-    6d88:	mov    %eax,%ecx
-    6d8a:	and    $0xfffffff,%ecx
-    6d90:	and    $0x7fffffff,%edx
-    6d96:	test   $0xff00000,%eax
-    6d9b:	mov    %r14d,%eax
-    6d9e:	cmove  %ecx,%edx
-    6da1:	mov    %edx,%ecx
-    6da3:	and    $0xeffffe00,%ecx
-    6da9:	or     $0x1ff,%ecx
-    6daf:	lock cmpxchg %ecx,(%rbx)
-    6db3:	mov    %eax,%r14d
-    6db6:	jne    6d70 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
-    6db8:	and    $0x20000000,%r14d
-    6dbf:	je     6cbe <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2e>
-    6dc5:	and    $0x20000000,%edx
-    6dcb:	jne    6cbe <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2e>
-    6dd1:	sub    $0x8,%rsp
-    6dd5:	xor    %r9d,%r9d
-    6dd8:	xor    %r8d,%r8d
-    6ddb:	mov    $0x7fffffff,%ecx
-    6de0:	push   $0x4
-    6de2:	mov    $0x8a,%edx
-    6de7:	mov    %rbx,%rsi
-    6dea:	mov    $0xca,%edi
-    6def:	xor    %eax,%eax
-    6df1:	call   5050 <syscall@plt>
-    6df6:	pop    %r11
-    6df8:	pop    %r14
-    6dfa:	jmp    6cbe <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2e>
-    6dff:	nop
-    6e00:	mov    %eax,%edx
-    6e02:	or     $0x1ff,%edx
-    6e08:	lock cmpxchg %edx,(%rbx)
-    6e0c:	je     6cbe <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2e>
-    6e12:	jmp    6d03 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x73>
-    6e17:	nopw   0x0(%rax,%rax,1)
-    6e20:	cmp    $0xf,%r14d
-    6e24:	jg     6fb8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x328>
-    6e2a:	pause
-    6e2c:	add    $0x1,%r14d
-    6e30:	mov    (%rbx),%eax
-    6e32:	jmp    6d03 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x73>
-    6e37:	nopw   0x0(%rax,%rax,1)
-    6e40:	cmp    %r15d,%r14d
-    6e43:	je     6e60 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d0>
-    6e45:	mov    %r14d,%r15d
-    6e48:	xor    %esi,%esi
-    6e4a:	cmp    $0x10,%edi
-    6e4d:	je     6e65 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1d5>
-    6e4f:	pause
-    6e51:	add    $0x1,%esi
-    6e54:	add    $0x1,%edi
-    6e57:	mov    (%rbx),%r14d
-    6e5a:	jmp    6d70 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
-    6e5f:	nop
-    6e60:	cmp    $0x4,%esi
-    6e63:	jne    6e4a <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x1ba>
-    6e65:	test   %r11b,%r11b
-    6e68:	jne    6ed8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x248>
-    6e6a:	mov    %edi,0x1c(%rsp)
-    6e6e:	mov    %edx,0x18(%rsp)
-    6e72:	mov    %r10,0x10(%rsp)
-    6e77:	mov    %esi,0x8(%rsp)
-    6e7b:	mov    %r11b,0x7(%rsp)
-    6e80:	call   5320 <std::chrono::_V2::steady_clock::now()@plt>
-    6e85:	mov    0x10(%rsp),%r10
-    6e8a:	movzbl 0x7(%rsp),%r11d
-    6e90:	mov    0x8(%rsp),%esi
-    6e94:	mov    0x18(%rsp),%edx
-    6e98:	cmp    %rax,%r10
-    6e9b:	mov    0x1c(%rsp),%edi
-    6e9f:	jg     6ed8 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x248>
-    6ea1:	test   $0x20000000,%r14d
-    6ea8:	jne    6ffc <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x36c>
-    6eae:	mov    %r14d,%edx
-    6eb1:	mov    %r14d,%eax
-    6eb4:	or     $0x20000000,%edx
-    6eba:	lock cmpxchg %edx,(%rbx)
-    6ebe:	mov    %eax,%r14d
-    6ec1:	jne    6ea1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x211>
-    6ec3:	or     $0x20000000,%r14d
-    6eca:	mov    $0x1,%r11d
-    6ed0:	jmp    6d70 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
-    6ed5:	nopl   (%rax)
-    6ed8:	mov    %r14d,%ecx
-    6edb:	and    $0x3fffffff,%ecx
-    6ee1:	mov    %ecx,%eax
-    6ee3:	or     $0x50000000,%ecx
-    6ee9:	or     $0x40000000,%eax
-    6eee:	cmp    $0x1ff,%edx
-    6ef4:	cmove  %eax,%ecx
-    6ef7:	cmp    %ecx,%r14d
-    6efa:	je     6f0c <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x27c>
-    6efc:	mov    %r14d,%eax
-    6eff:	lock cmpxchg %ecx,(%rbx)
-    6f03:	mov    %eax,%r14d
-    6f06:	jne    6d70 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
-    6f0c:	movabs $0x7fffffffffffffff,%rax
-    6f16:	cmp    %rax,%r10
-    6f19:	je     6f20 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x290>
-    6f1b:	test   %r11b,%r11b
-    6f1e:	je     6f68 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x2d8>
-    6f20:	xor    %r8d,%r8d
-    6f23:	mov    %r10,0x8(%rsp)
-    6f28:	sub    $0x8,%rsp
-    6f2c:	xor    %r9d,%r9d
-    6f2f:	mov    %rbx,%rsi
-    6f32:	mov    %r11b,0xf(%rsp)
-    6f37:	mov    $0xca,%edi
-    6f3c:	mov    $0x89,%edx
-    6f41:	xor    %eax,%eax
-    6f43:	push   $0x2
-    6f45:	call   5050 <syscall@plt>
-    6f4a:	mov    (%rbx),%r14d
-    6f4d:	xor    %esi,%esi
-    6f4f:	pop    %r9
-    6f51:	xor    %edi,%edi
-    6f53:	pop    %r10
-    6f55:	movzbl 0x7(%rsp),%r11d
-    6f5b:	mov    0x8(%rsp),%r10
-    6f60:	jmp    6d70 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
-    6f65:	nopl   (%rax)
-    6f68:	movabs $0x112e0be826d694b3,%rax
-    6f72:	imul   %r10
-    6f75:	mov    %r10,%rax
-    6f78:	sar    $0x3f,%rax
-    6f7c:	sar    $0x1a,%rdx
-    6f80:	sub    %rax,%rdx
-    6f83:	imul   $0x3b9aca00,%rdx,%rax
-    6f8a:	cmp    %rax,%r10
-    6f8d:	jge    6f99 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x309>
-    6f8f:	sub    $0x1,%rdx
-    6f93:	sub    $0x3b9aca00,%rax
-    6f99:	mov    %rdx,0x20(%rsp)
-    6f9e:	mov    %r10,%rdx
-    6fa1:	lea    0x20(%rsp),%r8
-    6fa6:	sub    %rax,%rdx
-    6fa9:	mov    %rdx,0x28(%rsp)
-    6fae:	jmp    6f23 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x293>
-    6fb3:	nopl   0x0(%rax,%rax,1)
-    6fb8:	sub    $0x8,%rsp
-    6fbc:	mov    %eax,%ecx
-    6fbe:	xor    %r9d,%r9d
-    6fc1:	xor    %r8d,%r8d
-    6fc4:	push   $0x4
-    6fc6:	mov    $0x89,%edx
-    6fcb:	mov    %rbx,%rsi
-    6fce:	mov    $0xca,%edi
-    6fd3:	xor    %eax,%eax
-    6fd5:	xor    %r14d,%r14d
-    6fd8:	call   5050 <syscall@plt>
-    6fdd:	pop    %r15
-    6fdf:	pop    %rax
-    6fe0:	mov    (%rbx),%eax
-    6fe2:	jmp    6d03 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x73>
-    6fe7:	nopw   0x0(%rax,%rax,1)
-    6ff0:	call   5340 <sched_yield@plt>
-    6ff5:	mov    (%rbx),%eax
-    6ff7:	jmp    6d03 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x73>
-    6ffc:	mov    $0x1,%r11d
-    7002:	jmp    6d70 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
-    7007:	mov    %eax,%edx
-    7009:	shr    $0x9,%edx
-    700c:	movzbl %dl,%edx
-    700f:	test   $0x80000,%eax
-    7014:	je     709b <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x40b>
-    701a:	test   %edx,%edx
-    701c:	jne    70b6 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x426>
-    7022:	mov    %eax,%r14d
-    7025:	and    $0xfffffe00,%r14d
-    702c:	test   $0xff00000,%eax
-    7031:	je     7046 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3b6>
-    7033:	test   $0x40000000,%eax
-    7038:	je     7046 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3b6>
-    703a:	test   %r14d,%r14d
-    703d:	js     7046 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3b6>
-    703f:	or     $0x80000000,%r14d
-    7046:	lock cmpxchg %r14d,(%rbx)
-    704b:	mov    %eax,%r15d
-    704e:	jne    7007 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x377>
-    7050:	test   $0x40000,%eax
-    7055:	je     7060 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3d0>
-    7057:	test   $0x40000,%r14d
-    705e:	je     70cf <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x43f>
-    7060:	test   %r14d,%r14d
-    7063:	jns    6cce <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3e>
-    7069:	test   %r15d,%r15d
-    706c:	js     6cce <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3e>
-    7072:	push   %rax
-    7073:	mov    $0x1,%ecx
-    7078:	mov    $0x8a,%edx
-    707d:	xor    %r9d,%r9d
-    7080:	push   $0x2
-    7082:	xor    %r8d,%r8d
-    7085:	mov    %rbx,%rsi
-    7088:	mov    $0xca,%edi
-    708d:	xor    %eax,%eax
-    708f:	call   5050 <syscall@plt>
-    7094:	pop    %rdx
-    7095:	pop    %rcx
-    7096:	jmp    6cce <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3e>
-    709b:	test   %edx,%edx
-    709d:	je     7022 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x392>
-    709f:	test   $0x30000000,%eax
-    70a4:	jne    7022 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x392>
-    70aa:	mov    %eax,%r14d
-    70ad:	and    $0xfffbfe00,%r14d
-    70b4:	jmp    7046 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3b6>
-    70b6:	mov    %eax,%r14d
-    70b9:	and    $0xfff20000,%r14d
-    70c0:	xor    $0x20000,%r14d
-    70c7:	or     %edx,%r14d
-    70ca:	jmp    7046 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3b6>
-    70cf:	push   %rsi
-    70d0:	xor    %r8d,%r8d
-    70d3:	mov    $0xca,%edi
-    70d8:	xor    %r9d,%r9d
-    70db:	push   $0x1
-    70dd:	mov    $0x7fffffff,%ecx
-    70e2:	mov    $0x8a,%edx
-    70e7:	mov    %rbx,%rsi
-    70ea:	xor    %eax,%eax
-    70ec:	call   5050 <syscall@plt>
-    70f1:	pop    %rdi
-    70f2:	pop    %r8
-    70f4:	jmp    7060 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::FairSharedMutex, &bench::kFairName>&, int)+0x3d0>
-    70f9:	nopl   0x0(%rax)
+0000000000007030 <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)>:
+    7030:	xor    %eax,%eax
+    7032:	test   %esi,%esi
+    7034:	jle    704f <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x1f>
+    7036:	cs nopw 0x0(%rax,%rax,1)
+    7040:	lock addl $0x1,(%rdi)
+    7044:	lock subl $0x1,(%rdi)
+    7048:	add    $0x1,%eax
+    704b:	cmp    %eax,%esi
+    704d:	jne    7040 <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x10>
+    704f:	ret
+
+00000000000070d0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)>:
+    70d0:	test   %esi,%esi
+    70d2:	jle    7110 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x40>
+    70d4:	push   %r12
+    70d6:	mov    %esi,%r12d
+    70d9:	push   %rbp
+    70da:	xor    %ebp,%ebp
+    70dc:	push   %rbx
+    70dd:	mov    %rdi,%rbx
+    70e0:	mov    (%rbx),%eax
+    70e2:	test   %eax,%eax
+    70e4:	js     7100 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x30>
+    70e6:	lea    0x1(%rax),%edx
+    70e9:	lock cmpxchg %edx,(%rbx)
+    70ed:	jne    70e0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
+    70ef:	lock subl $0x1,(%rbx)
+    70f3:	add    $0x1,%ebp
+    70f6:	cmp    %ebp,%r12d
+    70f9:	jne    70e0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
+    70fb:	pop    %rbx
+    70fc:	pop    %rbp
+    70fd:	pop    %r12
+    70ff:	ret
+    7100:	call   5370 <sched_yield@plt>
+    7105:	jmp    70e0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
+    7107:	nopw   0x0(%rax,%rax,1)
+    7110:	ret
+    7111:	nop
+    7112:	data16 cs nopw 0x0(%rax,%rax,1)
+    711d:	nopl   (%rax)
+
+0000000000007190 <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)>:
+    7190:	xor    %eax,%eax
+    7192:	test   %esi,%esi
+    7194:	jle    71af <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x1f>
+    7196:	cs nopw 0x0(%rax,%rax,1)
+    71a0:	lock addl $0x1,(%rdi)
+    71a4:	lock subl $0x1,(%rdi)
+    71a8:	add    $0x1,%eax
+    71ab:	cmp    %eax,%esi
+    71ad:	jne    71a0 <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x10>
+    71af:	ret
+
+0000000000007d50 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)>:
+    7d50:	test   %esi,%esi
+    7d52:	jle    7e38 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0xe8>
+    7d58:	movabs $0x9e3779b97f4a7c15,%rax
+    7d62:	push   %r15
+    7d64:	push   %r14
+    7d66:	lea    0x21153(%rip),%r14        # 28ec0 <fair_shared_mutex_detail::protocol_v2::waitTable>
+    7d6d:	push   %r13
+    7d6f:	mov    %rdi,%r13
+    7d72:	shr    $0x2,%r13
+    7d76:	push   %r12
+    7d78:	mov    %esi,%r12d
+    7d7b:	imul   %rax,%r13
+    7d7f:	push   %rbp
+    7d80:	xor    %ebp,%ebp
+    7d82:	push   %rbx
+    7d83:	mov    %rdi,%rbx
+    7d86:	shr    $0x39,%r13
+    7d8a:	shl    $0x6,%r13
+    7d8e:	sub    $0x18,%rsp
+    7d92:	lea    0x14(%r14,%r13,1),%r15
+    7d97:	nopw   0x0(%rax,%rax,1)
+    7da0:	mov    (%rbx),%eax
+    7da2:	mov    %eax,%edx
+    7da4:	and    $0x300001ff,%edx
+    7daa:	cmp    $0x1fd,%edx
+    7db0:	ja     7e30 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
+    7db2:	lea    0x1(%rax),%edx
+    7db5:	lock cmpxchg %edx,(%rbx)
+    7db9:	jne    7da2 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x52>
+    7dbb:	mov    $0xffffffff,%eax
+    7dc0:	lock xadd %eax,(%rbx)
+    7dc4:	and    $0x400001ff,%eax
+    7dc9:	cmp    $0x40000001,%eax
+    7dce:	je     7df0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0xa0>
+    7dd0:	add    $0x1,%ebp
+    7dd3:	cmp    %ebp,%r12d
+    7dd6:	jne    7da0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x50>
+    7dd8:	add    $0x18,%rsp
+    7ddc:	pop    %rbx
+    7ddd:	pop    %rbp
+    7dde:	pop    %r12
+    7de0:	pop    %r13
+    7de2:	pop    %r14
+    7de4:	pop    %r15
+    7de6:	ret
+    7de7:	nopw   0x0(%rax,%rax,1)
+    7df0:	lock orq $0x0,(%rsp)
+    7df6:	mov    (%r15),%eax
+    7df9:	test   %eax,%eax
+    7dfb:	je     7dd0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x80>
+    7dfd:	lea    0x4(%r14,%r13,1),%rsi
+    7e02:	lock addl $0x1,(%rsi)
+    7e06:	mov    $0x81,%edx
+    7e0b:	xor    %r9d,%r9d
+    7e0e:	xor    %r8d,%r8d
+    7e11:	mov    $0x7fffffff,%ecx
+    7e16:	mov    $0xca,%edi
+    7e1b:	xor    %eax,%eax
+    7e1d:	sub    $0x8,%rsp
+    7e21:	push   $0x0
+    7e23:	call   5050 <syscall@plt>
+    7e28:	pop    %rax
+    7e29:	pop    %rdx
+    7e2a:	jmp    7dd0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x80>
+    7e2c:	nopl   0x0(%rax)
+    7e30:	jmp    5db7 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int) [clone .cold]>
+    7e35:	nopl   (%rax)
+    7e38:	ret
+    7e39:	nopl   0x0(%rax)
+
+0000000000007e40 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)>:
+    7e40:	test   %esi,%esi
+    7e42:	jle    813a <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x2fa>
+    7e48:	movabs $0x9e3779b97f4a7c15,%r8
+    7e52:	push   %r15
+    7e54:	lea    0x10c25(%rip),%rax        # 18a80 <read_mostly_shared_mutex::protocol_v1::visibleReaders>
+    7e5b:	imul   %rdi,%r8
+    7e5f:	push   %r14
+    7e61:	mov    %rdi,%r14
+    7e64:	push   %r13
+    7e66:	xor    %r13d,%r13d
+    7e69:	push   %r12
+    7e6b:	push   %rbp
+    7e6c:	shr    $0x3d,%r8
+    7e70:	lea    0x40(%rdi),%rbp
+    7e74:	push   %rbx
+    7e75:	lea    (%rax,%r8,8),%rax
+    7e79:	sub    $0x68,%rsp
+    7e7d:	mov    %rax,0x40(%rsp)
+    7e82:	lea    0x50(%rsp),%rbx
+    7e87:	mov    %r8,0x48(%rsp)
+    7e8c:	mov    %esi,0x14(%rsp)
+    7e90:	jmp    7ee3 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xa3>
+    7e92:	nopw   0x0(%rax,%rax,1)
+    7e98:	xor    %eax,%eax
+    7e9a:	mov    $0x1ff,%edx
+    7e9f:	lock cmpxchg %edx,0x0(%rbp)
+    7ea4:	jne    814e <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x30e>
+    7eaa:	movq   $0x0,(%rsp)
+    7eb2:	xor    %r12d,%r12d
+    7eb5:	mov    (%r14),%rsi
+    7eb8:	mov    %rsi,0x8(%rsp)
+    7ebd:	test   %rsi,%rsi
+    7ec0:	jne    7f20 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xe0>
+    7ec2:	mov    $0x1ff,%eax
+    7ec7:	xor    %ecx,%ecx
+    7ec9:	lock cmpxchg %ecx,0x0(%rbp)
+    7ece:	jne    6127 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int) [clone .cold]>
+    7ed4:	add    $0x1,%r13d
+    7ed8:	cmp    %r13d,0x14(%rsp)
+    7edd:	je     80c1 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x281>
+    7ee3:	mov    (%r14),%r12
+    7ee6:	test   %r12,%r12
+    7ee9:	jg     7e98 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x58>
+    7eeb:	movq   $0x0,(%rsp)
+    7ef3:	xor    %r12d,%r12d
+    7ef6:	xor    %eax,%eax
+    7ef8:	mov    $0x1ff,%ecx
+    7efd:	lock cmpxchg %ecx,0x0(%rbp)
+    7f02:	je     7eb5 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x75>
+    7f04:	test   $0x200001ff,%eax
+    7f09:	jne    6136 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int) [clone .cold]+0xf>
+    7f0f:	mov    %eax,%edx
+    7f11:	or     $0x1ff,%edx
+    7f17:	lock cmpxchg %edx,0x0(%rbp)
+    7f1c:	je     7eb5 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x75>
+    7f1e:	jmp    7f04 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xc4>
+    7f20:	mov    %rsi,0x20(%rsp)
+    7f25:	xor    %eax,%eax
+    7f27:	xchg   %rax,(%r14)
+    7f2a:	call   5340 <std::chrono::_V2::steady_clock::now()@plt>
+    7f2f:	mov    %rax,0x18(%rsp)
+    7f34:	mov    0x20f46(%rip),%eax        # 28e80 <read_mostly_shared_mutex::protocol_v1::visibleReaders+0x10400>
+    7f3a:	test   %eax,%eax
+    7f3c:	mov    0x20(%rsp),%rsi
+    7f41:	je     8005 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x1c5>
+    7f47:	mov    0x48(%rsp),%rcx
+    7f4c:	mov    0x40(%rsp),%r15
+    7f51:	mov    %r13d,0x20(%rsp)
+    7f56:	mov    %r12,0x28(%rsp)
+    7f5b:	lea    (%rcx,%rax,8),%rax
+    7f5f:	mov    %rsi,0x30(%rsp)
+    7f64:	lea    0x10b15(%rip),%rcx        # 18a80 <read_mostly_shared_mutex::protocol_v1::visibleReaders>
+    7f6b:	lea    (%rcx,%rax,8),%rax
+    7f6f:	mov    %rbp,0x38(%rsp)
+    7f74:	mov    %r15,%rbp
+    7f77:	mov    %rax,%r15
+    7f7a:	nopw   0x0(%rax,%rax,1)
+    7f80:	xor    %r13d,%r13d
+    7f83:	mov    $0x3e8,%r12d
+    7f89:	jmp    7f96 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x156>
+    7f8b:	nopl   0x0(%rax,%rax,1)
+    7f90:	pause
+    7f92:	add    $0x1,%r13d
+    7f96:	mov    0x0(%rbp),%rax
+    7f9a:	cmp    %rax,%r14
+    7f9d:	jne    7fe8 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x1a8>
+    7f9f:	cmp    $0x3f,%r13d
+    7fa3:	jbe    7f90 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x150>
+    7fa5:	cmp    $0x4f,%r13d
+    7fa9:	ja     7fb8 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x178>
+    7fab:	call   5370 <sched_yield@plt>
+    7fb0:	jmp    7f92 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x152>
+    7fb2:	nopw   0x0(%rax,%rax,1)
+    7fb8:	xor    %esi,%esi
+    7fba:	mov    %rbx,%rdi
+    7fbd:	mov    %r12,0x58(%rsp)
+    7fc2:	add    %r12,%r12
+    7fc5:	movq   $0x0,0x50(%rsp)
+    7fce:	call   50b0 <nanosleep@plt>
+    7fd3:	mov    $0xf4240,%eax
+    7fd8:	cmp    %rax,%r12
+    7fdb:	cmovg  %rax,%r12
+    7fdf:	jmp    7f92 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x152>
+    7fe1:	nopl   0x0(%rax)
+    7fe8:	add    $0x40,%rbp
+    7fec:	cmp    %rbp,%r15
+    7fef:	jne    7f80 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x140>
+    7ff1:	mov    0x20(%rsp),%r13d
+    7ff6:	mov    0x28(%rsp),%r12
+    7ffb:	mov    0x30(%rsp),%rsi
+    8000:	mov    0x38(%rsp),%rbp
+    8005:	mov    %rsi,0x20(%rsp)
+    800a:	call   5340 <std::chrono::_V2::steady_clock::now()@plt>
+    800f:	mov    0x20(%rsp),%rsi
+    8014:	mov    %rax,%rdx
+    8017:	mov    %rax,%rdi
+    801a:	mov    0x18(%rsp),%rax
+    801f:	sub    %rax,%rdx
+    8022:	test   %rsi,%rsi
+    8025:	jle    80d0 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x290>
+    802b:	mov    0x18(%rsp),%rax
+    8030:	mov    0x8(%rsp),%rcx
+    8035:	lea    (%rdx,%rdx,1),%rsi
+    8039:	sub    %rcx,%rax
+    803c:	cmp    %rsi,%rax
+    803f:	jge    80ec <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x2ac>
+    8045:	movzwl 0x46(%r14),%eax
+    804a:	lea    0x1(%rax),%esi
+    804d:	movzwl 0x44(%r14),%eax
+    8052:	mov    %si,0x46(%r14)
+    8057:	cmp    $0x1,%si
+    805b:	ja     806a <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x22a>
+    805d:	cmp    $0x270f,%rdx
+    8064:	jle    8130 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x2f0>
+    806a:	mov    $0x3e8,%esi
+    806f:	add    %eax,%eax
+    8071:	mov    $0x40,%r8d
+    8077:	cmp    %si,%ax
+    807a:	cmova  %esi,%eax
+    807d:	mov    $0x1,%esi
+    8082:	test   %ax,%ax
+    8085:	cmove  %esi,%eax
+    8088:	xor    %ecx,%ecx
+    808a:	mov    $0x4,%esi
+    808f:	cmp    $0x2710,%rdx
+    8096:	mov    %cx,0x46(%r14)
+    809b:	cmovge %r8,%rsi
+    809f:	mov    %ax,0x44(%r14)
+    80a4:	imul   %rsi,%rdx
+    80a8:	movzwl %ax,%eax
+    80ab:	imul   $0xf4240,%rax,%rax
+    80b2:	add    %rdi,%rdx
+    80b5:	add    %rdx,%rax
+    80b8:	mov    %rax,0x48(%r14)
+    80bc:	jmp    7ec2 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x82>
+    80c1:	add    $0x68,%rsp
+    80c5:	pop    %rbx
+    80c6:	pop    %rbp
+    80c7:	pop    %r12
+    80c9:	pop    %r13
+    80cb:	pop    %r14
+    80cd:	pop    %r15
+    80cf:	ret
+    80d0:	test   %r12,%r12
+    80d3:	jle    8045 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x205>
+    80d9:	mov    (%rsp),%rax
+    80dd:	mov    %r12,0x8(%rsp)
+    80e2:	mov    %rax,0x18(%rsp)
+    80e7:	jmp    802b <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x1eb>
+    80ec:	xor    %esi,%esi
+    80ee:	movzwl 0x44(%r14),%eax
+    80f3:	mov    %si,0x46(%r14)
+    80f8:	cmp    $0x270f,%rdx
+    80ff:	jle    8128 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x2e8>
+    8101:	mov    $0x3e8,%esi
+    8106:	add    %eax,%eax
+    8108:	cmp    %si,%ax
+    810b:	cmova  %esi,%eax
+    810e:	mov    $0x1,%esi
+    8113:	test   %ax,%ax
+    8116:	cmove  %esi,%eax
+    8119:	mov    $0x40,%esi
+    811e:	mov    %ax,0x44(%r14)
+    8123:	jmp    80a4 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x264>
+    8128:	shr    %ax
+    812b:	mov    %ax,0x44(%r14)
+    8130:	mov    $0x4,%esi
+    8135:	jmp    80a4 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x264>
+    813a:	ret
+    813b:	mov    %eax,%edx
+    813d:	or     $0x1ff,%edx
+    8143:	lock cmpxchg %edx,0x0(%rbp)
+    8148:	je     7eaa <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x6a>
+    814e:	test   $0x200001ff,%eax
+    8153:	je     813b <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x2fb>
+    8155:	mov    $0xffffffffffffffff,%rdx
+    815c:	mov    %r12,%rax
+    815f:	lock cmpxchg %rdx,(%r14)
+    8164:	mov    %rax,%r12
+    8167:	jne    7eeb <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xab>
+    816d:	call   5340 <std::chrono::_V2::steady_clock::now()@plt>
+    8172:	mov    %rax,(%rsp)
+    8176:	jmp    7ef6 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xb6>
+    817b:	nopl   0x0(%rax,%rax,1)
+
+0000000000008180 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)>:
+    8180:	test   %esi,%esi
+    8182:	jle    81d0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x50>
+    8184:	push   %r13
+    8186:	mov    %esi,%r13d
+    8189:	push   %r12
+    818b:	xor    %r12d,%r12d
+    818e:	push   %rbp
+    818f:	mov    $0x1ff,%ebp
+    8194:	push   %rbx
+    8195:	xor    %ebx,%ebx
+    8197:	sub    $0x28,%rsp
+    819b:	nopl   0x0(%rax,%rax,1)
+    81a0:	mov    %r12d,%eax
+    81a3:	lock cmpxchg %ebp,(%rdi)
+    81a7:	jne    81d1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x51>
+    81a9:	mov    %ebp,%eax
+    81ab:	lock cmpxchg %r12d,(%rdi)
+    81b0:	jne    6148 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int) [clone .cold]>
+    81b6:	add    $0x1,%ebx
+    81b9:	cmp    %ebx,%r13d
+    81bc:	jne    81a0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x20>
+    81be:	add    $0x28,%rsp
+    81c2:	pop    %rbx
+    81c3:	pop    %rbp
+    81c4:	pop    %r12
+    81c6:	pop    %r13
+    81c8:	ret
+    81c9:	nopl   0x0(%rax)
+    81d0:	ret
+    81d1:	test   $0x200001ff,%eax
+    81d6:	jne    615e <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int) [clone .cold]+0x16>
+    81dc:	mov    %eax,%edx
+    81de:	or     $0x1ff,%edx
+    81e4:	lock cmpxchg %edx,(%rdi)
+    81e8:	je     81a9 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x29>
+    81ea:	jmp    81d1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x51>
+    81ec:	nopl   0x0(%rax)
+
+000000000000e240 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)>:
+    e240:	test   %esi,%esi
+    e242:	jle    e458 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x218>
+    e248:	movabs $0x9e3779b97f4a7c15,%rax
+    e252:	push   %r15
+    e254:	mov    %rdi,%r10
+    e257:	push   %r14
+    e259:	imul   %rax,%r10
+    e25d:	mov    %esi,%r14d
+    e260:	push   %r13
+    e262:	push   %r12
+    e264:	xor    %r12d,%r12d
+    e267:	push   %rbp
+    e268:	shr    $0x3d,%r10
+    e26c:	mov    %rdi,%rbp
+    e26f:	push   %rbx
+    e270:	lea    0x40(%rdi),%rbx
+    e274:	lea    0x0(,%r10,8),%r15
+    e27c:	mov    %rbx,%r13
+    e27f:	shr    $0x2,%r13
+    e283:	imul   %rax,%r13
+    e287:	lea    0x1ac32(%rip),%rax        # 28ec0 <fair_shared_mutex_detail::protocol_v2::waitTable>
+    e28e:	sub    $0x28,%rsp
+    e292:	shr    $0x39,%r13
+    e296:	shl    $0x6,%r13
+    e29a:	lea    0x14(%rax,%r13,1),%rax
+    e29f:	mov    %rax,0x8(%rsp)
+    e2a4:	jmp    e306 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xc6>
+    e2a6:	cs nopw 0x0(%rax,%rax,1)
+    e2b0:	mov    %rbp,%rcx
+    e2b3:	xchg   %rcx,(%rax)
+    e2b6:	mov    0x0(%rbp),%rdx
+    e2ba:	test   %rdx,%rdx
+    e2bd:	jle    e3e8 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x1a8>
+    e2c3:	mov    %fs:0xfffffffffffffff8,%rax
+    e2cc:	test   %rax,%rax
+    e2cf:	je     e2e0 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xa0>
+    e2d1:	add    %r15,%rax
+    e2d4:	mov    (%rax),%rdx
+    e2d7:	cmp    %rbp,%rdx
+    e2da:	je     e440 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x200>
+    e2e0:	mov    $0xffffffff,%eax
+    e2e5:	lock xadd %eax,(%rbx)
+    e2e9:	and    $0x400001ff,%eax
+    e2ee:	cmp    $0x40000001,%eax
+    e2f3:	je     e380 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x140>
+    e2f9:	add    $0x1,%r12d
+    e2fd:	cmp    %r12d,%r14d
+    e300:	je     e3d6 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x196>
+    e306:	mov    0x0(%rbp),%rax
+    e30a:	test   %rax,%rax
+    e30d:	jle    e32c <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xec>
+    e30f:	mov    %fs:0xfffffffffffffff8,%rax
+    e318:	test   %rax,%rax
+    e31b:	je     e3f8 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x1b8>
+    e321:	add    %r15,%rax
+    e324:	mov    (%rax),%rdx
+    e327:	test   %rdx,%rdx
+    e32a:	je     e2b0 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x70>
+    e32c:	mov    (%rbx),%eax
+    e32e:	mov    %eax,%edx
+    e330:	and    $0x300001ff,%edx
+    e336:	cmp    $0x1fd,%edx
+    e33c:	ja     e450 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x210>
+    e342:	lea    0x1(%rax),%edx
+    e345:	lock cmpxchg %edx,(%rbx)
+    e349:	jne    e32e <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xee>
+    e34b:	mov    0x0(%rbp),%rax
+    e34f:	test   %rax,%rax
+    e352:	jne    e2c3 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x83>
+    e358:	mov    %fs:0xfffffffffffffff4,%eax
+    e360:	add    $0x1,%eax
+    e363:	cmp    $0x7,%eax
+    e366:	ja     e408 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x1c8>
+    e36c:	mov    %eax,%fs:0xfffffffffffffff4
+    e374:	jmp    e2c3 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x83>
+    e379:	nopl   0x0(%rax)
+    e380:	lock orq $0x0,(%rsp)
+    e386:	mov    0x8(%rsp),%rax
+    e38b:	mov    (%rax),%eax
+    e38d:	test   %eax,%eax
+    e38f:	je     e2f9 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xb9>
+    e395:	lea    0x1ab24(%rip),%rax        # 28ec0 <fair_shared_mutex_detail::protocol_v2::waitTable>
+    e39c:	lea    0x4(%rax,%r13,1),%rsi
+    e3a1:	lock addl $0x1,(%rsi)
+    e3a5:	mov    $0x81,%edx
+    e3aa:	xor    %r9d,%r9d
+    e3ad:	xor    %r8d,%r8d
+    e3b0:	mov    $0x7fffffff,%ecx
+    e3b5:	mov    $0xca,%edi
+    e3ba:	xor    %eax,%eax
+    e3bc:	sub    $0x8,%rsp
+    e3c0:	add    $0x1,%r12d
+    e3c4:	push   $0x0
+    e3c6:	call   5050 <syscall@plt>
+    e3cb:	pop    %rax
+    e3cc:	pop    %rdx
+    e3cd:	cmp    %r12d,%r14d
+    e3d0:	jne    e306 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xc6>
+    e3d6:	add    $0x28,%rsp
+    e3da:	pop    %rbx
+    e3db:	pop    %rbp
+    e3dc:	pop    %r12
+    e3de:	pop    %r13
+    e3e0:	pop    %r14
+    e3e2:	pop    %r15
+    e3e4:	ret
+    e3e5:	nopl   (%rax)
+    e3e8:	movq   $0x0,(%rax)
+    e3ef:	jmp    e32c <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xec>
+    e3f4:	nopl   0x0(%rax)
+    e3f8:	call   11be0 <read_mostly_shared_mutex::protocol_v1::registerThread()>
+    e3fd:	jmp    e321 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xe1>
+    e402:	nopw   0x0(%rax,%rax,1)
+    e408:	movl   $0x0,%fs:0xfffffffffffffff4
+    e414:	call   5340 <std::chrono::_V2::steady_clock::now()@plt>
+    e419:	cmp    0x48(%rbp),%rax
+    e41d:	jl     e2c3 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x83>
+    e423:	test   %rax,%rax
+    e426:	mov    $0x1,%edx
+    e42b:	cmovle %rdx,%rax
+    e42f:	xchg   %rax,0x0(%rbp)
+    e433:	jmp    e2c3 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x83>
+    e438:	nopl   0x0(%rax,%rax,1)
+    e440:	movq   $0x0,(%rax)
+    e447:	jmp    e2f9 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xb9>
+    e44c:	nopl   0x0(%rax)
+    e450:	jmp    660d <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int) [clone .cold]>
+    e455:	nopl   (%rax)
+    e458:	ret
+    e459:	nopl   0x0(%rax)
 
