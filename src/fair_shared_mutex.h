@@ -126,6 +126,21 @@
 //     lock stays unfair for up to the patience, and that is what keeps it
 //     fast (see docs/benchmark.md).
 //
+// Measured (bench/results/results.md: 8 of 15 processors of a shared AMD
+// EPYC guest, g++ 12.2.0 -O2, about 100 ns of work between operations,
+// ratios to std::shared_mutex in the same run). Met: 1, 10 and 50 % writes
+// on 8 threads 2.07-2.62 x at 0.41-0.73 x the CPU; 1 % on 16 threads 1.33 x
+// at 1.33 x; reads only 1.06-1.09 x; 100 % writes 2.32 and 7.20 x (absl::Mutex
+// 1.59 and 4.53 x); a writer against 16 back-to-back readers p99 2.11 us
+// (max 10.9 ms, the scheduler's time slice); reader p99 beside 1 and 4
+// writers 4.74 and 11.3 us (std's 67.6 and 46.1 us); the write pair 0.63 x.
+// Missed: on 16 threads (more than processors) 10 % writes 0.98 x at 1.92 x
+// the CPU, 50 % writes 0.91 x (CPU 1.44 x, met): glibc's lock runs about
+// one thread while the rest sleep, this one keeps every thread taking turns
+// within its patience, and a thread descheduled while holding or queued
+// stalls those behind it; and the uncontended read pair, 0.95 x: both
+// locks make two locked instructions, which cost the same here.
+//
 // Limits, each a named constant below: 510 readers inside, 255 queued
 // readers, 255 queued writers. A caller that would pass a limit neither
 // queues nor sleeps: it yields the processor and tries again until there is
