@@ -632,7 +632,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParkCase{"ReaderBehindAWriter", Side::Write, {Call::LockShared}, kStarvingReaders, true},
         ParkCase{"WriterBehindReaders", Side::Read, {Call::Lock}, kWritersParked | kWritersClosed | kReadersYield,
                  false},
-        ParkCase{"WriterBehindAWriter", Side::Write, {Call::Lock}, kWritersParked | kWritersClosed, false},
+        // Asleep, it asks readers to yield even though it queued behind a writer.
+        ParkCase{"WriterBehindAWriter", Side::Write, {Call::Lock}, kWritersParked | kWritersClosed | kReadersYield,
+                 false},
         ParkCase{"TwoWritersBehindReaders", Side::Read, {Call::Lock, Call::Lock},
                  kWritersParked | kWritersClosed, false},
         ParkCase{"ReadersAndAWriterBehindAWriter", Side::Write, {Call::LockShared, Call::LockShared, Call::Lock},

@@ -153,6 +153,22 @@ INSTANTIATE_TEST_SUITE_P(, SharedSlot,
                                          SharedSlotCase{"ReadersWaitForAWriter", false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Every lock's slot lies in the table, and locks side by side in an array
+// spread over it: the hash uses the address bits that differ between them.
+TEST(ManyLocks, LandInTheTableAndSpreadOverIt) {
+    std::vector<FairSharedMutex> locks(4 * field::kSlots);
+    const auto* first = &field::waitTable.slots[0];
+    const auto* end = first + field::kSlots;
+    std::vector<const void*> used;
+    for (const auto& lock : locks) {
+        const auto* slot = static_cast<const field::WaitSlot*>(Access::slotBegin(lock));
+        ASSERT_TRUE(slot >= first && slot < end) << "a slot outside the table";
+        if (std::find(used.begin(), used.end(), slot) == used.end()) used.push_back(slot);
+    }
+    // Generous: a good hash of 512 neighbours fills nearly all 128 slots.
+    EXPECT_GE(used.size(), field::kSlots / 2) << "neighbouring locks crowd into few slots";
+}
+
 // Thousands of locks over the table's slots, a few hot ones sharing two
 // slots so that their waiters sleep side by side. Each lock guards plain
 // data that only the lock orders (ThreadSanitizer checks the orders): a

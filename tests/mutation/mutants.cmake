@@ -54,7 +54,8 @@ fair_mutant(raise_starving_relaxed EXPECT tsan
   BREAKS "a reader raising the starving flag may see the flipped phase, and so hold the read side, without an acquire"
   PATTERN "seen \\| kReadersStarving, std::memory_order_acquire,\n( +)std::memory_order_acquire"
   REPLACEMENT "seen | kReadersStarving, std::memory_order_relaxed,\n\\1std::memory_order_relaxed")
-fair_mutant(wait_for_room_relaxed EXPECT tsan
+fair_mutant(wait_for_room_relaxed EXPECT memory-model
+  WHY "the acquire matters only when a hand-over lands while a queued reader yields at the readers limit (510 inside); the stress never fills the readers field, and no test can place a hand-over inside one sched_yield"
   BREAKS "a queued reader that yields at a limit may see the flipped phase by a relaxed load"
   PATTERN "sched_yield\\(\\);\n        return word_.load\\(std::memory_order_acquire\\)"
   REPLACEMENT "sched_yield();\n        return word_.load(std::memory_order_relaxed)")
@@ -125,7 +126,7 @@ fair_mutant(hand_over_never EXPECT lock
 
 # ---- Limits ----
 
-fair_mutant(readers_limit_off_by_one EXPECT lock:FairLimits.OneThreadTakesTheReadSideUpTo510Times QUICK
+fair_mutant(readers_limit_off_by_one QUICK EXPECT lock:FairLimits.OneThreadTakesTheReadSideUpTo510Times
   BREAKS "a 511th reader enters: the readers field reads as a writer inside"
   PATTERN "kWritersClosed\\)\\) < kMaxReaders" REPLACEMENT "kWritersClosed)) <= kMaxReaders")
 fair_mutant(readers_limit_constant EXPECT static
@@ -202,7 +203,7 @@ fair_mutant(closed_out_sleeps_without_look EXPECT stress
 
 # ---- Time-outs ----
 
-fair_mutant(timed_writer_forgets_to_open EXPECT lock:FairRules.ATimedOutWriterOpensTheQueueItClosed QUICK
+fair_mutant(timed_writer_forgets_to_open QUICK EXPECT lock:FairRules.ATimedOutWriterOpensTheQueueItClosed
   BREAKS "a timed-out writer that empties a closed queue does not wake the writers outside it"
   PATTERN "if \\(has\\(seen, kWritersClosed\\) && !has\\(left, kWritersClosed\\)\\) openWriterQueue\\(\\);" REPLACEMENT "")
 fair_mutant(timed_writer_forgets_readers EXPECT lock
@@ -269,10 +270,11 @@ fair_mutant(spin_removed EXPECT speed
   WHY "a queued waiter parks at once instead of spinning half a microsecond first"
   BREAKS "the spin stage"
   PATTERN "if \\(stillFor_ == kStillSpins \\|\\| spins_ == kSpinsBeforePark\\) return false;" REPLACEMENT "return false;")
-fair_mutant(queued_writer_no_yield EXPECT lock
+fair_mutant(queued_writer_no_yield EXPECT speed
+  WHY "the writer raises readers-yield anyway when it sleeps, a spin (at most 16 pauses) later; readers that arrive in between enter, as they could a moment earlier"
   BREAKS "a writer that queues behind readers does not ask new readers to yield until it sleeps"
   PATTERN "\\| \\(writerInside\\(seen\\) \\? 0 : kReadersYield\\)" REPLACEMENT "")
-fair_mutant(sleeping_writer_no_yield EXPECT lock
+fair_mutant(sleeping_writer_no_yield EXPECT lock:FairParkedWaiters.AreWokenByTheRelease/WriterBehindAWriter
   BREAKS "a queued writer that sleeps behind a writer does not ask readers to yield"
   PATTERN "\\(seen \\| kWritersParked \\| kReadersYield\\)" REPLACEMENT "(seen | kWritersParked)")
 fair_mutant(entering_writer_keeps_yield EXPECT lock
@@ -311,11 +313,10 @@ fair_mutant(entitled_late EXPECT clock
 
 # ---- The wait table ----
 
-fair_mutant(one_slot_for_all EXPECT speed
-  WHY "every lock shares one slot: more spurious wake-ups, none lost, since a wake-up wakes every sleeper of its kind"
-  BREAKS "the slot hash"
+fair_mutant(one_slot_for_all EXPECT wait_table:ManyLocks.LandInTheTableAndSpreadOverIt
+  BREAKS "the slot hash: every lock shares one slot, costing spurious wake-ups (none is lost)"
   PATTERN "\\(address \\* 0x9E37'79B9'7F4A'7C15u\\) >> \\(64 - kSlotBits\\)" REPLACEMENT "(address & 0)")
-fair_mutant(slot_hash_out_of_range EXPECT wait_table
+fair_mutant(slot_hash_out_of_range QUICK EXPECT wait_table:ManyLocks.LandInTheTableAndSpreadOverIt
   BREAKS "the slot hash keeps one bit too many: half the locks index past the table"
   PATTERN ">> \\(64 - kSlotBits\\)" REPLACEMENT ">> (63 - kSlotBits)")
 fair_mutant(sleeper_kinds_share_a_word EXPECT speed

@@ -17,7 +17,8 @@ ThreadSanitizer (clang Debug) first. Writes the table of results.
 
 Options:
   --jobs N        parallel compile jobs (default 4; the machine may be shared)
-  --only NAMES    only these mutants (comma-separated), e.g. for a re-run
+  --only NAMES    only these mutants (comma-separated), e.g. for a re-run; the
+                  table keeps the rows of the others from its last version
   --no-tsan       skip the ThreadSanitizer build
   --output FILE   the table (default tests/mutation/results.md)
   --build-dir DIR where the builds go (default build/sweep and build/sweep-tsan)
@@ -77,8 +78,8 @@ build() {
   done
 }
 
-# run DIR TARGET LABEL [RUNS]: runs a built suite; sets caught to what caught
-# the fault, or to nothing. A stress runs RUNS times, since a fault there
+# run DIR TARGET LABEL [RUNS]: runs a built suite up to its first failed test;
+# sets caught to what caught the fault, or to nothing. A stress runs RUNS times, since a fault there
 # shows only when the threads interleave at the wrong moment.
 caught=""
 run() {
@@ -95,7 +96,7 @@ run() {
   for ((i = 1; i <= runs; i++)); do
     set +e
     FAIR_STRESS_STALL=2 FAIR_STRESS_TIMEOUT=60 TSAN_OPTIONS="halt_on_error=1 exitcode=66" \
-      timeout -k 5 240 "$dir/tests/$target" >"$log" 2>&1
+      timeout -k 5 240 "$dir/tests/$target" --gtest_fail_fast >"$log" 2>&1
     status=$?
     set -e
     ((status == 0)) && continue
@@ -142,7 +143,9 @@ if ((tsan)); then
     build "$tsan_dir" "${targets[@]}"
     for name in "${planted[@]}"; do
       is_order "$name" || continue
-      run "$tsan_dir" "sweep_${name}_stress" "stress under ThreadSanitizer" 3
+      # Fewer threads than the stress's default: ThreadSanitizer slows each
+      # tenfold, and a missing order shows within the first run or never.
+      FAIR_STRESS_THREADS=16 run "$tsan_dir" "sweep_${name}_stress" "stress under ThreadSanitizer" 2
       [[ -n $caught ]] && result[$name]=$caught
       echo "   $name: ${result[$name]:-not caught}"
     done
@@ -178,12 +181,25 @@ for wave in expected others; do
 done
 
 # ---- The table ----
+# A mutant left out by --only keeps its row from the table's last version.
+declare -A kept
+if [[ -n $only && -f $output ]]; then
+  while IFS= read -r row; do
+    kept_name=${row#| }
+    kept_name=${kept_name%% *}
+    kept[$kept_name]=$row
+  done < <(grep '^| [a-z_]* ' "$output" | grep -v '^| mutant ')
+fi
 survivors=0
 machine="$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores; $(g++ --version | head -1); $(clang++ --version | head -1); Linux $(uname -r)"
 {
   echo "# Planted faults in FairSharedMutex and what caught them"
   echo
-  echo "Written by \`tests/mutation/run_sweep.sh${only:+ --only $only}\` on $(date -u '+%Y-%m-%d %H:%M UTC')."
+  if [[ -n $only ]]; then
+    echo "Written by \`tests/mutation/run_sweep.sh\`; the rows of $only again by \`run_sweep.sh --only\` on $(date -u '+%Y-%m-%d %H:%M UTC')."
+  else
+    echo "Written by \`tests/mutation/run_sweep.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC')."
+  fi
   echo "Machine: $machine."
   echo "Builds: g++ Release with every suite; clang Debug under ThreadSanitizer with the plain-data stress for the"
   echo "faults of memory order. The faults themselves are listed in tests/mutation/mutants.cmake; the quick ones"
@@ -193,7 +209,13 @@ machine="$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores
   echo "|---|---|---|---|"
   for line in "${listed[@]}"; do
     IFS=$'\t' read -r name _e quick _rest <<<"$line"
-    [[ -n ${expect[$name]:-} ]] || continue
+    if [[ -z ${expect[$name]:-} ]]; then
+      if [[ -n ${kept[$name]:-} ]]; then
+        echo "${kept[$name]}"
+        [[ ${kept[$name]} == *'**'* ]] && survivors=$((survivors + 1))
+      fi
+      continue
+    fi
     e=${expect[$name]} r=${result[$name]:-}
     case $e in
       equivalent|speed|memory-model)
@@ -209,7 +231,7 @@ machine="$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores
     echo "| $name$mark | ${breaks[$name]} | $e | $r |"
   done
   echo
-  echo "Survivors that should have been caught: $survivors of ${#names[@]}."
+  echo "Survivors that should have been caught: $survivors of ${#listed[@]}."
 } >"$output"
 echo "== $output: $survivors survivors of ${#names[@]}"
 ((survivors == 0))
