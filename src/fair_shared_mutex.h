@@ -556,12 +556,14 @@ Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeou
     return now + std::chrono::ceil<Clock::duration>(timeout);
 }
 
-// The moment on the monotonic clock, which the futex sleeps against.
-inline std::chrono::steady_clock::time_point onTheMonotonicClock(Clock::time_point when) {
-    if constexpr (std::is_same_v<Clock, std::chrono::steady_clock>) {
+// The moment on the monotonic clock, which the futex sleeps against (a
+// template, so that only the branch for the lock's clock is compiled).
+template <class TimePoint>
+std::chrono::steady_clock::time_point onTheMonotonicClock(TimePoint when) {
+    using Monotonic = std::chrono::steady_clock;
+    if constexpr (std::is_same_v<TimePoint, Monotonic::time_point>) {
         return when;
     } else {
-        using Monotonic = std::chrono::steady_clock;
         return Monotonic::now() + std::chrono::duration_cast<Monotonic::duration>(when - Clock::now());
     }
 }
