@@ -249,6 +249,10 @@
 #define SPIN_RWLOCK_FAIR_CLOCK std::chrono::steady_clock
 #endif
 
+// The waiting and the slow release stay out of line, so that the callers'
+// fast paths keep their registers.
+#define SPIN_RWLOCK_FAIR_SLOW_PATH __attribute__((noinline, cold))
+
 class FairSharedMutexTestAccess;
 
 // Everything is in this namespace so that the class can name the fields and
@@ -723,7 +727,7 @@ public:
 private:
     friend class ::FairSharedMutexTestAccess;
 
-    void leaveAsWriter(Word seen) noexcept {
+    SPIN_RWLOCK_FAIR_SLOW_PATH void leaveAsWriter(Word seen) noexcept {
         WaitSlot& slot = slotOf(this);
         Word left;
         while (!word_.compare_exchange_weak(seen, left = writerLeaves(seen), std::memory_order_release,
@@ -759,7 +763,7 @@ private:
 
     // Enters if it may, or waits outside a closed queue, or joins the queue.
     template <class CallerDeadline>
-    bool acquireExclusive(const CallerDeadline& deadline) noexcept {
+    SPIN_RWLOCK_FAIR_SLOW_PATH bool acquireExclusive(const CallerDeadline& deadline) noexcept {
         Word seen = word_.load(std::memory_order_relaxed);
         Restriction restriction;
         for (int spins = 0;;) {
@@ -903,7 +907,7 @@ private:
 
     // Enters if nothing holds readers back, else joins the reader queue.
     template <class CallerDeadline>
-    bool acquireShared(const CallerDeadline& deadline) noexcept {
+    SPIN_RWLOCK_FAIR_SLOW_PATH bool acquireShared(const CallerDeadline& deadline) noexcept {
         Word seen = word_.load(std::memory_order_relaxed);
         Restriction restriction;
         for (;;) {
