@@ -227,7 +227,7 @@ fair_mutant(queued_reader_ignores_deadline EXPECT lock
 fair_mutant(sit_out_past_the_deadline EXPECT speed
   WHY "a timed call that sits out returns up to one period (400 us) after its deadline: late, but the same result and the same word"
   BREAKS "a waiter that sits out sleeps its whole period even when the caller's deadline is sooner"
-  PATTERN "if \\(callers.when < until.when\\) until = callers;" REPLACEMENT "")
+  PATTERN "if \\(callers.when < until.when\\) until = callers;" REPLACEMENT "(void)callers;")
 fair_mutant(sit_out_ignores_deadline EXPECT equivalent
   WHY "the loop that sat out checks the deadline again before it sits out or queues; a call whose deadline passed may still take a free lock, which a timed call may do"
   BREAKS "sitting out does not report the caller's deadline"

@@ -61,10 +61,11 @@ done
 ((${#names[@]})) || { echo "run_sweep.sh: no mutant matches --only $only" >&2; exit 2; }
 echo "== ${#names[@]} mutants"
 
+# Warnings stay warnings: a mutant that only warns must still run.
 configure() {
   local dir=$1; shift
   cmake -S . -B "$dir" -DSPIN_RWLOCK_FAIR_SWEEP=ON -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_MODEL=OFF \
-    -DSPIN_RWLOCK_WARNINGS_AS_ERRORS=ON "$@" >"$logs/configure-$(basename "$dir").log" 2>&1
+    "$@" >"$logs/configure-$(basename "$dir").log" 2>&1
 }
 
 # build DIR TARGET...: builds what it can; a target that does not compile is
@@ -108,7 +109,7 @@ run() {
     if grep -q "ThreadSanitizer: data race" "$log"; then caught="$label: ThreadSanitizer data race"
     elif grep -q "fair stress: stuck" "$log"; then caught="$label: hang (the stress's watchdog)"
     elif grep -q "fair stress: violation" "$log"; then caught="$label: torn or stale data"
-    elif ((status == 124 || status == 137)); then caught="$label: hang (killed after 240 s)"
+    elif ((status == 124 || status == 137)); then caught="$label: hang (killed at the time limit)"
     elif [[ -n $failed ]]; then caught="$label: $failed"
     else caught="$label: exit status $status"
     fi
