@@ -130,10 +130,14 @@ TEST_P(SharedSlot, AReleaseLetsInItsOwnWaiterAndLosesNoWakeUp) {
     hold(*first);
     hold(*second);
     {
-        Waiter firstWaiter(*first, waitersWrite), secondWaiter(*second, waitersWrite);
+        // The other lock's waiter falls asleep first: a wake-up of one
+        // sleeper, in the kernel's order, would wake it instead.
+        Waiter secondWaiter(*second, waitersWrite);
+        ASSERT_TRUE(eventually([&] { return has(look(*second), parked) && secondWaiter.settledAsleep(); }))
+            << describe(look(*second));
+        Waiter firstWaiter(*first, waitersWrite);
         ASSERT_TRUE(eventually([&] {
-            return has(look(*first), parked) && has(look(*second), parked) && firstWaiter.settledAsleep() &&
-                   secondWaiter.settledAsleep();
+            return has(look(*first), parked) && firstWaiter.settledAsleep() && secondWaiter.settledAsleep();
         })) << describe(look(*first)) << " / " << describe(look(*second));
 
         release(*first);

@@ -76,8 +76,7 @@ fair_mutant(waker_count_load_relaxed EXPECT memory-model
   BREAKS "the waker's look at the count is not ordered with the sleeper's count"
   PATTERN "sleeperCount\\(slot, kind\\).load\\(std::memory_order_seq_cst\\)"
   REPLACEMENT "sleeperCount(slot, kind).load(std::memory_order_relaxed)")
-fair_mutant(last_look_relaxed EXPECT memory-model
-  WHY "a plain load and a locked swap on x86 either way"
+fair_mutant(last_look_relaxed EXPECT tsan
   BREAKS "the sleeper's last look at the word may be ordered before its count"
   PATTERN "std::memory_order_seq_cst,\n( +)std::memory_order_seq_cst\\);\n( +)const Word now = word_.load\\(std::memory_order_seq_cst\\);"
   REPLACEMENT "std::memory_order_relaxed,\n\\1std::memory_order_relaxed);\n\\2const Word now = word_.load(std::memory_order_relaxed);")
@@ -144,7 +143,7 @@ fair_mutant(queued_reader_room_off EXPECT edges
 
 # ---- Wakes ----
 
-fair_mutant(wake_one_not_all EXPECT wait_table
+fair_mutant(wake_one_not_all EXPECT wait_table:SharedSlot.*
   BREAKS "a wake-up wakes one sleeper of the slot: it may be another lock's, and this lock's waiter sleeps on"
   PATTERN "FUTEX_WAKE \\| FUTEX_PRIVATE_FLAG, INT_MAX," REPLACEMENT "FUTEX_WAKE | FUTEX_PRIVATE_FLAG, 1,")
 fair_mutant(wake_skips_counted_sleepers EXPECT lock
