@@ -77,7 +77,7 @@ fair_mutant(waker_count_load_relaxed EXPECT memory-model
   PATTERN "sleeperCount\\(slot, kind\\).load\\(std::memory_order_seq_cst\\)"
   REPLACEMENT "sleeperCount(slot, kind).load(std::memory_order_relaxed)")
 fair_mutant(last_look_relaxed EXPECT tsan
-  BREAKS "the sleeper's last look at the word may be ordered before its count"
+  BREAKS "the sleeper's last look is relaxed: a failed swap there may show the flipped phase without an acquire, and the look may be ordered before the sleeper's count"
   PATTERN "std::memory_order_seq_cst,\n( +)std::memory_order_seq_cst\\);\n( +)const Word now = word_.load\\(std::memory_order_seq_cst\\);"
   REPLACEMENT "std::memory_order_relaxed,\n\\1std::memory_order_relaxed);\n\\2const Word now = word_.load(std::memory_order_relaxed);")
 
@@ -180,7 +180,7 @@ fair_mutant(release_wakes_no_writer EXPECT lock
 fair_mutant(woken_flag_outlives_the_wake EXPECT lock
   BREAKS "a writer leaving the queue does not spend the woken flag: later releases think a writer is awake"
   PATTERN "w = \\(w - kOneQueuedWriter\\) & ~kWriterWoken;" REPLACEMENT "w = w - kOneQueuedWriter;")
-fair_mutant(sleeping_writer_keeps_woken EXPECT lock
+fair_mutant(sleeping_writer_keeps_woken EXPECT lock:FairRules.AWokenWriterThatSleepsAgainIsWokenByTheNextRelease
   BREAKS "a writer goes to sleep with the woken flag still set, so no release wakes it"
   PATTERN "\\(seen \\| kWritersParked \\| kReadersYield\\) & ~kWriterWoken;" REPLACEMENT "(seen | kWritersParked | kReadersYield);")
 fair_mutant(writer_release_wakes_again EXPECT speed
@@ -276,7 +276,8 @@ fair_mutant(queued_writer_no_yield EXPECT speed
 fair_mutant(sleeping_writer_no_yield EXPECT lock:FairParkedWaiters.AreWokenByTheRelease/WriterBehindAWriter
   BREAKS "a queued writer that sleeps behind a writer does not ask readers to yield"
   PATTERN "\\(seen \\| kWritersParked \\| kReadersYield\\)" REPLACEMENT "(seen | kWritersParked)")
-fair_mutant(entering_writer_keeps_yield EXPECT lock
+fair_mutant(entering_writer_keeps_yield EXPECT speed
+  WHY "readers that arrive while a writer from the queue is inside wait behind the writers still queued instead of going between them; their patience still hands them the read side at the next writer's release, so every bound holds"
   BREAKS "a writer that enters from the queue leaves readers-yield set"
   PATTERN "\\(leaveWriterQueue\\(w\\) & ~kReadersYield\\) \\| kWriterInside" REPLACEMENT "leaveWriterQueue(w) | kWriterInside")
 fair_mutant(writer_queue_flags_outlive_it EXPECT lock
