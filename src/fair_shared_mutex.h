@@ -212,6 +212,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <ctime>
+#include <type_traits>
 
 // Clang's thread-safety attributes, the same as spin_rwlock.h defines.
 #ifndef SPIN_RWLOCK_THREAD_ANNOTATION
@@ -255,6 +256,12 @@
 #endif
 #ifndef SPIN_RWLOCK_FAIR_SITS_OUT
 #define SPIN_RWLOCK_FAIR_SITS_OUT()
+#endif
+// The clock that patience, sitting out and timeouts given as durations read;
+// a test may give the lock a clock it moves itself. Sleeps still end on the
+// monotonic clock, after the time left on this one.
+#ifndef SPIN_RWLOCK_FAIR_CLOCK
+#define SPIN_RWLOCK_FAIR_CLOCK std::chrono::steady_clock
 #endif
 
 // The waiting and the slow release stay out of line, so that the callers'
@@ -518,7 +525,7 @@ inline void cpuPause() {
 #endif
 }
 
-using Clock = std::chrono::steady_clock;
+using Clock = SPIN_RWLOCK_FAIR_CLOCK;
 
 // A point on the steady clock, or never.
 struct Moment {
@@ -568,10 +575,22 @@ Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeou
     return now + std::chrono::ceil<Clock::duration>(timeout);
 }
 
+// The moment on the monotonic clock, which the futex sleeps against (a
+// template, so that only the branch for the lock's clock is compiled).
+template <class TimePoint>
+std::chrono::steady_clock::time_point onTheMonotonicClock(TimePoint when) {
+    using Monotonic = std::chrono::steady_clock;
+    if constexpr (std::is_same_v<TimePoint, Monotonic::time_point>) {
+        return when;
+    } else {
+        return Monotonic::now() + std::chrono::duration_cast<Monotonic::duration>(when - Clock::now());
+    }
+}
+
 // Sleeps on `word` while it holds `ticket`, until `until` at most.
 inline void sleepUntil(std::atomic<std::uint32_t>& word, std::uint32_t ticket, Moment until) {
     if (until.when == Clock::time_point::max()) return futexWait(word, ticket, nullptr);
-    const auto sinceEpoch = until.when.time_since_epoch();
+    const auto sinceEpoch = onTheMonotonicClock(until.when).time_since_epoch();
     const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
     timespec limit;
     // Plain assignments convert where time_t or long are narrower than the

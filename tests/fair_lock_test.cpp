@@ -538,6 +538,34 @@ TEST(FairRules, AWriterOutOfPatienceClosesTheQueueToArrivingWriters) {
     EXPECT_EQ(atRest(m), "free");
 }
 
+// A writer's release wakes the parked writer and marks it woken; the holder
+// takes the lock again before the woken one runs, so it finds the lock held
+// and sleeps again. Going to sleep, it spends the mark: else the next
+// release would take it for awake and not wake it.
+TEST(FairRules, AWokenWriterThatSleepsAgainIsWokenByTheNextRelease) {
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        FairSharedMutex& m = freshMutex();
+        m.lock();
+        Contender writer(m, Call::Lock, Contender::Hold::Briefly);
+        ASSERT_TRUE(eventually([&] { return writer.asleep() && has(look(m), kWritersParked | kWritersClosed); }))
+            << describe(look(m));
+        Access::clearFlags(m, kWritersClosed);  // it closed the queue once, and will not again: let the holder back in
+        m.unlock();
+        m.lock();  // before the woken writer runs, unless it was quicker
+        if (writer.entered()) {
+            m.unlock();
+            ASSERT_TRUE(eventually([&] { return writer.done(); }));
+            continue;
+        }
+        ASSERT_TRUE(eventually([&] { return writer.asleep(); })) << describe(look(m));
+        m.unlock();
+        EXPECT_TRUE(eventually([&] { return writer.done(); })) << "not woken again: " << describe(look(m));
+        EXPECT_EQ(atRest(m), "free");
+        return;
+    }
+    GTEST_SKIP() << "the woken writer got in before the holder every time";
+}
+
 TEST(FairRules, ATimedOutWriterLetsInTheReadersItHeldBack) {
     FairSharedMutex& m = freshMutex();
     m.lock_shared();
@@ -632,7 +660,9 @@ INSTANTIATE_TEST_SUITE_P(
         ParkCase{"ReaderBehindAWriter", Side::Write, {Call::LockShared}, kStarvingReaders, true},
         ParkCase{"WriterBehindReaders", Side::Read, {Call::Lock}, kWritersParked | kWritersClosed | kReadersYield,
                  false},
-        ParkCase{"WriterBehindAWriter", Side::Write, {Call::Lock}, kWritersParked | kWritersClosed, false},
+        // Asleep, it asks readers to yield even though it queued behind a writer.
+        ParkCase{"WriterBehindAWriter", Side::Write, {Call::Lock}, kWritersParked | kWritersClosed | kReadersYield,
+                 false},
         ParkCase{"TwoWritersBehindReaders", Side::Read, {Call::Lock, Call::Lock},
                  kWritersParked | kWritersClosed, false},
         ParkCase{"ReadersAndAWriterBehindAWriter", Side::Write, {Call::LockShared, Call::LockShared, Call::Lock},

@@ -265,7 +265,7 @@ TEST(FairStress, PlainDataStaysConsistentUnderMixedCalls) {
 enum class CaughtBy { ThreadSanitizer, ViolationOrHang };
 
 struct Mutant {
-    const char* name;  // as in tests/CMakeLists.txt
+    const char* name;  // as in tests/mutation/mutants.cmake
     CaughtBy caughtBy;
 };
 
@@ -365,13 +365,13 @@ TEST_P(FairPlantedFault, IsCaughtByTheStress) {
     ADD_FAILURE() << "the planted fault went unnoticed in " << kRuns << " runs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Mutants, FairPlantedFault,
-                         testing::Values(Mutant{"reader_enters_relaxed", CaughtBy::ThreadSanitizer},
-                                         Mutant{"writer_enters_relaxed", CaughtBy::ThreadSanitizer},
-                                         Mutant{"writer_release_relaxed", CaughtBy::ThreadSanitizer},
-                                         Mutant{"reader_release_relaxed", CaughtBy::ThreadSanitizer},
-                                         Mutant{"writer_ignores_readers", CaughtBy::ViolationOrHang},
-                                         Mutant{"hand_over_keeps_phase", CaughtBy::ViolationOrHang}),
+// The quick planted faults of tests/mutation/mutants.cmake that the stress
+// must catch, as tests/CMakeLists.txt writes them out.
+const Mutant kQuickMutants[] = {
+#include "fair_planted_mutants.inc"
+};
+
+INSTANTIATE_TEST_SUITE_P(Mutants, FairPlantedFault, testing::ValuesIn(kQuickMutants),
                          [](const testing::TestParamInfo<Mutant>& info) { return std::string(info.param.name); });
 
 #endif  // FAIR_STRESS_MUTANT

@@ -130,10 +130,14 @@ TEST_P(SharedSlot, AReleaseLetsInItsOwnWaiterAndLosesNoWakeUp) {
     hold(*first);
     hold(*second);
     {
-        Waiter firstWaiter(*first, waitersWrite), secondWaiter(*second, waitersWrite);
+        // The other lock's waiter falls asleep first: a wake-up of one
+        // sleeper, in the kernel's order, would wake it instead.
+        Waiter secondWaiter(*second, waitersWrite);
+        ASSERT_TRUE(eventually([&] { return has(look(*second), parked) && secondWaiter.settledAsleep(); }))
+            << describe(look(*second));
+        Waiter firstWaiter(*first, waitersWrite);
         ASSERT_TRUE(eventually([&] {
-            return has(look(*first), parked) && has(look(*second), parked) && firstWaiter.settledAsleep() &&
-                   secondWaiter.settledAsleep();
+            return has(look(*first), parked) && firstWaiter.settledAsleep() && secondWaiter.settledAsleep();
         })) << describe(look(*first)) << " / " << describe(look(*second));
 
         release(*first);
@@ -152,6 +156,22 @@ INSTANTIATE_TEST_SUITE_P(, SharedSlot,
                          testing::Values(SharedSlotCase{"WritersWaitForReaders", true},
                                          SharedSlotCase{"ReadersWaitForAWriter", false}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Every lock's slot lies in the table, and locks side by side in an array
+// spread over it: the hash uses the address bits that differ between them.
+TEST(ManyLocks, LandInTheTableAndSpreadOverIt) {
+    std::vector<FairSharedMutex> locks(4 * field::kSlots);
+    const auto* first = &field::waitTable.slots[0];
+    const auto* end = first + field::kSlots;
+    std::vector<const void*> used;
+    for (const auto& lock : locks) {
+        const auto* slot = static_cast<const field::WaitSlot*>(Access::slotBegin(lock));
+        ASSERT_TRUE(slot >= first && slot < end) << "a slot outside the table";
+        if (std::find(used.begin(), used.end(), slot) == used.end()) used.push_back(slot);
+    }
+    // Generous: a good hash of 512 neighbours fills nearly all 128 slots.
+    EXPECT_GE(used.size(), field::kSlots / 2) << "neighbouring locks crowd into few slots";
+}
 
 // Thousands of locks over the table's slots, a few hot ones sharing two
 // slots so that their waiters sleep side by side. Each lock guards plain
@@ -293,37 +313,42 @@ namespace {
 
 struct DestroyCase {
     const char* name;
-    bool waiterWrites;  // a writer let in by the last reader out, or a reader let in by the writer
+    bool holderWrites;  // the release is a writer's, or the last reader's
+    bool waiterWrites;  // it lets in a writer, or readers
+    bool handOver;      // a writer's release hands the read side to starving readers, or frees the lock
 };
 
 class DestroyedAfterLastUnlock : public testing::TestWithParam<DestroyCase> {};
 
-void releaseWhileTheWaiterDestroysTheLock(bool waiterWrites) {
+void releaseWhileTheWaiterDestroysTheLock(const DestroyCase& c) {
     const long pageSize = sysconf(_SC_PAGESIZE);
     void* page = mmap(nullptr, static_cast<std::size_t>(pageSize), PROT_READ | PROT_WRITE,
                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (page == MAP_FAILED) std::_Exit(3);
     auto* mutex = new (page) FairSharedMutex;
-    waiterWrites ? mutex->lock_shared() : mutex->lock();
+    c.holderWrites ? mutex->lock() : mutex->lock_shared();
     std::atomic<bool> gone{false};
     std::thread waiter([&] {
-        waiterWrites ? mutex->lock() : mutex->lock_shared();
-        waiterWrites ? mutex->unlock() : mutex->unlock_shared();
+        c.waiterWrites ? mutex->lock() : mutex->lock_shared();
+        c.waiterWrites ? mutex->unlock() : mutex->unlock_shared();
         mutex->~FairSharedMutex();
         mprotect(page, static_cast<std::size_t>(pageSize), PROT_NONE);
         gone = true;
     });
-    const Word parked = waiterWrites ? kWritersParked : kReadersParked;
+    const Word parked = c.waiterWrites ? kWritersParked : kReadersParked;
     if (!eventually([&] { return has(look(*mutex), parked); })) std::_Exit(4);
     std::this_thread::sleep_for(20ms);  // let it fall asleep; whether it has does not matter
+    // The parked reader is out of patience by now: without the starving
+    // flag, the release frees the lock and wakes it instead of handing over.
+    if (c.holderWrites && !c.waiterWrites && !c.handOver) Access::clearFlags(*mutex, field::kReadersStarving);
     releasePause.releaser = currentThread();
     releasePause.whilePaused = [&] {
         // The release has let the waiter go; wake it in case it sleeps.
-        Access::wakeSleepers(*mutex, waiterWrites ? kQueuedWriterSleepers : kQueuedReaderSleepers);
+        Access::wakeSleepers(*mutex, c.waiterWrites ? kQueuedWriterSleepers : kQueuedReaderSleepers);
         if (!eventually([&] { return gone.load(); })) std::_Exit(5);
     };
     releasePause.armed = true;
-    waiterWrites ? mutex->unlock_shared() : mutex->unlock();
+    c.holderWrites ? mutex->unlock() : mutex->unlock_shared();
     waiter.join();
     std::_Exit(releasePause.armed ? 6 : 0);
 }
@@ -340,20 +365,22 @@ bool diedOfTheFault(int status) {
 TEST_P(DestroyedAfterLastUnlock, TheReleaseTouchesOnlyTheTableOnceItHasLetTheWaiterIn) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
 #ifdef FAIR_DESTROY_PLANTED
-    // The planted copy touches the lock after one of the releases (the one
-    // that lets a writer in if FAIR_DESTROY_PLANTED is true): there the
-    // child dies.
-    if (GetParam().waiterWrites == FAIR_DESTROY_PLANTED) {
-        EXPECT_EXIT(releaseWhileTheWaiterDestroysTheLock(GetParam().waiterWrites), diedOfTheFault, "");
+    // The planted copy touches the lock after one of the releases (the last
+    // reader's if FAIR_DESTROY_PLANTED is true, else the writer's): there
+    // the child dies.
+    if (GetParam().holderWrites != FAIR_DESTROY_PLANTED) {
+        EXPECT_EXIT(releaseWhileTheWaiterDestroysTheLock(GetParam()), diedOfTheFault, "");
         return;
     }
 #endif
-    EXPECT_EXIT(releaseWhileTheWaiterDestroysTheLock(GetParam().waiterWrites), testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(releaseWhileTheWaiterDestroysTheLock(GetParam()), testing::ExitedWithCode(0), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(, DestroyedAfterLastUnlock,
-                         testing::Values(DestroyCase{"LastReaderOutLetsAWriterIn", true},
-                                         DestroyCase{"LeavingWriterLetsAReaderIn", false}),
+                         testing::Values(DestroyCase{"LastReaderOutLetsAWriterIn", false, true, false},
+                                         DestroyCase{"LeavingWriterLetsAReaderIn", true, false, true},
+                                         DestroyCase{"LeavingWriterFreesAParkedReader", true, false, false},
+                                         DestroyCase{"LeavingWriterLetsAWriterIn", true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // ---- After fork ----
@@ -383,6 +410,48 @@ TEST(AfterFork, TheChildUsesAFreeLockAndReleasesAHeldOne) {
         heldForWriting ? held.unlock() : held.unlock_shared();
         EXPECT_TRUE(idle(look(held))) << describe(look(held));
     }
+}
+
+// A lock that another thread held at the fork stays held in the child, where
+// that thread does not exist: a timed call times out and leaves the word as
+// it was. A lock whose waiter stayed behind in the parent keeps that waiter
+// in its word and its slot's sleeper count: the child releases it, its
+// wake-up finds nobody (a system call and nothing more), and the child can
+// read beside the reader that is not there.
+TEST(AfterFork, TheChildTimesOutOnALockAnotherThreadHeldAndReleasesOneWhoseWaiterStayedBehind) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    FairSharedMutex heldByAnother, waitedFor;
+    std::atomic<bool> holding{false}, letGo{false};
+    std::thread holder([&] {
+        heldByAnother.lock();
+        holding = true;
+        while (!letGo) std::this_thread::sleep_for(1ms);
+        heldByAnother.unlock();
+    });
+    waitedFor.lock();
+    Waiter reader(waitedFor, false);
+    ASSERT_TRUE(eventually([&] { return holding.load() && reader.settledAsleep(); })) << describe(look(waitedFor));
+    const Word heldWord = look(heldByAnother);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        const bool timedOut = !heldByAnother.try_lock_for(20ms) && !heldByAnother.try_lock_shared_for(20ms);
+        const bool untouched = look(heldByAnother) == heldWord;
+        waitedFor.unlock();  // to the reader, which is not here: a hand-over, or a wake-up of nobody
+        const bool retaken = waitedFor.try_lock_shared();
+        if (retaken) waitedFor.unlock_shared();
+        std::_Exit(timedOut && untouched && retaken ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    waitedFor.unlock();
+    letGo = true;
+    holder.join();
+    ASSERT_TRUE(eventually([&] { return reader.entered(); }));
+    EXPECT_TRUE(idle(look(heldByAnother)) && idle(look(waitedFor)))
+        << describe(look(heldByAnother)) << "; " << describe(look(waitedFor));
 }
 
 }  // namespace

@@ -1,0 +1,168 @@
+// FairSharedMutex's patience and sitting out, on a clock that moves only
+// when the test moves it (the header's SPIN_RWLOCK_FAIR_CLOCK hook): a
+// queued waiter claims its turn exactly when its patience ends, not before
+// and not after, and a waiter that sits out queues exactly when it is
+// entitled. Nothing here depends on how fast the machine runs: the lock's
+// time stands still between the test's moves, and every wait for a thread
+// to act is bounded and generous.
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+
+// The lock's clock: still, until the test moves it. Relaxed, so that it
+// orders nothing between the threads it is read by.
+struct StillClock {
+    using rep = std::int64_t;
+    using period = std::nano;
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<StillClock>;
+    static constexpr bool is_steady = true;
+    static time_point now() { return time_point(duration(ticks.load(std::memory_order_relaxed))); }
+    static void move(duration by) { ticks.fetch_add(by.count(), std::memory_order_relaxed); }
+    // An hour in, so that no moment the lock computes is near the epoch.
+    static inline std::atomic<rep> ticks{std::chrono::nanoseconds(std::chrono::hours(1)).count()};
+};
+
+inline std::atomic<long> sittingOutCalls{0};
+#define SPIN_RWLOCK_FAIR_CLOCK StillClock
+#define SPIN_RWLOCK_FAIR_SITS_OUT() sittingOutCalls.fetch_add(1, std::memory_order_relaxed)
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+
+#include "fair_test_access.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace fair_word;
+using Access = FairSharedMutexTestAccess;
+using field::kEntitledAfter, field::kReaderPatience, field::kWriterPatience;
+using field::kReadersStarving, field::kWritersClosed;
+
+constexpr auto kWithin = 10s;        // generous: the machine may be busy
+constexpr auto kWatchedFor = 50ms;   // how long a waiter is watched to do nothing
+
+Word look(const FairSharedMutex& m) { return Access::word(m); }
+
+bool eventually(const std::function<bool()>& condition, std::chrono::nanoseconds within = kWithin) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+enum class Side { Read, Write };
+
+void take(FairSharedMutex& m, Side side) { side == Side::Read ? m.lock_shared() : m.lock(); }
+void giveBack(FairSharedMutex& m, Side side) { side == Side::Read ? m.unlock_shared() : m.unlock(); }
+Side other(Side side) { return side == Side::Read ? Side::Write : Side::Read; }
+
+// A thread that takes one side, gives it back at once, and says so. One the
+// lock never lets through is left behind (detached) and fails the test
+// instead of hanging it; its lock lives as long as the program.
+class Waiter {
+public:
+    Waiter(FairSharedMutex& m, Side side) : done_(std::make_shared<std::atomic<bool>>(false)) {
+        std::thread([&m, side, done = done_] {
+            take(m, side);
+            giveBack(m, side);
+            *done = true;
+        }).detach();
+    }
+    bool done() const { return *done_; }
+
+private:
+    std::shared_ptr<std::atomic<bool>> done_;
+};
+
+FairSharedMutex& freshMutex() {
+    static FairSharedMutex pool[8];
+    static int used = 0;
+    return pool[used++ % 8];
+}
+
+// ---- Patience ----
+
+struct PatienceCase {
+    const char* name;
+    Side waiter;                       // the side the queued waiter asks for
+    std::chrono::microseconds patience;
+    Word claim;                        // the flag with which it claims its turn
+};
+
+void PrintTo(const PatienceCase& c, std::ostream* out) { *out << c.name; }
+
+class FairPatience : public testing::TestWithParam<PatienceCase> {};
+
+TEST_P(FairPatience, EndsExactlyWhenItsTimeHasPassed) {
+    const PatienceCase& c = GetParam();
+    FairSharedMutex& m = freshMutex();
+    take(m, other(c.waiter));
+    Waiter waiter(m, c.waiter);
+    auto queued = [&] { return (c.waiter == Side::Read ? queuedReaders(look(m)) : queuedWriters(look(m))) == 1; };
+    ASSERT_TRUE(eventually(queued)) << describe(look(m));
+
+    StillClock::move(c.patience / 2);
+    EXPECT_FALSE(eventually([&] { return has(look(m), c.claim); }, kWatchedFor))
+        << "claimed its turn halfway through its patience: " << describe(look(m));
+    StillClock::move(c.patience - c.patience / 2);
+    EXPECT_TRUE(eventually([&] { return has(look(m), c.claim); }))
+        << "its patience has ended, and it has not claimed its turn: " << describe(look(m));
+
+    giveBack(m, other(c.waiter));
+    EXPECT_TRUE(eventually([&] { return waiter.done(); })) << describe(look(m));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FairPatience,
+                         testing::Values(PatienceCase{"QueuedReader", Side::Read, kReaderPatience, kReadersStarving},
+                                         PatienceCase{"QueuedWriter", Side::Write, kWriterPatience, kWritersClosed}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Sitting out ----
+
+struct EntitlementCase {
+    const char* name;
+    Side second;  // behind a queued reader
+};
+
+void PrintTo(const EntitlementCase& c, std::ostream* out) { *out << c.name; }
+
+class FairEntitlement : public testing::TestWithParam<EntitlementCase> {};
+
+// A writer holds the lock; one reader queues, and the second waiter sits out
+// behind it until it has waited kEntitledAfter, then queues.
+TEST_P(FairEntitlement, ComesExactlyWhenTheWaiterHasSatOutItsTime) {
+    const EntitlementCase& c = GetParam();
+    FairSharedMutex& m = freshMutex();
+    m.lock();
+    Waiter first(m, Side::Read);
+    ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1; })) << describe(look(m));
+    const long satOutBefore = sittingOutCalls.load(std::memory_order_relaxed);
+    Waiter second(m, c.second);
+    auto sitsOut = [&] { return sittingOutCalls.load(std::memory_order_relaxed) > satOutBefore; };
+    ASSERT_TRUE(eventually(sitsOut)) << "the second waiter did not sit out: " << describe(look(m));
+    auto queued = [&] { return queuedReaders(look(m)) + queuedWriters(look(m)) == 2; };
+
+    StillClock::move(kEntitledAfter / 2);
+    EXPECT_FALSE(eventually(queued, kWatchedFor)) << "queued halfway to entitlement: " << describe(look(m));
+    StillClock::move(kEntitledAfter - kEntitledAfter / 2);
+    EXPECT_TRUE(eventually(queued)) << "entitled, and still sitting out: " << describe(look(m));
+
+    m.unlock();
+    EXPECT_TRUE(eventually([&] { return first.done() && second.done(); })) << describe(look(m));
+}
+
+INSTANTIATE_TEST_SUITE_P(, FairEntitlement,
+                         testing::Values(EntitlementCase{"ReaderBehindAReader", Side::Read},
+                                         EntitlementCase{"WriterBehindAReader", Side::Write}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

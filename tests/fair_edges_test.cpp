@@ -1,0 +1,283 @@
+// FairSharedMutex at the edges of its interface: timed calls with zero,
+// negative and the largest durations, deadlines long past and far ahead on
+// the steady and the system clock, and more threads than the lock's limits
+// at once. Each behaves as the header says: a time-out already passed tries
+// once and leaves the word as it was; one too far to compute waits asleep
+// until the lock is free; a caller at a limit waits until there is room.
+// Every wait is bounded, so a broken lock fails here instead of hanging.
+#include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "fair_test_access.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+using namespace fair_word;
+using Access = FairSharedMutexTestAccess;
+using field::kMaxQueuedWriters, field::kMaxReaders, field::kReadersYield;
+
+constexpr auto kWithin = 10s;        // generous: the machine may be busy
+constexpr auto kStaysOutFor = 100ms;  // how long a waiter is watched to stay out
+
+Word look(const FairSharedMutex& m) { return Access::word(m); }
+
+bool eventually(const std::function<bool()>& condition, std::chrono::nanoseconds within = kWithin) {
+    const auto deadline = std::chrono::steady_clock::now() + within;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(1ms);
+    }
+    return true;
+}
+
+// The locks live for the whole program: a thread left behind by a failed
+// test may still touch its lock.
+FairSharedMutex& freshMutex() {
+    static FairSharedMutex pool[64];
+    static int used = 0;
+    return pool[used++ % 64];
+}
+
+enum class Side { Read, Write };
+
+// A thread that makes one call and reports its result; it holds what it got
+// until let go. One the lock never lets in is left behind (detached) and
+// fails the test instead of hanging it.
+class Caller {
+public:
+    using Call = std::function<bool(FairSharedMutex&)>;
+
+    Caller(FairSharedMutex& m, Side side, Call call) : state_(std::make_shared<State>()) {
+        std::thread([&m, side, call = std::move(call), state = state_] {
+            state->tid = static_cast<pid_t>(syscall(SYS_gettid));
+            const bool took = call(m);
+            state->took = took;
+            state->returned = true;
+            if (!took) return;
+            while (!state->letGo) std::this_thread::sleep_for(1ms);
+            side == Side::Read ? m.unlock_shared() : m.unlock();
+            state->done = true;
+        }).detach();
+    }
+    Caller(const Caller&) = delete;
+    Caller& operator=(const Caller&) = delete;
+    ~Caller() { state_->letGo = true; }
+
+    bool returned() const { return state_->returned; }
+    bool took() const { return state_->took; }
+    bool returns() const { return eventually([&] { return returned(); }); }
+    bool staysOut() const { return !eventually([&] { return returned(); }, kStaysOutFor); }
+    // Waiting in the lock, asleep in the kernel rather than spinning.
+    bool asleep() const { return !returned() && state_->tid != 0 && sleepingInTheKernel(state_->tid); }
+    bool finishes() {
+        state_->letGo = true;
+        return eventually([&] { return state_->done.load(); });
+    }
+
+private:
+    struct State {
+        std::atomic<pid_t> tid{0};
+        std::atomic<bool> returned{false}, took{false}, letGo{false}, done{false};
+    };
+    std::shared_ptr<State> state_;
+};
+
+// ---- Timed calls at the edges of time ----
+
+enum class Expect { GivesUpAtOnce, WaitsAsleep };
+
+struct TimedCase {
+    std::string name;
+    Side side;
+    Expect expect;  // on a lock held by the other side
+    Caller::Call call;
+};
+
+void PrintTo(const TimedCase& c, std::ostream* out) { *out << c.name; }
+
+// The same time-out for both sides' calls.
+template <class Rep, class Period>
+std::vector<TimedCase> forBoth(const std::string& name, Expect expect, std::chrono::duration<Rep, Period> timeout) {
+    return {{name + "TryLockFor", Side::Write, expect, [=](FairSharedMutex& m) { return m.try_lock_for(timeout); }},
+            {name + "TryLockSharedFor", Side::Read, expect,
+             [=](FairSharedMutex& m) { return m.try_lock_shared_for(timeout); }}};
+}
+
+// A deadline read from `when` at the moment of the call.
+template <class When>
+std::vector<TimedCase> forBothUntil(const std::string& name, Expect expect, When when) {
+    return {{name + "TryLockUntil", Side::Write, expect, [=](FairSharedMutex& m) { return m.try_lock_until(when()); }},
+            {name + "TryLockSharedUntil", Side::Read, expect,
+             [=](FairSharedMutex& m) { return m.try_lock_shared_until(when()); }}};
+}
+
+std::vector<TimedCase> timedCases() {
+    using std::chrono::steady_clock, std::chrono::system_clock;
+    using Years = std::chrono::duration<std::int64_t, std::ratio<31'556'952>>;
+    const Expect now = Expect::GivesUpAtOnce, never = Expect::WaitsAsleep;
+    std::vector<std::vector<TimedCase>> groups = {
+        forBoth("Zero", now, 0ns),
+        forBoth("ZeroSeconds", now, 0s),
+        forBoth("MinusOneNanosecond", now, -1ns),
+        forBoth("MinusAnHour", now, -1h),
+        forBoth("MostNegativeNanoseconds", now, std::chrono::nanoseconds::min()),
+        forBoth("MostNegativeHours", now, std::chrono::hours::min()),
+        forBoth("MostNanoseconds", never, std::chrono::nanoseconds::max()),
+        forBoth("MostSeconds", never, std::chrono::seconds::max()),
+        forBoth("MostHours", never, std::chrono::hours::max()),
+        forBoth("AHugeDoubleOfSeconds", never, std::chrono::duration<double>(1e300)),
+        forBothUntil("SteadyEarliest", now, [] { return steady_clock::time_point::min(); }),
+        forBothUntil("SteadyAnHourAgo", now, [] { return steady_clock::now() - 1h; }),
+        forBothUntil("SteadyNow", now, [] { return steady_clock::now(); }),
+        forBothUntil("SteadyLatest", never, [] { return steady_clock::time_point::max(); }),
+        forBothUntil("SteadyInACentury", never, [] { return steady_clock::now() + Years(100); }),
+        forBothUntil("SystemEarliest", now, [] { return system_clock::time_point::min(); }),
+        forBothUntil("SystemEpoch", now, [] { return system_clock::time_point(); }),
+        forBothUntil("SystemAnHourAgo", now, [] { return system_clock::now() - 1h; }),
+        forBothUntil("SystemLatest", never, [] { return system_clock::time_point::max(); }),
+        forBothUntil("SystemLatestInSeconds", never,
+                     [] { return std::chrono::time_point<system_clock, std::chrono::seconds>::max(); }),
+        forBothUntil("SystemInACentury", never, [] { return system_clock::now() + Years(100); }),
+    };
+    std::vector<TimedCase> all;
+    for (auto& group : groups) all.insert(all.end(), group.begin(), group.end());
+    return all;
+}
+
+class FairTimedEdges : public testing::TestWithParam<TimedCase> {};
+
+TEST_P(FairTimedEdges, TakeAFreeLockAtOnce) {
+    const TimedCase& c = GetParam();
+    FairSharedMutex& m = freshMutex();
+    Caller caller(m, c.side, c.call);
+    ASSERT_TRUE(caller.returns()) << describe(look(m));
+    EXPECT_TRUE(caller.took());
+    EXPECT_EQ(describe(look(m)), describe(c.side == Side::Write ? kWriter : inside(1)));
+    ASSERT_TRUE(caller.finishes());
+    EXPECT_EQ(describe(look(m)), "free");
+}
+
+TEST_P(FairTimedEdges, OnAHeldLockGiveUpLeavingNoTraceOrWaitAsleepUntilItIsFree) {
+    const TimedCase& c = GetParam();
+    FairSharedMutex& m = freshMutex();
+    c.side == Side::Write ? m.lock_shared() : m.lock();
+    const Word held = look(m);
+    Caller caller(m, c.side, c.call);
+    if (c.expect == Expect::GivesUpAtOnce) {
+        ASSERT_TRUE(caller.returns()) << describe(look(m));
+        EXPECT_FALSE(caller.took());
+        EXPECT_EQ(describe(look(m)), describe(held)) << "a call that gave up left a trace";
+    } else {
+        EXPECT_TRUE(eventually([&] { return caller.asleep(); })) << "not asleep: " << describe(look(m));
+        EXPECT_TRUE(caller.staysOut());
+    }
+    c.side == Side::Write ? m.unlock_shared() : m.unlock();
+    if (c.expect == Expect::WaitsAsleep) {
+        ASSERT_TRUE(caller.returns()) << "not woken when the lock was freed: " << describe(look(m));
+        EXPECT_TRUE(caller.took());
+        ASSERT_TRUE(caller.finishes());
+    }
+    EXPECT_EQ(describe(look(m) & ~field::kReaderPhase), "free");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FairTimedEdges, testing::ValuesIn(timedCases()),
+                         [](const testing::TestParamInfo<TimedCase>& info) { return info.param.name; });
+
+// ---- More threads than the limits ----
+
+// 510 readers are inside and a queued reader is let go by a writer that
+// gives up: it waits for room instead of entering as the 511th, whose count
+// would read as a writer inside.
+TEST(FairLimitEdges, AQueuedReaderLetGoAtTheReadersLimitWaitsForRoom) {
+    FairSharedMutex& m = freshMutex();
+    for (Word i = 0; i < kMaxReaders; ++i) m.lock_shared();
+    Caller writer(m, Side::Write, [](FairSharedMutex& mutex) { return mutex.try_lock_for(50ms); });
+    ASSERT_TRUE(eventually([&] { return has(look(m), kReadersYield); })) << describe(look(m));
+    Caller reader(m, Side::Read, [](FairSharedMutex& mutex) {
+        mutex.lock_shared();
+        return true;
+    });
+    ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1; })) << describe(look(m));
+
+    ASSERT_TRUE(writer.returns());
+    EXPECT_FALSE(writer.took());
+    EXPECT_TRUE(reader.staysOut()) << describe(look(m));
+    EXPECT_EQ(readersInside(look(m)), kMaxReaders) << describe(look(m));
+    m.unlock_shared();
+    ASSERT_TRUE(reader.returns()) << describe(look(m));
+    EXPECT_EQ(describe(look(m)), describe(inside(kMaxReaders)));
+    ASSERT_TRUE(reader.finishes());
+    for (Word i = 1; i < kMaxReaders; ++i) m.unlock_shared();
+    EXPECT_EQ(describe(look(m) & ~field::kReaderPhase), "free");
+}
+
+// Threads of one side, more than a limit, all at once behind a holder of the
+// other side: at most the limit inside, and every one gets in.
+struct CrowdCase {
+    const char* name;
+    Side side;
+    int threads;
+    int mostInside;
+};
+
+void PrintTo(const CrowdCase& c, std::ostream* out) { *out << c.name; }
+
+class FairCrowd : public testing::TestWithParam<CrowdCase> {};
+
+TEST_P(FairCrowd, KeepsTheLimitAndLetsEveryoneIn) {
+    const CrowdCase& c = GetParam();
+    FairSharedMutex& m = freshMutex();
+    c.side == Side::Read ? m.lock() : m.lock_shared();
+    std::atomic<int> inside{0}, most{0}, finished{0};
+    std::atomic<bool> letGo{false};
+    std::vector<std::thread> threads;
+    for (int i = 0; i < c.threads; ++i) {
+        threads.emplace_back([&] {
+            c.side == Side::Read ? m.lock_shared() : m.lock();
+            const int now = inside.fetch_add(1) + 1;
+            int seen = most.load();
+            while (now > seen && !most.compare_exchange_weak(seen, now)) {
+            }
+            if (c.side == Side::Read) {
+                while (!letGo) std::this_thread::sleep_for(1ms);  // the readers pile up inside
+            }
+            inside.fetch_sub(1);
+            c.side == Side::Read ? m.unlock_shared() : m.unlock();
+            finished.fetch_add(1);
+        });
+    }
+    std::this_thread::sleep_for(kStaysOutFor);  // let them queue, sit out and wait at the limits
+    c.side == Side::Read ? m.unlock() : m.unlock_shared();
+    if (c.side == Side::Read) {
+        EXPECT_TRUE(eventually([&] { return inside == c.mostInside; })) << describe(look(m));
+        EXPECT_FALSE(eventually([&] { return inside > c.mostInside; }, kStaysOutFor)) << describe(look(m));
+        letGo = true;
+    }
+    const bool allIn = eventually([&] { return finished == c.threads; });
+    EXPECT_TRUE(allIn) << finished << " of " << c.threads << " got in and out; " << describe(look(m));
+    EXPECT_LE(most, c.mostInside);
+    if (!allIn) std::_Exit(1);  // the threads left inside cannot be joined
+    for (auto& t : threads) t.join();
+    EXPECT_EQ(describe(look(m) & ~field::kReaderPhase), "free");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FairCrowd,
+    testing::Values(CrowdCase{"ReadersPastTheReadersLimit", Side::Read, static_cast<int>(kMaxReaders) + 10,
+                              static_cast<int>(kMaxReaders)},
+                    CrowdCase{"WritersPastTheQueueLimit", Side::Write, static_cast<int>(kMaxQueuedWriters) + 45, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace

@@ -1,0 +1,20 @@
+# cmake -DPROGRAM=... -DFILTER=... -DPLANTED=TRUE|FALSE -P expect_caught.cmake
+# Passes if a test of PROGRAM that FILTER selects fails, or a sanitizer
+# reports the fault first: PROGRAM was built against a planted fault that
+# those tests must catch.
+if(NOT PLANTED)
+  message(FATAL_ERROR "the fault was not planted: its pattern no longer matches src/fair_shared_mutex.h")
+endif()
+execute_process(COMMAND ${PROGRAM} --gtest_filter=${FILTER}
+  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT 100)
+string(REGEX MATCHALL "\\[  FAILED  \\] [A-Za-z0-9_/.]+" failed "${output}")
+if(status EQUAL 0)
+  message(FATAL_ERROR "the planted fault went unnoticed by ${FILTER}:\n${output}")
+elseif(output MATCHES "runtime error: |ERROR: AddressSanitizer|WARNING: ThreadSanitizer")
+  message(STATUS "caught by a sanitizer")
+  return()
+elseif(NOT failed)
+  message(FATAL_ERROR "${PROGRAM} ended with ${status} without a failed test:\n${output}")
+endif()
+list(REMOVE_DUPLICATES failed)
+message(STATUS "caught: ${failed}")

@@ -1,0 +1,336 @@
+# Planted faults in src/fair_shared_mutex.h, one per entry: the one list that
+# both the test command (the QUICK ones) and the full sweep
+# (tests/mutation/run_sweep.sh) build from. tests/CMakeLists.txt includes it.
+#
+# fair_mutant(NAME
+#   BREAKS "what the fault breaks"
+#   EXPECT who must catch it:
+#     stress         the plain-data stress (fair_stress_test): a violation or a hang
+#     tsan           the same stress under ThreadSanitizer: a data race on the payload
+#     static         a static_assert in the header: the mutant does not compile
+#     SUITE[:FILTER] a test of one suite (lock, stress, wait_table, edges, clock,
+#                    syscall: tests/fair_SUITE_test.cpp) fails; FILTER is the
+#                    gtest filter the quick run uses
+#     equivalent     no test can catch it: WHY says why it behaves the same
+#     speed          it changes only how fast the lock is: WHY says so
+#     memory-model   a missing order that neither x86 nor ThreadSanitizer shows:
+#                    only a check under the C++ memory model would catch it
+#   [WHY "the reason, for equivalent, speed and memory-model"]
+#   [QUICK]         built and checked by every run of the test command
+#   [DEFINES ...]   compile definitions for the quick build of the suite
+#   PATTERN "regex" REPLACEMENT "text")
+#
+# The pattern is a CMake regular expression over the whole header, and every
+# match is replaced; a pattern that no longer matches fails the mutant's test
+# ("was not planted").
+
+# ---- Memory orders of entering and leaving ----
+
+fair_mutant(reader_enters_relaxed QUICK EXPECT tsan
+  BREAKS "a reader's entry does not acquire: it may read the data before the last writer's stores"
+  PATTERN "seen \\+ kOneReader, std::memory_order_acquire" REPLACEMENT "seen + kOneReader, std::memory_order_relaxed")
+fair_mutant(writer_enters_relaxed QUICK EXPECT tsan
+  BREAKS "a writer's entry does not acquire"
+  PATTERN "(kWriterInside|seen \\| kWriterInside|entered), std::memory_order_acquire"
+  REPLACEMENT "\\1, std::memory_order_relaxed")
+fair_mutant(writer_release_relaxed QUICK EXPECT tsan
+  BREAKS "a writer's release does not release: the next holder may miss its stores"
+  PATTERN "(seen, 0|writerLeaves\\(seen\\)), std::memory_order_release" REPLACEMENT "\\1, std::memory_order_relaxed")
+fair_mutant(reader_release_relaxed QUICK EXPECT tsan
+  BREAKS "a reader's release does not release: a writer may overwrite what the reader still reads"
+  PATTERN "fetch_sub\\(kOneReader, std::memory_order_release\\)" REPLACEMENT "fetch_sub(kOneReader, std::memory_order_relaxed)")
+fair_mutant(queued_reader_enters_relaxed EXPECT tsan
+  BREAKS "a queued reader that lets itself in does not acquire"
+  PATTERN "leaveReaderQueue\\(seen\\) \\+ kOneReader,\n( +)std::memory_order_acquire, std::memory_order_acquire"
+  REPLACEMENT "leaveReaderQueue(seen) + kOneReader,\n\\1std::memory_order_relaxed, std::memory_order_relaxed")
+fair_mutant(hand_over_seen_relaxed EXPECT tsan
+  BREAKS "a queued reader learns of the hand-over (the flipped phase) by a relaxed load: it reads before the writer's stores are visible"
+  PATTERN "seen = word_.load\\(std::memory_order_acquire\\)" REPLACEMENT "seen = word_.load(std::memory_order_relaxed)")
+fair_mutant(give_up_reader_relaxed EXPECT tsan
+  BREAKS "a timed-out reader whose swap fails on the flipped phase holds the read side without an acquire"
+  PATTERN "leaveReaderQueue\\(seen\\), std::memory_order_acquire,\n( +)std::memory_order_acquire"
+  REPLACEMENT "leaveReaderQueue(seen), std::memory_order_relaxed,\n\\1std::memory_order_relaxed")
+fair_mutant(raise_starving_relaxed EXPECT tsan
+  BREAKS "a reader raising the starving flag may see the flipped phase, and so hold the read side, without an acquire"
+  PATTERN "seen \\| kReadersStarving, std::memory_order_acquire,\n( +)std::memory_order_acquire"
+  REPLACEMENT "seen | kReadersStarving, std::memory_order_relaxed,\n\\1std::memory_order_relaxed")
+fair_mutant(wait_for_room_relaxed EXPECT memory-model
+  WHY "the acquire matters only when a hand-over lands while a queued reader yields at the readers limit (510 inside); the stress never fills the readers field, and no test can place a hand-over inside one sched_yield"
+  BREAKS "a queued reader that yields at a limit may see the flipped phase by a relaxed load"
+  PATTERN "sched_yield\\(\\);\n        return word_.load\\(std::memory_order_acquire\\)"
+  REPLACEMENT "sched_yield();\n        return word_.load(std::memory_order_relaxed)")
+
+# ---- Memory orders of sleeping and waking (store, then load, on each side) ----
+
+fair_mutant(wake_fence_removed EXPECT memory-model
+  WHY "on x86 the swap or subtract before it is a full barrier already, and ThreadSanitizer does not model the store-load reordering the fence forbids"
+  BREAKS "a waker's look at the sleeper count may be ordered before its change of the word: a lost wake-up on a weakly ordered machine"
+  PATTERN "    std::atomic_thread_fence\\(std::memory_order_seq_cst\\);\n    if \\(sleeperCount"
+  REPLACEMENT "    if (sleeperCount")
+fair_mutant(sleeper_count_relaxed EXPECT memory-model
+  WHY "a locked add on x86 either way; ThreadSanitizer sees no data race in it"
+  BREAKS "the sleeper's count may be ordered after its last look at the word"
+  PATTERN "count_.fetch_add\\(1, std::memory_order_seq_cst\\)" REPLACEMENT "count_.fetch_add(1, std::memory_order_relaxed)")
+fair_mutant(waker_count_load_relaxed EXPECT memory-model
+  WHY "a plain load on x86 either way, after the fence"
+  BREAKS "the waker's look at the count is not ordered with the sleeper's count"
+  PATTERN "sleeperCount\\(slot, kind\\).load\\(std::memory_order_seq_cst\\)"
+  REPLACEMENT "sleeperCount(slot, kind).load(std::memory_order_relaxed)")
+fair_mutant(last_look_relaxed EXPECT tsan
+  BREAKS "the sleeper's last look is relaxed: a failed swap there may show the flipped phase without an acquire, and the look may be ordered before the sleeper's count"
+  PATTERN "std::memory_order_seq_cst,\n( +)std::memory_order_seq_cst\\);\n( +)const Word now = word_.load\\(std::memory_order_seq_cst\\);"
+  REPLACEMENT "std::memory_order_relaxed,\n\\1std::memory_order_relaxed);\n\\2const Word now = word_.load(std::memory_order_relaxed);")
+
+# ---- Compare-and-swap ----
+
+fair_mutant(writer_release_weak_swap EXPECT equivalent
+  WHY "a spurious failure of the fast release falls into leaveAsWriter, whose loop computes the same free word from the same seen value"
+  BREAKS "the uncontended writer release may fail spuriously"
+  PATTERN "word_.compare_exchange_strong\\(seen, 0," REPLACEMENT "word_.compare_exchange_weak(seen, 0,")
+fair_mutant(writer_entry_weak_swap EXPECT equivalent
+  WHY "a spurious failure on a free word is retried by the loop below it, which sees the word still free"
+  BREAKS "the uncontended writer entry may fail spuriously"
+  PATTERN "compare_exchange_strong\\(seen, kWriterInside," REPLACEMENT "compare_exchange_weak(seen, kWriterInside,")
+fair_mutant(queued_reader_skips_queue_count EXPECT stress
+  BREAKS "a queued reader that lets itself in stays counted in the queue"
+  PATTERN "leaveReaderQueue\\(seen\\) \\+ kOneReader" REPLACEMENT "seen + kOneReader")
+fair_mutant(reader_misses_hand_over EXPECT lock
+  BREAKS "a queued reader does not notice that a hand-over let it in, and enters a second time"
+  PATTERN "if \\(\\(seen & kReaderPhase\\) != phase\\) return true;" REPLACEMENT "")
+fair_mutant(timed_reader_drops_hand_over EXPECT stress
+  BREAKS "a timed-out reader let in by a hand-over while it gave up returns false, holding the read side for ever"
+  PATTERN "return !giveUpAsQueuedReader\\(phase\\);" REPLACEMENT "return (giveUpAsQueuedReader(phase), false);")
+
+# ---- Who may enter ----
+
+fair_mutant(writer_ignores_readers QUICK EXPECT stress
+  BREAKS "a writer from outside the queue enters beside readers"
+  PATTERN "return nobodyInside\\(w\\) && !has\\(w, kWritersClosed\\)" REPLACEMENT "return !writerInside(w) && !has(w, kWritersClosed)")
+fair_mutant(writer_barges_closed_queue EXPECT lock
+  BREAKS "a writer from outside enters past a closed queue"
+  PATTERN "return nobodyInside\\(w\\) && !has\\(w, kWritersClosed\\)" REPLACEMENT "return nobodyInside(w)")
+fair_mutant(reader_ignores_yield EXPECT lock
+  BREAKS "new readers pass a writer that asked them to yield"
+  PATTERN "\\(w & \\(kReadersInside \\| kReadersYield \\| kWritersClosed\\)\\) < kMaxReaders"
+  REPLACEMENT "(w & (kReadersInside | kWritersClosed)) < kMaxReaders")
+fair_mutant(hand_over_keeps_phase QUICK EXPECT stress
+  BREAKS "a hand-over leaves the phase, so the readers it let in still think they are queued"
+  PATTERN "\\) \\^ kReaderPhase\\)" REPLACEMENT "))")
+fair_mutant(hand_over_miscounts EXPECT lock
+  BREAKS "a hand-over moves one reader fewer inside than it takes from the queue"
+  PATTERN "\\| queued \\* kOneReader;" REPLACEMENT "| (queued - 1) * kOneReader;")
+fair_mutant(hand_over_never EXPECT lock
+  BREAKS "a leaving writer ignores starving readers"
+  PATTERN "if \\(has\\(w, kReadersStarving\\) && queued != 0\\)" REPLACEMENT "if (false && queued != 0)")
+
+# ---- Limits ----
+
+fair_mutant(readers_limit_off_by_one QUICK EXPECT lock:FairLimits.OneThreadTakesTheReadSideUpTo510Times
+  BREAKS "a 511th reader enters: the readers field reads as a writer inside"
+  PATTERN "kWritersClosed\\)\\) < kMaxReaders" REPLACEMENT "kWritersClosed)) <= kMaxReaders")
+fair_mutant(readers_limit_constant EXPECT static
+  BREAKS "the readers limit counts the writer's all-ones value as readers"
+  PATTERN "kReadersInside / kOneReader - 1;" REPLACEMENT "kReadersInside / kOneReader;")
+fair_mutant(queued_readers_limit_off EXPECT lock:FairLimits.QueuedReadersStopAt255
+  BREAKS "a 256th reader joins the queue: the count carries into the phase"
+  PATTERN "queuedReaders\\(seen\\) == kMaxQueuedReaders" REPLACEMENT "queuedReaders(seen) > kMaxQueuedReaders")
+fair_mutant(queued_writers_limit_off EXPECT lock:FairLimits.QueuedWritersStopAt255
+  BREAKS "a 256th writer joins the queue: the count carries into readers-yield"
+  PATTERN "queuedWriters\\(seen\\) == kMaxQueuedWriters" REPLACEMENT "queuedWriters(seen) > kMaxQueuedWriters")
+fair_mutant(queued_reader_room_off EXPECT edges
+  BREAKS "a queued reader lets itself in beside 510 readers: the readers field reads as a writer inside"
+  PATTERN "readersInside\\(seen\\) == kMaxReaders" REPLACEMENT "readersInside(seen) > kMaxReaders")
+
+# ---- Wakes ----
+
+fair_mutant(wake_one_not_all EXPECT wait_table:SharedSlot.*
+  BREAKS "a wake-up wakes one sleeper of the slot: it may be another lock's, and this lock's waiter sleeps on"
+  PATTERN "FUTEX_WAKE \\| FUTEX_PRIVATE_FLAG, INT_MAX," REPLACEMENT "FUTEX_WAKE | FUTEX_PRIVATE_FLAG, 1,")
+fair_mutant(wake_skips_counted_sleepers EXPECT lock
+  BREAKS "a wake-up is skipped exactly when someone sleeps"
+  PATTERN "load\\(std::memory_order_seq_cst\\) == 0\\) return;" REPLACEMENT "load(std::memory_order_seq_cst) != 0) return;")
+fair_mutant(wake_keeps_ticket EXPECT stress
+  BREAKS "a wake-up does not change the slot's word: a sleeper between its ticket and its sleep misses it"
+  PATTERN "word.fetch_add\\(1, std::memory_order_seq_cst\\);\n    futexWakeAll" REPLACEMENT "futexWakeAll")
+fair_mutant(sleepers_never_counted EXPECT lock
+  BREAKS "sleepers are not counted in the slot, so no release wakes them"
+  PATTERN "count_.fetch_(add|sub)\\(1, std::memory_order_seq_cst\\);" REPLACEMENT "(void)count_;")
+fair_mutant(sleepers_never_uncounted EXPECT speed
+  WHY "a count too high costs a futex call that wakes nobody, as after fork"
+  BREAKS "a sleeper stays counted after it wakes"
+  PATTERN "~Sleeper\\(\\) { count_.fetch_sub\\(1, std::memory_order_seq_cst\\); }" REPLACEMENT "~Sleeper() {}")
+fair_mutant(last_reader_never_wakes EXPECT lock
+  BREAKS "the last reader out does not wake the parked writer"
+  PATTERN "== \\(kOneReader \\| kWritersParked\\)\\)" REPLACEMENT "== kWritersParked)")
+fair_mutant(every_reader_wakes EXPECT speed
+  WHY "every reader that leaves with a writer parked makes a futex call; the writer wakes, finds readers inside and sleeps again"
+  BREAKS "not only the last reader out wakes the parked writers"
+  PATTERN "if \\(\\(before & \\(kReadersInside \\| kWritersParked\\)\\) == \\(kOneReader \\| kWritersParked\\)\\)"
+  REPLACEMENT "if (has(before, kWritersParked))")
+fair_mutant(release_readers_stay_parked EXPECT lock
+  BREAKS "a leaving writer frees the queued readers but leaves their parked flag, so nobody wakes them"
+  PATTERN "if \\(queued != 0 && !readersHeldBack\\(w\\)\\) return w & ~kReadersParked;"
+  REPLACEMENT "if (queued != 0 && !readersHeldBack(w)) return w;")
+fair_mutant(hand_over_keeps_parked EXPECT lock
+  BREAKS "a hand-over leaves the readers' parked flag, so nobody wakes the readers it let in"
+  PATTERN "~\\(kQueuedReaders \\| kReadersParked \\| kReadersStarving\\)" REPLACEMENT "~(kQueuedReaders | kReadersStarving)")
+fair_mutant(release_wakes_no_writer EXPECT lock
+  BREAKS "a leaving writer with no reader to let in does not wake the parked writer"
+  PATTERN "    if \\(writerWantsWaking\\(w\\)\\) w \\|= kWriterWoken;\n    return w;" REPLACEMENT "    return w;")
+fair_mutant(woken_flag_outlives_the_wake EXPECT lock
+  BREAKS "a writer leaving the queue does not spend the woken flag: later releases think a writer is awake"
+  PATTERN "w = \\(w - kOneQueuedWriter\\) & ~kWriterWoken;" REPLACEMENT "w = w - kOneQueuedWriter;")
+fair_mutant(sleeping_writer_keeps_woken EXPECT lock:FairRules.AWokenWriterThatSleepsAgainIsWokenByTheNextRelease
+  BREAKS "a writer goes to sleep with the woken flag still set, so no release wakes it"
+  PATTERN "\\(seen \\| kWritersParked \\| kReadersYield\\) & ~kWriterWoken;" REPLACEMENT "(seen | kWritersParked | kReadersYield);")
+fair_mutant(writer_release_wakes_again EXPECT speed
+  WHY "a second futex call while a woken writer has not acted yet; the sleepers it wakes find the word unchanged and sleep again"
+  BREAKS "a writer's release wakes the parked writers even when one was woken already"
+  PATTERN "if \\(has\\(left, kWriterWoken\\) && !has\\(seen, kWriterWoken\\)\\) wakeAll\\(slot, kQueuedWriterSleepers\\);\n    }\n\n    bool tryEnterAsWriter"
+  REPLACEMENT "if (has(left, kWriterWoken)) wakeAll(slot, kQueuedWriterSleepers);\n    }\n\n    bool tryEnterAsWriter")
+fair_mutant(closed_out_never_woken EXPECT lock
+  BREAKS "whoever opens the closed queue does not wake the writers waiting outside it"
+  PATTERN "void openWriterQueue\\(\\) noexcept { wakeAll\\(slot\\(\\), kClosedOutSleepers\\); }"
+  REPLACEMENT "void openWriterQueue() noexcept {}")
+fair_mutant(entering_writer_forgets_to_open EXPECT lock
+  BREAKS "the last queued writer to enter opens the queue without waking the writers outside it"
+  PATTERN "if \\(has\\(seen, kWritersClosed\\) && !has\\(entered, kWritersClosed\\)\\) openWriterQueue\\(\\);"
+  REPLACEMENT "")
+fair_mutant(closed_out_sleeps_without_look EXPECT stress
+  BREAKS "a writer outside a closed queue sleeps without its last look: the opening may come between, and it sleeps for ever"
+  PATTERN "if \\(has\\(seen, kWritersClosed\\)\\)\n( +)Waiting" REPLACEMENT "if (true)\n\\1Waiting")
+
+# ---- Time-outs ----
+
+fair_mutant(timed_writer_forgets_to_open QUICK EXPECT lock:FairRules.ATimedOutWriterOpensTheQueueItClosed
+  BREAKS "a timed-out writer that empties a closed queue does not wake the writers outside it"
+  PATTERN "if \\(has\\(seen, kWritersClosed\\) && !has\\(left, kWritersClosed\\)\\) openWriterQueue\\(\\);" REPLACEMENT "")
+fair_mutant(timed_writer_forgets_readers EXPECT lock
+  BREAKS "a timed-out writer frees the readers it held back without waking them"
+  PATTERN "wakeReadersIfFreed\\(slot\\(\\), seen, left\\);" REPLACEMENT "")
+fair_mutant(timed_writer_keeps_readers_parked EXPECT lock
+  BREAKS "a timed-out writer leaves the readers' parked flag, so it does not wake them"
+  PATTERN "if \\(readersWantWaking\\(left\\)\\) left &= ~kReadersParked;" REPLACEMENT "")
+fair_mutant(timed_writer_forgets_writers EXPECT lock
+  BREAKS "a timed-out writer does not wake the parked writer that could enter now"
+  PATTERN "if \\(writerWantsWaking\\(left\\)\\) left \\|= kWriterWoken;" REPLACEMENT "")
+fair_mutant(timed_reader_forgets_writer EXPECT lock
+  BREAKS "a timed-out reader does not wake the writer it was holding back"
+  PATTERN "wakeWritersIfWanted\\(\\);\n                return true;" REPLACEMENT "return true;")
+fair_mutant(queued_writer_ignores_deadline EXPECT lock
+  BREAKS "a queued timed writer never gives up"
+  PATTERN "if \\(waiting.deadlinePassed\\(\\)\\) {\n( +)giveUpAsQueuedWriter" REPLACEMENT "if (false) {\n\\1giveUpAsQueuedWriter")
+fair_mutant(queued_reader_ignores_deadline EXPECT lock
+  BREAKS "a queued timed reader never gives up"
+  PATTERN "if \\(waiting.deadlinePassed\\(\\)\\) return !giveUp" REPLACEMENT "if (false) return !giveUp")
+fair_mutant(sit_out_past_the_deadline EXPECT speed
+  WHY "a timed call that sits out returns up to one period (400 us) after its deadline: late, but the same result and the same word"
+  BREAKS "a waiter that sits out sleeps its whole period even when the caller's deadline is sooner"
+  PATTERN "if \\(callers.when < until.when\\) until = callers;" REPLACEMENT "(void)callers;")
+fair_mutant(sit_out_ignores_deadline EXPECT equivalent
+  WHY "the loop that sat out checks the deadline again before it sits out or queues; a call whose deadline passed may still take a free lock, which a timed call may do"
+  BREAKS "sitting out does not report the caller's deadline"
+  PATTERN "return !deadline.passed\\(\\);\n    }" REPLACEMENT "return true;\n    }")
+fair_mutant(timeout_overflows EXPECT edges
+  BREAKS "a timeout too long to add to now wraps into the past: the call gives up at once"
+  PATTERN "if \\(std::chrono::duration<double>\\(timeout\\) >= std::chrono::duration<double>\\(Clock::time_point::max\\(\\) - now\\)\\)\n        return Clock::time_point::max\\(\\);"
+  REPLACEMENT "")
+fair_mutant(sleep_forever_on_far_deadline EXPECT edges
+  BREAKS "a deadline on another clock is not cut to a day per sleep, so its conversion overflows"
+  PATTERN "std::min\\(std::max\\(secondsLeft\\(\\), 0.0\\), kLongestSleep\\)" REPLACEMENT "std::max(secondsLeft(), 0.0)")
+
+# ---- Patience ----
+
+fair_mutant(reader_never_out_of_patience EXPECT lock
+  BREAKS "a queued reader never raises the starving flag: writers can keep it out for ever"
+  PATTERN "Moment::after\\(kReaderPatience\\)" REPLACEMENT "Moment::never()")
+fair_mutant(writer_never_out_of_patience EXPECT lock
+  BREAKS "a queued writer never closes the queue: arriving writers can keep it out for ever"
+  PATTERN "Moment::after\\(kWriterPatience\\)" REPLACEMENT "Moment::never()")
+fair_mutant(patience_inverted EXPECT clock
+  BREAKS "a queued waiter runs out of patience at once instead of after it"
+  PATTERN "if \\(outOfPatience_ \\|\\| !patience_.passed" REPLACEMENT "if (outOfPatience_ || patience_.passed")
+fair_mutant(patience_ends_late EXPECT clock
+  BREAKS "patience ends only after the moment, not at it"
+  PATTERN "bool passed\\(Clock::time_point now\\) const { return now >= when; }"
+  REPLACEMENT "bool passed(Clock::time_point now) const { return now > when; }")
+fair_mutant(sleep_past_the_patience EXPECT lock
+  BREAKS "a queued waiter sleeps past its patience, so it does not claim its turn until someone wakes it"
+  PATTERN "if \\(!outOfPatience_ && patience_.when < until.when\\) until = patience_;" REPLACEMENT "")
+fair_mutant(starving_without_phase_guard EXPECT speed
+  WHY "a reader let in by a hand-over between two swaps raises a stale starving flag; a hand-over needs queued readers, and the flag goes with the queue, so the one effect is that later queued readers are handed the lock before their own patience ends"
+  BREAKS "the starving flag is raised without checking that the reader is still queued"
+  PATTERN "while \\(\\(seen & kReaderPhase\\) == phase && !has\\(seen, kReadersStarving\\)\\)"
+  REPLACEMENT "while (!has(seen, kReadersStarving))")
+
+# ---- Spinning, yielding, flags ----
+
+fair_mutant(spin_removed EXPECT speed
+  WHY "a queued waiter parks at once instead of spinning half a microsecond first"
+  BREAKS "the spin stage"
+  PATTERN "if \\(stillFor_ == kStillSpins \\|\\| spins_ == kSpinsBeforePark\\) return false;" REPLACEMENT "return false;")
+fair_mutant(queued_writer_no_yield EXPECT speed
+  WHY "the writer raises readers-yield anyway when it sleeps, a spin (at most 16 pauses) later; readers that arrive in between enter, as they could a moment earlier"
+  BREAKS "a writer that queues behind readers does not ask new readers to yield until it sleeps"
+  PATTERN "\\| \\(writerInside\\(seen\\) \\? 0 : kReadersYield\\)" REPLACEMENT "")
+fair_mutant(sleeping_writer_no_yield EXPECT lock:FairParkedWaiters.AreWokenByTheRelease/WriterBehindAWriter
+  BREAKS "a queued writer that sleeps behind a writer does not ask readers to yield"
+  PATTERN "\\(seen \\| kWritersParked \\| kReadersYield\\)" REPLACEMENT "(seen | kWritersParked)")
+fair_mutant(entering_writer_keeps_yield EXPECT speed
+  WHY "readers that arrive while a writer from the queue is inside wait behind the writers still queued instead of going between them; their patience still hands them the read side at the next writer's release, so every bound holds"
+  BREAKS "a writer that enters from the queue leaves readers-yield set"
+  PATTERN "\\(leaveWriterQueue\\(w\\) & ~kReadersYield\\) \\| kWriterInside" REPLACEMENT "leaveWriterQueue(w) | kWriterInside")
+fair_mutant(writer_queue_flags_outlive_it EXPECT lock
+  BREAKS "the flags of queued writers stay after the queue empties"
+  PATTERN "if \\(queuedWriters\\(w\\) == 0\\) w &= ~\\(kReadersYield \\| kWritersClosed \\| kWritersParked\\);" REPLACEMENT "")
+fair_mutant(reader_queue_flags_outlive_it EXPECT lock
+  BREAKS "the flags of queued readers stay after the queue empties"
+  PATTERN "if \\(queuedReaders\\(w\\) == 0\\) w &= ~\\(kReadersParked \\| kReadersStarving\\);" REPLACEMENT "")
+
+# ---- The restriction: sitting out, entitlement ----
+
+fair_mutant(readers_never_sit_out EXPECT wait_table
+  BREAKS "a reader behind a queued reader queues at once"
+  PATTERN "if \\(queuedReaders\\(seen\\) != 0 && restriction.sitsOut\\(\\)\\)" REPLACEMENT "if (false && restriction.sitsOut())")
+fair_mutant(writers_never_sit_out EXPECT wait_table
+  BREAKS "a writer behind a queued waiter queues at once"
+  PATTERN "if \\(\\(seen & \\(kQueuedWriters \\| kQueuedReaders\\)\\) != 0 && restriction.sitsOut\\(\\)\\)"
+  REPLACEMENT "if (false && restriction.sitsOut())")
+fair_mutant(readers_sit_out_behind_writers EXPECT speed
+  WHY "a reader behind a queued writer alone sits out its periods instead of queueing; it is entitled after kEntitledAfter and queues then, so every wait stays bounded"
+  BREAKS "readers sit out behind queued writers too"
+  PATTERN "if \\(queuedReaders\\(seen\\) != 0 && restriction.sitsOut\\(\\)\\)"
+  REPLACEMENT "if ((seen & (kQueuedWriters | kQueuedReaders)) != 0 && restriction.sitsOut())")
+fair_mutant(never_entitled EXPECT clock
+  BREAKS "a waiter that sits out is never entitled to queue"
+  PATTERN "return now - arrival_ < kEntitledAfter;" REPLACEMENT "return true;")
+fair_mutant(arrival_forgotten EXPECT clock
+  BREAKS "each look resets the arrival time, so a waiter is never entitled"
+  PATTERN "if \\(arrival_ == Clock::time_point::min\\(\\)\\) arrival_ = now;" REPLACEMENT "arrival_ = now;")
+fair_mutant(entitled_late EXPECT clock
+  BREAKS "a waiter is entitled only after kEntitledAfter, not at it"
+  PATTERN "return now - arrival_ < kEntitledAfter;" REPLACEMENT "return now - arrival_ <= kEntitledAfter;")
+
+# ---- The wait table ----
+
+fair_mutant(one_slot_for_all EXPECT wait_table:ManyLocks.LandInTheTableAndSpreadOverIt
+  BREAKS "the slot hash: every lock shares one slot, costing spurious wake-ups (none is lost)"
+  PATTERN "\\(address \\* 0x9E37'79B9'7F4A'7C15u\\) >> \\(64 - kSlotBits\\)" REPLACEMENT "(address & 0)")
+fair_mutant(slot_hash_out_of_range QUICK EXPECT wait_table:ManyLocks.LandInTheTableAndSpreadOverIt
+  BREAKS "the slot hash keeps one bit too many: half the locks index past the table"
+  PATTERN ">> \\(64 - kSlotBits\\)" REPLACEMENT ">> (63 - kSlotBits)")
+fair_mutant(sleeper_kinds_share_a_word EXPECT speed
+  WHY "every kind sleeps on one futex word: a wake-up of one kind wakes the others, which look and sleep again"
+  BREAKS "the sleeper kinds' words in a slot"
+  PATTERN "return slot.wakeups\\[__builtin_ctz\\(kind\\)\\];" REPLACEMENT "return (void)kind, slot.wakeups[0];")
+
+# ---- Destroyed right after the last unlock ----
+
+fair_mutant(reader_release_touches_the_lock QUICK EXPECT wait_table:*Destroyed* DEFINES FAIR_DESTROY_PLANTED=true
+  BREAKS "the last reader out reads the lock's word after the release that let a writer in"
+  PATTERN "== \\(kOneReader \\| kWritersParked\\)\\)\n            wakeAll\\(slot, kQueuedWriterSleepers\\);"
+  REPLACEMENT "== (kOneReader | kWritersParked))\n            (void)slot, wakeWritersIfWanted();")
+fair_mutant(writer_release_touches_the_lock QUICK EXPECT wait_table:*Destroyed* DEFINES FAIR_DESTROY_PLANTED=false
+  BREAKS "a leaving writer reads the lock's word after the release that let a reader in"
+  PATTERN "SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE\\(\\);"
+  REPLACEMENT "SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE(); (void)word_.load(std::memory_order_relaxed);")
