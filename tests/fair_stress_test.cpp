@@ -55,11 +55,20 @@ constexpr int kDefaultOps = 200000;
 
 constexpr int kYieldEvery = 16;  // a holder yields the processor this often
 
+// A limit that catches a hang. Under ThreadSanitizer, 4 threads a core run
+// far slower: waiters that sit out sleep, and on 15 cores 60 threads took
+// about 60 s where 8 took 2 s; the plain build took 6 s.
+#ifdef SPIN_RWLOCK_UNDER_TSAN
+constexpr int kDefaultTimeoutSeconds = 180;
+#else
+constexpr int kDefaultTimeoutSeconds = 60;
+#endif
+
 struct Config {
     int threads = std::max(2, count_from_env("FAIR_STRESS_THREADS", std::max(8, 4 * usable_cores())));
     int writers = std::max(2, threads / 4);
     int opsPerThread = count_from_env("FAIR_STRESS_OPS", kDefaultOps);
-    std::chrono::seconds timeout{count_from_env("FAIR_STRESS_TIMEOUT", 60)};
+    std::chrono::seconds timeout{count_from_env("FAIR_STRESS_TIMEOUT", kDefaultTimeoutSeconds)};
     std::chrono::seconds stall{count_from_env("FAIR_STRESS_STALL", 0)};
 };
 
