@@ -152,7 +152,12 @@
 // held back let go (readers that a gone writer kept out are woken, a closed
 // queue that it emptied opens). The one trace they may leave is a flag that
 // other waiters share (parked, yield, closed, starving), which lasts until
-// those waiters have gone.
+// those waiters have gone. A waiter that sits out and times out there has
+// touched nothing. A deadline on another clock than the steady one (say
+// system_clock) is read again at every wake-up, and each sleep lasts the
+// time then left, a day at most: if that clock jumps forward past the
+// deadline, the call gives up when its current sleep ends; if it jumps
+// back, the call waits until the clock reaches the deadline again.
 //
 // Memory order: entering is an acquire, leaving a release, so whatever a
 // holder wrote is visible to the next holder of either side, and the guarded
