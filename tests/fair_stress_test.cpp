@@ -375,13 +375,15 @@ TEST_P(FairPlantedFault, IsCaughtByTheStress) {
 }
 
 // The quick planted faults of tests/mutation/mutants.cmake that the stress
-// must catch, as tests/CMakeLists.txt writes them out.
-const Mutant kQuickMutants[] = {
+// must catch, as tests/CMakeLists.txt writes them out: those of this build
+// (a build with another sanitizer than ThreadSanitizer has none).
+const std::vector<Mutant> kQuickMutants = {
 #include "fair_planted_mutants.inc"
 };
 
 INSTANTIATE_TEST_SUITE_P(Mutants, FairPlantedFault, testing::ValuesIn(kQuickMutants),
                          [](const testing::TestParamInfo<Mutant>& info) { return std::string(info.param.name); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(FairPlantedFault);
 
 #endif  // FAIR_STRESS_MUTANT
 
