@@ -45,19 +45,9 @@ using Access = FairSharedMutexTestAccess;
 using field::kEntitledAfter, field::kReaderPatience, field::kWriterPatience;
 using field::kReadersStarving, field::kWritersClosed;
 
-constexpr auto kWithin = 10s;        // generous: the machine may be busy
 constexpr auto kWatchedFor = 50ms;   // how long a waiter is watched to do nothing
 
 Word look(const FairSharedMutex& m) { return Access::word(m); }
-
-bool eventually(const std::function<bool()>& condition, std::chrono::nanoseconds within = kWithin) {
-    const auto deadline = std::chrono::steady_clock::now() + within;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 enum class Side { Read, Write };
 

@@ -28,19 +28,9 @@ using namespace fair_word;
 using Access = FairSharedMutexTestAccess;
 using field::kMaxQueuedWriters, field::kMaxReaders, field::kReadersYield;
 
-constexpr auto kWithin = 10s;        // generous: the machine may be busy
 constexpr auto kStaysOutFor = 100ms;  // how long a waiter is watched to stay out
 
 Word look(const FairSharedMutex& m) { return Access::word(m); }
-
-bool eventually(const std::function<bool()>& condition, std::chrono::nanoseconds within = kWithin) {
-    const auto deadline = std::chrono::steady_clock::now() + within;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 // The locks live for the whole program: a thread left behind by a failed
 // test may still touch its lock.

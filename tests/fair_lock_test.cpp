@@ -309,17 +309,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Waiting rules, with real threads ----
 
-constexpr auto kWithin = 10s;       // generous: the machine may be busy
 constexpr auto kStaysOutFor = 100ms;  // how long a waiter is watched to stay out
-
-bool eventually(const std::function<bool()>& condition, std::chrono::nanoseconds within = kWithin) {
-    const auto deadline = std::chrono::steady_clock::now() + within;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > deadline) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
 
 // The word once everyone has gone: the phase is left as the last hand-over
 // flipped it.

@@ -38,10 +38,10 @@
 #include <thread>
 #include <vector>
 
+#include "child_run.h"
 #include "fair_test_access.h"
 #include "test_environment.h"
 
-extern char** environ;
 
 namespace {
 
@@ -280,66 +280,12 @@ struct Mutant {
 
 void PrintTo(const Mutant& m, std::ostream* out) { *out << m.name; }
 
-struct ChildRun {
-    int status = 0;
-    bool killed = false;
-    std::string output;
-};
-
-// Runs the mutant's stress in a child process, output to a file; kills it
-// past `limit` (its own watchdog should have ended it long before).
-ChildRun runChild(const std::string& program, std::chrono::seconds limit) {
-    const std::string outputPath = testing::TempDir() + "fair_mutant_" + std::to_string(getpid()) + ".txt";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
-
-    std::string filter = "--gtest_filter=FairStress.*";
-    std::vector<char*> argv = {const_cast<char*>(program.c_str()), filter.data(), nullptr};
-    std::vector<std::string> env = {"FAIR_STRESS_STALL=1", "FAIR_STRESS_TIMEOUT=30",
-                                    "TSAN_OPTIONS=halt_on_error=1 exitcode=66"};
-    auto setHere = [&](const std::string& entry) {
-        for (const char* name : {"FAIR_STRESS_STALL=", "FAIR_STRESS_TIMEOUT=", "TSAN_OPTIONS="})
-            if (entry.rfind(name, 0) == 0) return true;
-        return false;
-    };
-    for (char** e = environ; *e; ++e)
-        if (!setHere(*e)) env.push_back(*e);
-    std::vector<char*> envp;
-    for (auto& e : env) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    ChildRun run;
-    pid_t child = 0;
-    if (posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) {
-        run.status = -1;
-        run.output = "cannot start " + program;
-        return run;
-    }
-    posix_spawn_file_actions_destroy(&actions);
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    while (waitpid(child, &run.status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &run.status, 0);
-            run.killed = true;
-            break;
-        }
-        std::this_thread::sleep_for(20ms);
-    }
-    std::ifstream file(outputPath);
-    std::ostringstream text;
-    text << file.rdbuf();
-    run.output = text.str();
-    std::remove(outputPath.c_str());
-    return run;
-}
-
-bool saysAny(const std::string& output, std::initializer_list<const char*> markers) {
-    for (const char* marker : markers)
-        if (output.find(marker) != std::string::npos) return true;
-    return false;
+// The mutant's stress in a child process; its own watchdog should end a
+// hang long before the limit.
+ChildRun runMutant(const std::string& program) {
+    return runChild(program, {"--gtest_filter=FairStress.*"},
+                    {"FAIR_STRESS_STALL=1", "FAIR_STRESS_TIMEOUT=30", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"},
+                    std::chrono::seconds(120));
 }
 
 class FairPlantedFault : public testing::TestWithParam<Mutant> {};
@@ -355,20 +301,20 @@ TEST_P(FairPlantedFault, IsCaughtByTheStress) {
     // a busy machine one run may happen to miss it.
     constexpr int kRuns = 5;
     for (int run = 1; run <= kRuns; ++run) {
-        const ChildRun child = runChild(program, 120s);
+        const ChildRun child = runMutant(program);
         ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
-        ASSERT_FALSE(saysAny(child.output, {"was not planted"})) << child.output;
+        ASSERT_FALSE(child.says({"was not planted"})) << child.output;
         if (WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) continue;
         // A race on the payload, which writers write.
-        const bool byTsan = saysAny(child.output, {"ThreadSanitizer: data race"}) &&
-                            saysAny(child.output, {"FairStress::writeLoop"});
-        const bool byStress = saysAny(child.output, {"fair stress: violation", "fair stress: stuck"});
+        const bool byTsan = child.says({"ThreadSanitizer: data race"}) &&
+                            child.says({"FairStress::writeLoop"});
+        const bool byStress = child.says({"fair stress: violation", "fair stress: stuck"});
         if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
             EXPECT_TRUE(byTsan) << "failed, but not with a data race:\n" << child.output;
         else
             EXPECT_TRUE(byTsan || byStress) << "failed, but not with a violation or a hang:\n" << child.output;
         std::printf("caught in run %d by %s\n", run,
-                    byTsan ? "ThreadSanitizer" : saysAny(child.output, {"stuck"}) ? "the watchdog" : "a violation");
+                    byTsan ? "ThreadSanitizer" : child.says({"stuck"}) ? "the watchdog" : "a violation");
         return;
     }
     ADD_FAILURE() << "the planted fault went unnoticed in " << kRuns << " runs";

@@ -8,6 +8,9 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
 #include <climits>
 #include <cstdint>
 #include <fstream>
@@ -96,6 +99,18 @@ inline std::string describe(Word w) {
 }
 
 }  // namespace fair_word
+
+// Whether `condition` holds within `within`, looked at every millisecond: a
+// generous bound that catches a hang, not a time the lock must keep.
+inline bool eventually(const std::function<bool()>& condition,
+                       std::chrono::nanoseconds within = std::chrono::seconds(20)) {
+    const auto giveUpAt = std::chrono::steady_clock::now() + within;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > giveUpAt) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 // Whether a thread sleeps in the kernel (for a waiter in the lock, a futex
 // wait) rather than runs or waits to run.

@@ -55,15 +55,6 @@ Word look(const FairSharedMutex& mutex) { return Access::word(mutex); }
 // Nobody inside or waiting; the reader phase is whatever hand-overs left.
 bool idle(Word w) { return (w & ~field::kReaderPhase) == kFree; }
 
-bool eventually(const std::function<bool()>& condition, std::chrono::nanoseconds within = 20s) {
-    const auto giveUpAt = std::chrono::steady_clock::now() + within;
-    while (!condition()) {
-        if (std::chrono::steady_clock::now() > giveUpAt) return false;
-        std::this_thread::sleep_for(1ms);
-    }
-    return true;
-}
-
 pid_t currentThread() { return static_cast<pid_t>(syscall(SYS_gettid)); }
 
 // A thread that takes one side of a lock once and tells when it is in.
