@@ -28,6 +28,8 @@ inline std::atomic<long> sittingOutCalls{0};
 #define SPIN_RWLOCK_FAIR_SITS_OUT() sittingOutCalls.fetch_add(1, std::memory_order_relaxed)
 
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
+#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -60,17 +62,23 @@ Side other(Side side) { return side == Side::Read ? Side::Write : Side::Read; }
 // instead of hanging it; its lock lives as long as the program.
 class Waiter {
 public:
-    Waiter(FairSharedMutex& m, Side side) : done_(std::make_shared<std::atomic<bool>>(false)) {
-        std::thread([&m, side, done = done_] {
+    Waiter(FairSharedMutex& m, Side side)
+        : done_(std::make_shared<std::atomic<bool>>(false)), thread_(std::make_shared<std::atomic<pid_t>>(0)) {
+        std::thread([&m, side, done = done_, thread = thread_] {
+            *thread = static_cast<pid_t>(syscall(SYS_gettid));
             take(m, side);
             giveBack(m, side);
             *done = true;
         }).detach();
     }
     bool done() const { return *done_; }
+    // Asleep in the kernel: for a queued waiter, past the moment its
+    // patience began (it reads the clock after it joins the queue).
+    bool asleep() const { return *thread_ != 0 && !done() && sleepingInTheKernel(*thread_); }
 
 private:
     std::shared_ptr<std::atomic<bool>> done_;
+    std::shared_ptr<std::atomic<pid_t>> thread_;
 };
 
 FairSharedMutex& freshMutex() {
@@ -98,7 +106,7 @@ TEST_P(FairPatience, EndsExactlyWhenItsTimeHasPassed) {
     take(m, other(c.waiter));
     Waiter waiter(m, c.waiter);
     auto queued = [&] { return (c.waiter == Side::Read ? queuedReaders(look(m)) : queuedWriters(look(m))) == 1; };
-    ASSERT_TRUE(eventually(queued)) << describe(look(m));
+    ASSERT_TRUE(eventually([&] { return queued() && waiter.asleep(); })) << describe(look(m));
 
     StillClock::move(c.patience / 2);
     EXPECT_FALSE(eventually([&] { return has(look(m), c.claim); }, kWatchedFor))
