@@ -15,9 +15,10 @@
 #     speed          it changes only how fast the lock is: WHY says so
 #     memory-model   a missing order that neither x86 nor ThreadSanitizer shows:
 #                    only a check under the C++ memory model would catch it
-#     relacy:NAME    such an order, which the check under the C++ memory model
-#                    catches: its planted copy relacy_fair_planted_NAME
-#                    (model/relacy/CMakeLists.txt) reports the fault
+#     relacy:NAME    the check under the C++ memory model: its planted copy
+#                    relacy_fair_planted_NAME (model/relacy/CMakeLists.txt)
+#                    reports the fault, which the stress and ThreadSanitizer
+#                    may miss
 #   [WHY "the reason, for equivalent, speed, memory-model and relacy"]
 #   [QUICK]         built and checked by every run of the test command
 #   [DEFINES ...]   compile definitions for the quick build of the suite
@@ -200,7 +201,8 @@ fair_mutant(entering_writer_forgets_to_open EXPECT lock
   BREAKS "the last queued writer to enter opens the queue without waking the writers outside it"
   PATTERN "if \\(has\\(seen, kWritersClosed\\) && !has\\(entered, kWritersClosed\\)\\) openWriterQueue\\(\\);"
   REPLACEMENT "")
-fair_mutant(closed_out_sleeps_without_look EXPECT stress
+fair_mutant(closed_out_sleeps_without_look EXPECT relacy:closed_out_sleeps_without_look
+  WHY "the window between the look and the sleep is a few instructions wide: the stress at 60 threads did not hit it in 3 runs"
   BREAKS "a writer outside a closed queue sleeps without its last look: the opening may come between, and it sleeps for ever"
   PATTERN "if \\(has\\(seen, kWritersClosed\\)\\)\n( +)Waiting" REPLACEMENT "if (true)\n\\1Waiting")
 
