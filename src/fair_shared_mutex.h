@@ -172,7 +172,11 @@
 // consistency keeps both from missing the other's store, so the sleeper's
 // count, ticket and last look are sequentially consistent, and the waker
 // puts a sequentially consistent fence between its change of the word (a
-// release, or a relaxed swap) and its look at the count.
+// release, or a relaxed swap) and its look at the count. The check under the
+// C++ memory model (model/relacy/fair_check.cpp, Relacy) backs these orders:
+// each made weaker, one at a time, shows there as a data race or a lost
+// wake-up, except a few that model/relacy/CMakeLists.txt argues need not be
+// as strong.
 //
 // Contract for callers (the lock checks none of it):
 //   - Every lock is matched by one unlock, every lock_shared by one
