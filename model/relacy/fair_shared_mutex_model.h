@@ -397,7 +397,7 @@ private:
                     cpuPause();
                     seen = word_.load(rl::memory_order_relaxed);  // [order:closed_out_spin_look]
                 } else {
-                    const Sleeper sleeper(slotOf(this), kClosedOutSleepers);
+                    const Sleeper sleeper(slot(), kClosedOutSleepers);
                     seen = lastLook(word_, rl::memory_order_seq_cst);  // [order:closed_out_last_look]
                     if (has(seen, kWritersClosed)) {
                         reached(Path::kClosedOutSlept);
@@ -413,7 +413,7 @@ private:
                 continue;
             }
             if ((seen & (kQueuedWriters | kQueuedReaders)) != 0 && restriction.sitsOut()) {
-                if (!Restriction::sitOut(slotOf(this), deadline)) return false;
+                if (!Restriction::sitOut(slot(), deadline)) return false;
                 seen = word_.load(rl::memory_order_relaxed);  // [order:writer_sat_out_look]
                 continue;
             }
@@ -451,7 +451,7 @@ private:
             }
             Word sleeping = (seen | kWritersParked | kReadersYield) & ~kWriterWoken;
             {
-                const Sleeper sleeper(slotOf(this), kQueuedWriterSleepers);
+                const Sleeper sleeper(slot(), kQueuedWriterSleepers);
                 if (!lastLookBeforeSleep(seen, sleeping)) continue;
                 reached(Path::kQueuedWriterSlept);
                 waiting.sleep(sleeper.word(), sleeper.ticket());
@@ -470,11 +470,11 @@ private:
             if (writerWantsWaking(left)) left |= kWriterWoken;
         } while (!word_.compare_exchange_weak(seen, left, rl::memory_order_relaxed, rl::memory_order_relaxed));  // [order:writer_give_up]
         if (has(seen, kWritersClosed) && !has(left, kWritersClosed)) openWriterQueue();
-        wakeReadersIfFreed(slotOf(this), seen, left);
-        if (has(left, kWriterWoken)) wakeAll(slotOf(this), kQueuedWriterSleepers);
+        wakeReadersIfFreed(slot(), seen, left);
+        if (has(left, kWriterWoken)) wakeAll(slot(), kQueuedWriterSleepers);
     }
 
-    void openWriterQueue() { wakeAll(slotOf(this), kClosedOutSleepers); }
+    void openWriterQueue() { wakeAll(slot(), kClosedOutSleepers); }
 
     static void wakeReadersIfFreed(WaitSlot& slot, Word before, Word after) {
         if (has(before, kReadersParked) && !has(after, kReadersParked)) wakeAll(slot, kQueuedReaderSleepers);
@@ -484,7 +484,7 @@ private:
         Word seen = word_.load(rl::memory_order_relaxed);  // [order:wake_writers_look]
         while (writerWantsWaking(seen)) {
             if (word_.compare_exchange_weak(seen, seen | kWriterWoken, rl::memory_order_relaxed, rl::memory_order_relaxed)) {  // [order:wake_writers_flag]
-                wakeAll(slotOf(this), kQueuedWriterSleepers);
+                wakeAll(slot(), kQueuedWriterSleepers);
                 return;
             }
         }
@@ -498,6 +498,8 @@ private:
         seen = now;
         return false;
     }
+
+    WaitSlot& slot() const { return slotOf(this); }
 
     template <class CallerDeadline>
     bool acquireShared(const CallerDeadline& deadline) {
@@ -514,7 +516,7 @@ private:
                 continue;
             }
             if (queuedReaders(seen) != 0 && restriction.sitsOut()) {
-                if (!Restriction::sitOut(slotOf(this), deadline)) return false;
+                if (!Restriction::sitOut(slot(), deadline)) return false;
                 seen = word_.load(rl::memory_order_relaxed);  // [order:reader_sat_out_look]
                 continue;
             }
@@ -552,7 +554,7 @@ private:
                 continue;
             }
             {
-                const Sleeper sleeper(slotOf(this), kQueuedReaderSleepers);
+                const Sleeper sleeper(slot(), kQueuedReaderSleepers);
                 if (!lastLookBeforeSleep(seen, seen | kReadersParked)) continue;
                 reached(Path::kQueuedReaderSlept);
                 waiting.sleep(sleeper.word(), sleeper.ticket());
