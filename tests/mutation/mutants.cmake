@@ -196,7 +196,8 @@ fair_mutant(entering_writer_forgets_to_open EXPECT lock
   BREAKS "the last queued writer to enter opens the queue without waking the writers outside it"
   PATTERN "if \\(has\\(seen, kWritersClosed\\) && !has\\(entered, kWritersClosed\\)\\) openWriterQueue\\(\\);"
   REPLACEMENT "")
-fair_mutant(closed_out_sleeps_without_look EXPECT stress
+fair_mutant(closed_out_sleeps_without_look QUICK
+  EXPECT lock:FairRules.AWriterOutsideAQueueThatOpensJustBeforeItSleepsEntersAnyway
   BREAKS "a writer outside a closed queue sleeps without its last look: the opening may come between, and it sleeps for ever"
   PATTERN "if \\(has\\(seen, kWritersClosed\\)\\)\n( +)Waiting" REPLACEMENT "if (true)\n\\1Waiting")
 
