@@ -252,8 +252,9 @@
 #endif
 // Test hooks, empty unless a test defines them: right after a release that
 // may hand the lock on, where the lock may already be gone; where a waiter
-// is about to sit out; and where a waiter of a kind (k...Sleepers below) is
-// about to count itself a sleeper and take its last look at the word.
+// is about to sit out; and where a sleeper of a kind (k...Sleepers below;
+// so far only a writer outside a closed queue) is about to count itself
+// and take its last look at the word.
 #ifndef SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE
 #define SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE()
 #endif
