@@ -189,9 +189,9 @@ class Sleeper : rl::nocopy<> {
 public:
     Sleeper(WaitSlot& slot, std::uint32_t kind) : wakeups_(sleepWord(slot, kind)), count_(sleeperCount(slot, kind)) {
         fetchAdd(count_, 1u, rl::memory_order_seq_cst);  // [order:sleeper_count]
-        ticket_ = relacy_check::load(wakeups_, rl::memory_order_seq_cst);  // [order:sleeper_ticket]
+        ticket_ = relacy_check::load(wakeups_, rl::memory_order_acquire);  // [order:sleeper_ticket]
     }
-    ~Sleeper() { fetchSub(count_, 1u, rl::memory_order_seq_cst); }  // [order:sleeper_uncount]
+    ~Sleeper() { fetchSub(count_, 1u, rl::memory_order_relaxed); }  // [order:sleeper_uncount]
 
     rl::atomic<std::uint32_t>& word() const { return wakeups_; }
     std::uint32_t ticket() const { return ticket_; }
@@ -204,9 +204,9 @@ private:
 
 inline void wakeAll(WaitSlot& slot, std::uint32_t kind) {
     seqCstFence(rl::memory_order_seq_cst);  // [order:waker_fence]
-    if (relacy_check::load(sleeperCount(slot, kind), rl::memory_order_seq_cst) == 0) return;  // [order:waker_count]
+    if (relacy_check::load(sleeperCount(slot, kind), rl::memory_order_relaxed) == 0) return;  // [order:waker_count]
     rl::atomic<std::uint32_t>& word = sleepWord(slot, kind);
-    fetchAdd(word, 1u, rl::memory_order_seq_cst);  // [order:waker_ticket]
+    fetchAdd(word, 1u, rl::memory_order_relaxed);  // [order:waker_ticket]
     futexWakeAll(word);
 }
 
@@ -476,7 +476,7 @@ private:
 
     bool lastLookBeforeSleep(Word& seen, Word sleeping) {
         if (sleeping != seen)
-            return compareExchangeStrong(word_, seen, sleeping, rl::memory_order_seq_cst, rl::memory_order_seq_cst);  // [order:last_look_swap]
+            return compareExchangeStrong(word_, seen, sleeping, rl::memory_order_acq_rel, rl::memory_order_acquire);  // [order:last_look_swap]
         const Word now = lastLook(word_, rl::memory_order_seq_cst);  // [order:last_look_load]
         if (now == seen) return true;
         seen = now;
