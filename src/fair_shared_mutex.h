@@ -497,9 +497,9 @@ public:
     Sleeper(WaitSlot& slot, std::uint32_t kind) noexcept
         : wakeups_(sleepWord(slot, kind)), count_(sleeperCount(slot, kind)) {
         count_.fetch_add(1, std::memory_order_seq_cst);  // [order:sleeper_count]
-        ticket_ = wakeups_.load(std::memory_order_seq_cst);  // [order:sleeper_ticket]
+        ticket_ = wakeups_.load(std::memory_order_acquire);  // [order:sleeper_ticket]
     }
-    ~Sleeper() { count_.fetch_sub(1, std::memory_order_seq_cst); }  // [order:sleeper_uncount]
+    ~Sleeper() { count_.fetch_sub(1, std::memory_order_relaxed); }  // [order:sleeper_uncount]
     Sleeper(const Sleeper&) = delete;
     Sleeper& operator=(const Sleeper&) = delete;
 
@@ -518,9 +518,9 @@ private:
 // nothing weaker than sequential consistency keeps both from missing).
 inline void wakeAll(WaitSlot& slot, std::uint32_t kind) noexcept {
     std::atomic_thread_fence(std::memory_order_seq_cst);  // [order:waker_fence]
-    if (sleeperCount(slot, kind).load(std::memory_order_seq_cst) == 0) return;  // [order:waker_count]
+    if (sleeperCount(slot, kind).load(std::memory_order_relaxed) == 0) return;  // [order:waker_count]
     std::atomic<std::uint32_t>& word = sleepWord(slot, kind);
-    word.fetch_add(1, std::memory_order_seq_cst);  // [order:waker_ticket]
+    word.fetch_add(1, std::memory_order_relaxed);  // [order:waker_ticket]
     futexWakeAll(word);
 }
 
@@ -919,8 +919,8 @@ private:
     // as it is, if it has changed.
     bool lastLookBeforeSleep(Word& seen, Word sleeping) noexcept {
         if (sleeping != seen)
-            return word_.compare_exchange_strong(seen, sleeping, std::memory_order_seq_cst,
-                                                 std::memory_order_seq_cst);  // [order:last_look_swap]
+            return word_.compare_exchange_strong(seen, sleeping, std::memory_order_acq_rel,
+                                                 std::memory_order_acquire);  // [order:last_look_swap]
         const Word now = word_.load(std::memory_order_seq_cst);  // [order:last_look_load]
         if (now == seen) return true;
         seen = now;
