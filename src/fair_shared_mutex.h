@@ -168,15 +168,31 @@
 // swap are relaxed: the swap checks them again. Sleeping and waking form a
 // store-then-load pattern on each side: a sleeper counts itself in the slot
 // and then looks at the lock's word a last time; a waker changes the word
-// and then looks at the slot's count. Nothing weaker than sequential
-// consistency keeps both from missing the other's store, so the sleeper's
-// count, ticket and last look are sequentially consistent, and the waker
-// puts a sequentially consistent fence between its change of the word (a
-// release, or a relaxed swap) and its look at the count. The check under the
-// C++ memory model (model/relacy/fair_check.cpp, Relacy) backs these orders:
-// each made weaker, one at a time, shows there as a data race or a lost
-// wake-up, except a few that model/relacy/CMakeLists.txt argues need not be
-// as strong.
+// and then looks at the slot's count. What keeps both from missing the
+// other's store: the sleeper's count is sequentially consistent, and so is
+// its last look when it is a load; the waker puts a sequentially consistent
+// fence between its change of the word (a release, or a relaxed swap) and
+// its look at the count. The rest is weaker, and each suffices:
+//   - the waker's look at the count is relaxed: had it missed the count,
+//     the count would follow the fence in the single total order of
+//     sequentially consistent operations, and so would the last look after
+//     it, which then sees the change sequenced before the fence;
+//   - a last look by a swap is acq_rel (acquire on failure, for a flipped
+//     phase): a change of the word after it reads its release sequence, so
+//     the waker's fence synchronises with it and the count happens before
+//     the waker's look; a change before it makes it fail;
+//   - the count of wake-ups is relaxed and the ticket an acquire: the fence
+//     is a release fence before the bump, so a sleeper whose ticket reads
+//     the bump sees the change in its last look, and one whose ticket came
+//     before it finds the count of wake-ups changed when it sleeps;
+//   - the sleeper's leaving count is relaxed: the count changes only by
+//     read-modify-writes, so a waker that reads past a decrement still sees
+//     the counts before it.
+// The check under the C++ memory model (model/relacy/fair_check.cpp,
+// Relacy) backs these orders: each made weaker, one at a time, shows there
+// as a data race or a lost wake-up, except a relaxed ticket and a last-look
+// swap without its release, which Relacy cannot show
+// (model/relacy/CMakeLists.txt says why).
 //
 // Contract for callers (the lock checks none of it):
 //   - Every lock is matched by one unlock, every lock_shared by one
@@ -502,9 +518,9 @@ public:
     Sleeper(WaitSlot& slot, std::uint32_t kind) noexcept
         : wakeups_(sleepWord(slot, kind)), count_(sleeperCount(slot, kind)) {
         count_.fetch_add(1, std::memory_order_seq_cst);  // [order:sleeper_count]
-        ticket_ = wakeups_.load(std::memory_order_seq_cst);  // [order:sleeper_ticket]
+        ticket_ = wakeups_.load(std::memory_order_acquire);  // [order:sleeper_ticket]
     }
-    ~Sleeper() { count_.fetch_sub(1, std::memory_order_seq_cst); }  // [order:sleeper_uncount]
+    ~Sleeper() { count_.fetch_sub(1, std::memory_order_relaxed); }  // [order:sleeper_uncount]
     Sleeper(const Sleeper&) = delete;
     Sleeper& operator=(const Sleeper&) = delete;
 
@@ -520,12 +536,13 @@ private:
 // Wakes every sleeper of one kind in the slot, if there is any. Called
 // after a change of a lock's word that lets them go; the fence orders that
 // change before the look at the count (a store, then a load, on each side:
-// nothing weaker than sequential consistency keeps both from missing).
+// the design note's Memory order says why these orders keep both from
+// missing).
 inline void wakeAll(WaitSlot& slot, std::uint32_t kind) noexcept {
     std::atomic_thread_fence(std::memory_order_seq_cst);  // [order:waker_fence]
-    if (sleeperCount(slot, kind).load(std::memory_order_seq_cst) == 0) return;  // [order:waker_count]
+    if (sleeperCount(slot, kind).load(std::memory_order_relaxed) == 0) return;  // [order:waker_count]
     std::atomic<std::uint32_t>& word = sleepWord(slot, kind);
-    word.fetch_add(1, std::memory_order_seq_cst);  // [order:waker_ticket]
+    word.fetch_add(1, std::memory_order_relaxed);  // [order:waker_ticket]
     futexWakeAll(word);
 }
 
@@ -920,13 +937,13 @@ private:
     }
 
     // The last look at the word before a sleep: the word must still be
-    // `seen`, and becomes `sleeping` (the parked flag raised). Sequentially
-    // consistent, after the ticket: see wakeAll. False, with `seen` the word
+    // `seen`, and becomes `sleeping` (the parked flag raised). After the
+    // ticket, ordered as wakeAll says. False, with `seen` the word
     // as it is, if it has changed.
     bool lastLookBeforeSleep(Word& seen, Word sleeping) noexcept {
         if (sleeping != seen)
-            return word_.compare_exchange_strong(seen, sleeping, std::memory_order_seq_cst,
-                                                 std::memory_order_seq_cst);  // [order:last_look_swap]
+            return word_.compare_exchange_strong(seen, sleeping, std::memory_order_acq_rel,
+                                                 std::memory_order_acquire);  // [order:last_look_swap]
         const Word now = word_.load(std::memory_order_seq_cst);  // [order:last_look_load]
         if (now == seen) return true;
         seen = now;

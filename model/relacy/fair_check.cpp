@@ -26,17 +26,14 @@ using fair_model::WaitSlot;
 template <class Suite, unsigned kThreads>
 struct LockSuite : rl::test_suite<Suite, kThreads> {
     WaitSlot slot;
-    rl::atomic<unsigned> seqCstFences;
     FairSharedMutex mutex;
     rl::var<int> data;
     int writes = 0;  // the writes that took place: the data's value at the end
 
     void before() {
         fair_model::waitTable = &slot;
-        fair_model::seqCstFences = &seqCstFences;
         fair_model::limits = Suite::kLimits;
         slot.start();
-        seqCstFences($) = 0;
         data($) = 0;
     }
     void after() { RL_ASSERT(data($) == writes); }

@@ -162,30 +162,14 @@ struct WaitSlot {
 // The running test's slot (Relacy runs one iteration at a time).
 inline WaitSlot* waitTable = nullptr;
 
-// Relacy leaves out one rule of sequential consistency ([atomics.order]: a
-// seq_cst operation B that follows a seq_cst fence X in the single total
-// order S observes what was sequenced before X); it orders a seq_cst fence
-// only with other seq_cst fences. The sleeper's last look by a load relies
-// on that rule (the waker's change of the word is sequenced before its
-// fence), so the model adds it, with Relacy's order of execution as S: each
-// seq_cst fence also makes a release read-modify-write of seqCstFences, and
-// a seq_cst last look reads it first with an acquire read-modify-write
-// (which reads the newest value), with no other thread's step between the
-// two parts of either. That gives the look what the rule gives it, and it
-// publishes nothing of the sleeper's own (the waker still needs the
-// sleeper's count to be seq_cst). A weaker look reads nothing more. (A look
-// by a swap needs no help: a read-modify-write reads the newest value.)
-inline rl::atomic<unsigned>* seqCstFences = nullptr;
-
-inline void seqCstFence(rl::memory_order order, rl::debug_info_param info) {
-    rl::preemption_disabler noSwitch(rl::ctx());
-    rl::atomic_thread_fence(order, info);
-    seqCstFences->fetch_add(1, rl::mo_release, info);
-}
+// The seq_cst operations and the fence go through the harness, which adds
+// the rules of seq_cst fences that Relacy leaves out (relacy_harness.h).
+using relacy_check::compareExchangeStrong;
+using relacy_check::fetchAdd;
+using relacy_check::fetchSub;
+using relacy_check::seqCstFence;
 inline std::uint32_t lastLook(rl::atomic<std::uint32_t>& word, rl::memory_order order, rl::debug_info_param info) {
-    rl::preemption_disabler noSwitch(rl::ctx());
-    if (order == rl::mo_seq_cst) seqCstFences->fetch_add(0, rl::mo_acquire, info);
-    return word.load(order, info);
+    return relacy_check::lastLookAfterFences(word, order, info);
 }
 
 inline WaitSlot& slotOf(const void*) { return *waitTable; }
@@ -204,10 +188,10 @@ inline void futexWakeAll(rl::atomic<std::uint32_t>& word) { relacy_check::futexW
 class Sleeper : rl::nocopy<> {
 public:
     Sleeper(WaitSlot& slot, std::uint32_t kind) : wakeups_(sleepWord(slot, kind)), count_(sleeperCount(slot, kind)) {
-        count_.fetch_add(1, rl::memory_order_seq_cst);  // [order:sleeper_count]
-        ticket_ = wakeups_.load(rl::memory_order_seq_cst);  // [order:sleeper_ticket]
+        fetchAdd(count_, 1u, rl::memory_order_seq_cst);  // [order:sleeper_count]
+        ticket_ = relacy_check::load(wakeups_, rl::memory_order_acquire);  // [order:sleeper_ticket]
     }
-    ~Sleeper() { count_.fetch_sub(1, rl::memory_order_seq_cst); }  // [order:sleeper_uncount]
+    ~Sleeper() { fetchSub(count_, 1u, rl::memory_order_relaxed); }  // [order:sleeper_uncount]
 
     rl::atomic<std::uint32_t>& word() const { return wakeups_; }
     std::uint32_t ticket() const { return ticket_; }
@@ -220,9 +204,9 @@ private:
 
 inline void wakeAll(WaitSlot& slot, std::uint32_t kind) {
     seqCstFence(rl::memory_order_seq_cst);  // [order:waker_fence]
-    if (sleeperCount(slot, kind).load(rl::memory_order_seq_cst) == 0) return;  // [order:waker_count]
+    if (relacy_check::load(sleeperCount(slot, kind), rl::memory_order_relaxed) == 0) return;  // [order:waker_count]
     rl::atomic<std::uint32_t>& word = sleepWord(slot, kind);
-    word.fetch_add(1, rl::memory_order_seq_cst);  // [order:waker_ticket]
+    fetchAdd(word, 1u, rl::memory_order_relaxed);  // [order:waker_ticket]
     futexWakeAll(word);
 }
 
@@ -492,7 +476,7 @@ private:
 
     bool lastLookBeforeSleep(Word& seen, Word sleeping) {
         if (sleeping != seen)
-            return word_.compare_exchange_strong(seen, sleeping, rl::memory_order_seq_cst, rl::memory_order_seq_cst);  // [order:last_look_swap]
+            return compareExchangeStrong(word_, seen, sleeping, rl::memory_order_acq_rel, rl::memory_order_acquire);  // [order:last_look_swap]
         const Word now = lastLook(word_, rl::memory_order_seq_cst);  // [order:last_look_load]
         if (now == seen) return true;
         seen = now;

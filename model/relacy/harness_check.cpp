@@ -1,11 +1,17 @@
-// harness_check: relacy_harness.h's futex stand-in does what the kernel
-// promises and no more. A wake reaches a waiter that compared the word
-// before the store (no lost wake-up, Relacy finds no deadlock); without the
-// wake the waiter sleeps for ever (Relacy reports the deadlock); and waking
-// orders nothing: a waiter that returns from its wait and reads what the
-// waker wrote before a relaxed store races with it (Relacy reports the data
-// race). Run with "no-wake" or "wake-orders-nothing" it plants the fault,
-// and must fail.
+// harness_check: relacy_harness.h does what the kernel and the memory model
+// promise and no more.
+//   - The futex stand-in: a wake reaches a waiter that compared the word
+//     before the store (no lost wake-up, Relacy finds no deadlock); without
+//     the wake the waiter sleeps for ever (Relacy reports the deadlock); and
+//     waking orders nothing: a waiter that takes its wake-up for the store,
+//     and reads what the waker wrote without an acquire of the word, races
+//     with it (Relacy's own wait would order the two), as does one whose
+//     waker publishes with a relaxed store.
+//   - The seq_cst fence rules: store-buffering with a seq_cst fence between
+//     one side's store and relaxed load, and seq_cst operations on the
+//     other, never has both loads miss the other's store. Without the fence
+//     it can, and without either rule the harness adds, Relacy lets it.
+// Run with the name of a fault it plants it, and must fail.
 #include <relacy_harness.h>
 
 namespace {
@@ -13,9 +19,7 @@ namespace {
 using relacy_check::futexWait;
 using relacy_check::futexWake;
 using relacy_check::FutexWaitResult;
-
-bool wakes = true;
-rl::memory_order publish = rl::mo_release;
+using relacy_check::planted;
 
 // A one-shot event: the waker writes the data, stores the word and wakes;
 // the waiter sleeps while the word is 0, then reads the data.
@@ -31,11 +35,36 @@ struct Event : rl::test_suite<Event, 2> {
     void thread(unsigned index) {
         if (index == 0) {
             data($) = 1;
-            word.store(1, publish, $);
-            if (wakes) futexWake(word, 1);
+            word.store(1, planted("publish-relaxed") ? rl::mo_relaxed : rl::mo_release, $);
+            if (!planted("no-wake")) futexWake(word, 1);
         } else {
-            while (word.load(rl::mo_acquire, $) == 0) futexWait(word, 0u, false);
+            while (word.load(rl::mo_acquire, $) == 0) {
+                if (futexWait(word, 0u, false) == FutexWaitResult::kWoken && planted("wake-orders-nothing")) break;
+            }
             RL_ASSERT(data($) == 1);
+        }
+    }
+};
+
+// Store-buffering: each thread stores its flag, then loads the other's.
+struct StoreBuffering : rl::test_suite<StoreBuffering, 2> {
+    rl::atomic<unsigned> flags[2];
+    unsigned seen[2] = {0, 0};
+
+    void before() {
+        flags[0]($) = 0;
+        flags[1]($) = 0;
+    }
+    void after() { RL_ASSERT(seen[0] == 1 || seen[1] == 1); }
+
+    void thread(unsigned index) {
+        if (index == 0) {
+            flags[0].store(1, rl::mo_relaxed, $);
+            if (!planted("no-fence")) relacy_check::seqCstFence(rl::mo_seq_cst, $);
+            seen[0] = relacy_check::load(flags[1], rl::mo_relaxed, $);
+        } else {
+            relacy_check::store(flags[1], 1u, rl::mo_seq_cst, $);
+            seen[1] = relacy_check::lastLookAfterFences(flags[0], rl::mo_seq_cst, $);
         }
     }
 };
@@ -44,7 +73,7 @@ struct Event : rl::test_suite<Event, 2> {
 
 int main(int argc, char** argv) {
     if (argc > 1) relacy_check::plantedFault = argv[1];
-    if (relacy_check::planted("no-wake")) wakes = false;
-    if (relacy_check::planted("wake-orders-nothing")) publish = rl::mo_relaxed;
-    return relacy_check::check<Event>("a futex event", 100'000) ? 0 : 1;
+    const bool event = relacy_check::check<Event>("a futex event", 100'000);
+    const bool fence = relacy_check::check<StoreBuffering>("store-buffering with one seq_cst fence", 10'000);
+    return event && fence ? 0 : 1;
 }

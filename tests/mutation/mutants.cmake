@@ -76,14 +76,9 @@ fair_mutant(sleeper_count_relaxed EXPECT relacy:sleeper_count_relaxed
   WHY "a locked add on x86 either way; ThreadSanitizer sees no data race in it"
   BREAKS "the sleeper's count may be ordered after its last look at the word"
   PATTERN "count_.fetch_add\\(1, std::memory_order_seq_cst\\)" REPLACEMENT "count_.fetch_add(1, std::memory_order_relaxed)")
-fair_mutant(waker_count_load_relaxed EXPECT equivalent
-  WHY "after the waker's seq_cst fence a relaxed look cannot miss the sleeper's seq_cst count when the sleeper's last look missed the waker's change: the fence would then precede the count in S, and the last look precede the fence (C++20 [atomics.order]); Relacy, which lacks that rule for a load after a fence, reports a lost wake-up"
-  BREAKS "the waker's look at the count is not ordered with the sleeper's count"
-  PATTERN "sleeperCount\\(slot, kind\\).load\\(std::memory_order_seq_cst\\)"
-  REPLACEMENT "sleeperCount(slot, kind).load(std::memory_order_relaxed)")
 fair_mutant(last_look_relaxed EXPECT tsan
   BREAKS "the sleeper's last look is relaxed: a failed swap there may show the flipped phase without an acquire, and the look may be ordered before the sleeper's count"
-  PATTERN "std::memory_order_seq_cst,\n( +)std::memory_order_seq_cst\\);([^\n]*)\n( +)const Word now = word_.load\\(std::memory_order_seq_cst\\);"
+  PATTERN "std::memory_order_acq_rel,\n( +)std::memory_order_acquire\\);([^\n]*)\n( +)const Word now = word_.load\\(std::memory_order_seq_cst\\);"
   REPLACEMENT "std::memory_order_relaxed,\n\\1std::memory_order_relaxed);\\2\n\\3const Word now = word_.load(std::memory_order_relaxed);")
 
 # ---- Compare-and-swap ----
@@ -153,17 +148,17 @@ fair_mutant(wake_one_not_all EXPECT wait_table:SharedSlot.*
   PATTERN "FUTEX_WAKE \\| FUTEX_PRIVATE_FLAG, INT_MAX," REPLACEMENT "FUTEX_WAKE | FUTEX_PRIVATE_FLAG, 1,")
 fair_mutant(wake_skips_counted_sleepers EXPECT lock
   BREAKS "a wake-up is skipped exactly when someone sleeps"
-  PATTERN "load\\(std::memory_order_seq_cst\\) == 0\\) return;" REPLACEMENT "load(std::memory_order_seq_cst) != 0) return;")
+  PATTERN "load\\(std::memory_order_relaxed\\) == 0\\) return;" REPLACEMENT "load(std::memory_order_relaxed) != 0) return;")
 fair_mutant(wake_keeps_ticket EXPECT stress
   BREAKS "a wake-up does not change the slot's word: a sleeper between its ticket and its sleep misses it"
-  PATTERN "word.fetch_add\\(1, std::memory_order_seq_cst\\);[^\n]*\n    futexWakeAll" REPLACEMENT "futexWakeAll")
+  PATTERN "word.fetch_add\\(1, std::memory_order_relaxed\\);[^\n]*\n    futexWakeAll" REPLACEMENT "futexWakeAll")
 fair_mutant(sleepers_never_counted EXPECT lock
   BREAKS "sleepers are not counted in the slot, so no release wakes them"
-  PATTERN "count_.fetch_(add|sub)\\(1, std::memory_order_seq_cst\\);" REPLACEMENT "(void)count_;")
+  PATTERN "count_.fetch_(add|sub)\\(1, std::memory_order_(seq_cst|relaxed)\\);" REPLACEMENT "(void)count_;")
 fair_mutant(sleepers_never_uncounted EXPECT speed
   WHY "a count too high costs a futex call that wakes nobody, as after fork"
   BREAKS "a sleeper stays counted after it wakes"
-  PATTERN "~Sleeper\\(\\) { count_.fetch_sub\\(1, std::memory_order_seq_cst\\); }" REPLACEMENT "~Sleeper() {}")
+  PATTERN "~Sleeper\\(\\) { count_.fetch_sub\\(1, std::memory_order_relaxed\\); }" REPLACEMENT "~Sleeper() {}")
 fair_mutant(last_reader_never_wakes EXPECT lock
   BREAKS "the last reader out does not wake the parked writer"
   PATTERN "== \\(kOneReader \\| kWritersParked\\)\\)" REPLACEMENT "== kWritersParked)")
