@@ -270,12 +270,17 @@ TEST_P(ReadMostlyPlantedFault, IsCaughtByThePlainDataStress) {
     ADD_FAILURE() << "the planted fault went unnoticed in " << kRuns << " runs";
 }
 
-INSTANTIATE_TEST_SUITE_P(Mutants, ReadMostlyPlantedFault,
-                         testing::Values(Mutant{"no_recheck", CaughtBy::Violation},
-                                         Mutant{"writer_ignores_readers", CaughtBy::Violation},
-                                         Mutant{"bias_restore_relaxed", CaughtBy::ThreadSanitizer},
-                                         Mutant{"unpublish_relaxed", CaughtBy::ThreadSanitizer}),
+// The planted faults of this build, as tests/CMakeLists.txt writes them out:
+// each is built where its checker runs (faults of memory order only under
+// ThreadSanitizer, faults of logic only in the plain build), so a build with
+// another sanitizer has none.
+const std::vector<Mutant> kPlantedMutants = {
+#include "read_mostly_planted_mutants.inc"
+};
+
+INSTANTIATE_TEST_SUITE_P(Mutants, ReadMostlyPlantedFault, testing::ValuesIn(kPlantedMutants),
                          [](const testing::TestParamInfo<Mutant>& info) { return std::string(info.param.name); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ReadMostlyPlantedFault);
 
 #endif  // READ_MOSTLY_RUNS_MUTANTS
 
