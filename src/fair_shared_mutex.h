@@ -172,7 +172,11 @@
 // consistency keeps both from missing the other's store, so the sleeper's
 // count, ticket and last look are sequentially consistent, and the waker
 // puts a sequentially consistent fence between its change of the word (a
-// release, or a relaxed swap) and its look at the count.
+// release, or a relaxed swap) and its look at the count. The check under the
+// C++ memory model (model/relacy/fair_check.cpp, Relacy) backs these orders:
+// each made weaker, one at a time, shows there as a data race or a lost
+// wake-up, except a few that model/relacy/CMakeLists.txt argues need not be
+// as strong.
 //
 // Contract for callers (the lock checks none of it):
 //   - Every lock is matched by one unlock, every lock_shared by one
@@ -492,10 +496,10 @@ class Sleeper {
 public:
     Sleeper(WaitSlot& slot, std::uint32_t kind) noexcept
         : wakeups_(sleepWord(slot, kind)), count_(sleeperCount(slot, kind)) {
-        count_.fetch_add(1, std::memory_order_seq_cst);
-        ticket_ = wakeups_.load(std::memory_order_seq_cst);
+        count_.fetch_add(1, std::memory_order_seq_cst);  // [order:sleeper_count]
+        ticket_ = wakeups_.load(std::memory_order_seq_cst);  // [order:sleeper_ticket]
     }
-    ~Sleeper() { count_.fetch_sub(1, std::memory_order_seq_cst); }
+    ~Sleeper() { count_.fetch_sub(1, std::memory_order_seq_cst); }  // [order:sleeper_uncount]
     Sleeper(const Sleeper&) = delete;
     Sleeper& operator=(const Sleeper&) = delete;
 
@@ -513,10 +517,10 @@ private:
 // change before the look at the count (a store, then a load, on each side:
 // nothing weaker than sequential consistency keeps both from missing).
 inline void wakeAll(WaitSlot& slot, std::uint32_t kind) noexcept {
-    std::atomic_thread_fence(std::memory_order_seq_cst);
-    if (sleeperCount(slot, kind).load(std::memory_order_seq_cst) == 0) return;
+    std::atomic_thread_fence(std::memory_order_seq_cst);  // [order:waker_fence]
+    if (sleeperCount(slot, kind).load(std::memory_order_seq_cst) == 0) return;  // [order:waker_count]
     std::atomic<std::uint32_t>& word = sleepWord(slot, kind);
-    word.fetch_add(1, std::memory_order_seq_cst);
+    word.fetch_add(1, std::memory_order_seq_cst);  // [order:waker_ticket]
     futexWakeAll(word);
 }
 
@@ -624,7 +628,7 @@ public:
         const Moment callers = deadline.asSteady();
         if (callers.when < until.when) until = callers;
         std::atomic<std::uint32_t>& word = sleepWord(slot, kSittingOutSleepers);
-        sleepUntil(word, word.load(std::memory_order_relaxed), until);
+        sleepUntil(word, word.load(std::memory_order_relaxed), until);  // [order:sit_out_ticket]
         return !deadline.passed();
     }
 
@@ -709,7 +713,7 @@ public:
     // whom that lets in.
     void unlock() noexcept SPIN_RWLOCK_RELEASE() {
         Word seen = kWriterInside;  // nobody waiting: the common case, one swap
-        if (!word_.compare_exchange_strong(seen, 0, std::memory_order_release, std::memory_order_relaxed))
+        if (!word_.compare_exchange_strong(seen, 0, std::memory_order_release, std::memory_order_relaxed))  // [order:writer_release_fast]
             leaveAsWriter(seen);
     }
 
@@ -735,7 +739,7 @@ public:
     // The last reader out wakes the parked queued writers.
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
         WaitSlot& slot = slotOf(this);
-        const Word before = word_.fetch_sub(kOneReader, std::memory_order_release);
+        const Word before = word_.fetch_sub(kOneReader, std::memory_order_release);  // [order:reader_release]
         // The release may have let a writer in, who may leave and destroy
         // the lock at once: from here on, only the table.
         SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE();
@@ -751,7 +755,7 @@ private:
         WaitSlot& slot = slotOf(this);
         Word left;
         while (!word_.compare_exchange_weak(seen, left = writerLeaves(seen), std::memory_order_release,
-                                            std::memory_order_relaxed)) {
+                                            std::memory_order_relaxed)) {  // [order:writer_release]
         }
         // Whoever that let in may destroy the lock: from here on, only the table.
         SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE();
@@ -761,21 +765,21 @@ private:
 
     bool tryEnterAsWriter() noexcept {
         Word seen = 0;  // free: the common case, one swap
-        if (word_.compare_exchange_strong(seen, kWriterInside, std::memory_order_acquire, std::memory_order_relaxed))
+        if (word_.compare_exchange_strong(seen, kWriterInside, std::memory_order_acquire, std::memory_order_relaxed))  // [order:writer_enter_fast]
             return true;
         while (writerMayEnter(seen)) {
             if (word_.compare_exchange_weak(seen, seen | kWriterInside, std::memory_order_acquire,
-                                            std::memory_order_relaxed))
+                                            std::memory_order_relaxed))  // [order:writer_enter_try]
                 return true;
         }
         return false;
     }
 
     bool tryEnterAsReader() noexcept {
-        Word seen = word_.load(std::memory_order_relaxed);
+        Word seen = word_.load(std::memory_order_relaxed);  // [order:reader_try_look]
         while (readerMayEnter(seen)) {
             if (word_.compare_exchange_weak(seen, seen + kOneReader, std::memory_order_acquire,
-                                            std::memory_order_relaxed))
+                                            std::memory_order_relaxed))  // [order:reader_enter_try]
                 return true;
         }
         return false;
@@ -784,12 +788,12 @@ private:
     // Enters if it may, or waits outside a closed queue, or joins the queue.
     template <class CallerDeadline>
     SPIN_RWLOCK_FAIR_SLOW_PATH bool acquireExclusive(const CallerDeadline& deadline) noexcept {
-        Word seen = word_.load(std::memory_order_relaxed);
+        Word seen = word_.load(std::memory_order_relaxed);  // [order:writer_slow_look]
         Restriction restriction;
         for (int spins = 0;;) {
             if (writerMayEnter(seen)) {
                 if (word_.compare_exchange_weak(seen, seen | kWriterInside, std::memory_order_acquire,
-                                                std::memory_order_relaxed))
+                                                std::memory_order_relaxed))  // [order:writer_enter]
                     return true;
                 continue;
             }
@@ -798,14 +802,14 @@ private:
                 // Whoever opens the queue wakes every sleeper of this kind.
                 if (spins++ < kSpinsBeforePark) {
                     cpuPause();
-                    seen = word_.load(std::memory_order_relaxed);
+                    seen = word_.load(std::memory_order_relaxed);  // [order:closed_out_spin_look]
                 } else {
                     const Sleeper sleeper(slot(), kClosedOutSleepers);
-                    seen = word_.load(std::memory_order_seq_cst);  // the last look before the sleep
+                    seen = word_.load(std::memory_order_seq_cst);  // the last look before the sleep [order:closed_out_last_look]
                     if (has(seen, kWritersClosed))
                         Waiting<CallerDeadline>(deadline, Moment::never()).sleep(sleeper.word(), sleeper.ticket());
                     spins = 0;
-                    seen = word_.load(std::memory_order_relaxed);
+                    seen = word_.load(std::memory_order_relaxed);  // [order:closed_out_woken_look]
                 }
                 continue;
             }
@@ -820,12 +824,12 @@ private:
             // beside a single busy writer.)
             if ((seen & (kQueuedWriters | kQueuedReaders)) != 0 && restriction.sitsOut()) {
                 if (!Restriction::sitOut(slot(), deadline)) return false;
-                seen = word_.load(std::memory_order_relaxed);
+                seen = word_.load(std::memory_order_relaxed);  // [order:writer_sat_out_look]
                 continue;
             }
             // Readers inside: ask new ones to wait behind us from now on.
             const Word queued = (seen + kOneQueuedWriter) | (writerInside(seen) ? 0 : kReadersYield);
-            if (word_.compare_exchange_weak(seen, queued, std::memory_order_relaxed, std::memory_order_relaxed))
+            if (word_.compare_exchange_weak(seen, queued, std::memory_order_relaxed, std::memory_order_relaxed))  // [order:writer_join_queue]
                 return waitAsQueuedWriter(Waiting<CallerDeadline>(deadline, Moment::after(kWriterPatience)));
         }
     }
@@ -833,19 +837,19 @@ private:
     // Enters once nobody is inside; spins, asks readers to yield, sleeps.
     template <class CallerDeadline>
     bool waitAsQueuedWriter(Waiting<CallerDeadline> waiting) noexcept {
-        Word seen = word_.load(std::memory_order_relaxed);
+        Word seen = word_.load(std::memory_order_relaxed);  // [order:queued_writer_look]
         for (;;) {
             if (nobodyInside(seen)) {
                 const Word entered = enterFromWriterQueue(seen);
                 if (word_.compare_exchange_weak(seen, entered, std::memory_order_acquire,
-                                                std::memory_order_relaxed)) {
+                                                std::memory_order_relaxed)) {  // [order:queued_writer_enter]
                     if (has(seen, kWritersClosed) && !has(entered, kWritersClosed)) openWriterQueue();
                     return true;
                 }
                 continue;
             }
             if (waiting.spin(seen)) {
-                seen = word_.load(std::memory_order_relaxed);
+                seen = word_.load(std::memory_order_relaxed);  // [order:queued_writer_spin_look]
                 continue;
             }
             // The clocks are read once per spin, not once per pause.
@@ -867,19 +871,19 @@ private:
                 if (!lastLookBeforeSleep(seen, sleeping)) continue;
                 waiting.sleep(sleeper.word(), sleeper.ticket());
             }
-            seen = word_.load(std::memory_order_relaxed);
+            seen = word_.load(std::memory_order_relaxed);  // [order:queued_writer_woken_look]
         }
     }
 
     // A timed-out writer leaves the queue and lets go what it held back.
     void giveUpAsQueuedWriter() noexcept {
-        Word seen = word_.load(std::memory_order_relaxed);
+        Word seen = word_.load(std::memory_order_relaxed);  // [order:writer_give_up_look]
         Word left;
         do {
             left = leaveWriterQueue(seen);
             if (readersWantWaking(left)) left &= ~kReadersParked;
             if (writerWantsWaking(left)) left |= kWriterWoken;
-        } while (!word_.compare_exchange_weak(seen, left, std::memory_order_relaxed, std::memory_order_relaxed));
+        } while (!word_.compare_exchange_weak(seen, left, std::memory_order_relaxed, std::memory_order_relaxed));  // [order:writer_give_up]
         if (has(seen, kWritersClosed) && !has(left, kWritersClosed)) openWriterQueue();
         wakeReadersIfFreed(slot(), seen, left);
         if (has(left, kWriterWoken)) wakeAll(slot(), kQueuedWriterSleepers);
@@ -899,10 +903,10 @@ private:
     // flag here would be unsafe, since by then another release may have set
     // it again for sleepers of its own.
     void wakeWritersIfWanted() noexcept {
-        Word seen = word_.load(std::memory_order_relaxed);
+        Word seen = word_.load(std::memory_order_relaxed);  // [order:wake_writers_look]
         while (writerWantsWaking(seen)) {
             if (word_.compare_exchange_weak(seen, seen | kWriterWoken, std::memory_order_relaxed,
-                                            std::memory_order_relaxed)) {
+                                            std::memory_order_relaxed)) {  // [order:wake_writers_flag]
                 wakeAll(slot(), kQueuedWriterSleepers);
                 return;
             }
@@ -916,8 +920,8 @@ private:
     bool lastLookBeforeSleep(Word& seen, Word sleeping) noexcept {
         if (sleeping != seen)
             return word_.compare_exchange_strong(seen, sleeping, std::memory_order_seq_cst,
-                                                 std::memory_order_seq_cst);
-        const Word now = word_.load(std::memory_order_seq_cst);
+                                                 std::memory_order_seq_cst);  // [order:last_look_swap]
+        const Word now = word_.load(std::memory_order_seq_cst);  // [order:last_look_load]
         if (now == seen) return true;
         seen = now;
         return false;
@@ -928,12 +932,12 @@ private:
     // Enters if nothing holds readers back, else joins the reader queue.
     template <class CallerDeadline>
     SPIN_RWLOCK_FAIR_SLOW_PATH bool acquireShared(const CallerDeadline& deadline) noexcept {
-        Word seen = word_.load(std::memory_order_relaxed);
+        Word seen = word_.load(std::memory_order_relaxed);  // [order:reader_slow_look]
         Restriction restriction;
         for (;;) {
             if (readerMayEnter(seen)) {
                 if (word_.compare_exchange_weak(seen, seen + kOneReader, std::memory_order_acquire,
-                                                std::memory_order_relaxed))
+                                                std::memory_order_relaxed))  // [order:reader_enter]
                     return true;
                 continue;
             }
@@ -946,11 +950,11 @@ private:
             // readers in when it gets in: sit out, unless entitled to queue.
             if (queuedReaders(seen) != 0 && restriction.sitsOut()) {
                 if (!Restriction::sitOut(slot(), deadline)) return false;
-                seen = word_.load(std::memory_order_relaxed);
+                seen = word_.load(std::memory_order_relaxed);  // [order:reader_sat_out_look]
                 continue;
             }
             if (word_.compare_exchange_weak(seen, seen + kOneQueuedReader, std::memory_order_relaxed,
-                                            std::memory_order_relaxed))
+                                            std::memory_order_relaxed))  // [order:reader_join_queue]
                 return waitAsQueuedReader(seen & kReaderPhase,
                                           Waiting<CallerDeadline>(deadline, Moment::after(kReaderPatience)));
         }
@@ -961,7 +965,7 @@ private:
     template <class CallerDeadline>
     bool waitAsQueuedReader(Word phase, Waiting<CallerDeadline> waiting) noexcept {
         // Acquire: a flipped phase was written by the releasing writer.
-        Word seen = word_.load(std::memory_order_acquire);
+        Word seen = word_.load(std::memory_order_acquire);  // [order:queued_reader_look]
         for (;;) {
             if ((seen & kReaderPhase) != phase) return true;
             if (!readersHeldBack(seen)) {
@@ -970,12 +974,12 @@ private:
                     continue;
                 }
                 if (word_.compare_exchange_weak(seen, leaveReaderQueue(seen) + kOneReader,
-                                                std::memory_order_acquire, std::memory_order_acquire))
+                                                std::memory_order_acquire, std::memory_order_acquire))  // [order:queued_reader_enter]
                     return true;
                 continue;
             }
             if (waiting.spin(seen)) {
-                seen = word_.load(std::memory_order_acquire);
+                seen = word_.load(std::memory_order_acquire);  // [order:queued_reader_spin_look]
                 continue;
             }
             if (waiting.deadlinePassed()) return !giveUpAsQueuedReader(phase);
@@ -988,7 +992,7 @@ private:
                 if (!lastLookBeforeSleep(seen, seen | kReadersParked)) continue;
                 waiting.sleep(sleeper.word(), sleeper.ticket());
             }
-            seen = word_.load(std::memory_order_acquire);
+            seen = word_.load(std::memory_order_acquire);  // [order:queued_reader_woken_look]
         }
     }
 
@@ -997,12 +1001,12 @@ private:
     // A writer that left while this reader was queued may have counted on it
     // to wake the next writer.
     bool giveUpAsQueuedReader(Word phase) noexcept {
-        Word seen = word_.load(std::memory_order_acquire);
+        Word seen = word_.load(std::memory_order_acquire);  // [order:reader_give_up_look]
         while ((seen & kReaderPhase) == phase) {
             // Acquire on failure, and so on success too: a failed swap may
             // show the flipped phase.
             if (word_.compare_exchange_weak(seen, leaveReaderQueue(seen), std::memory_order_acquire,
-                                            std::memory_order_acquire)) {
+                                            std::memory_order_acquire)) {  // [order:reader_give_up]
                 wakeWritersIfWanted();
                 return true;
             }
@@ -1016,7 +1020,7 @@ private:
     Word closeWriterQueue(Word seen) noexcept {
         while (!has(seen, kWritersClosed)) {
             if (word_.compare_exchange_weak(seen, seen | kWritersClosed, std::memory_order_relaxed,
-                                            std::memory_order_relaxed))
+                                            std::memory_order_relaxed))  // [order:close_queue]
                 return seen | kWritersClosed;
         }
         return seen;
@@ -1031,7 +1035,7 @@ private:
     Word raiseStarving(Word seen, Word phase) noexcept {
         while ((seen & kReaderPhase) == phase && !has(seen, kReadersStarving)) {
             if (word_.compare_exchange_weak(seen, seen | kReadersStarving, std::memory_order_acquire,
-                                            std::memory_order_acquire))
+                                            std::memory_order_acquire))  // [order:raise_starving]
                 return seen | kReadersStarving;
         }
         return seen;
@@ -1041,7 +1045,7 @@ private:
     // look again.
     Word waitForRoom() noexcept {
         sched_yield();
-        return word_.load(std::memory_order_acquire);
+        return word_.load(std::memory_order_acquire);  // [order:wait_for_room_look]
     }
 
     std::atomic<Word> word_;

@@ -15,7 +15,11 @@
 #     speed          it changes only how fast the lock is: WHY says so
 #     memory-model   a missing order that neither x86 nor ThreadSanitizer shows:
 #                    only a check under the C++ memory model would catch it
-#   [WHY "the reason, for equivalent, speed and memory-model"]
+#     relacy:NAME    the check under the C++ memory model: its planted copy
+#                    relacy_fair_planted_NAME (model/relacy/CMakeLists.txt)
+#                    reports the fault, which the stress and ThreadSanitizer
+#                    may miss
+#   [WHY "the reason, for equivalent, speed, memory-model and relacy"]
 #   [QUICK]         built and checked by every run of the test command
 #   [DEFINES ...]   compile definitions for the quick build of the suite
 #   PATTERN "regex" REPLACEMENT "text")
@@ -46,7 +50,8 @@ fair_mutant(queued_reader_enters_relaxed EXPECT tsan
 fair_mutant(hand_over_seen_relaxed EXPECT tsan
   BREAKS "a queued reader learns of the hand-over (the flipped phase) by a relaxed load: it reads before the writer's stores are visible"
   PATTERN "seen = word_.load\\(std::memory_order_acquire\\)" REPLACEMENT "seen = word_.load(std::memory_order_relaxed)")
-fair_mutant(give_up_reader_relaxed EXPECT tsan
+fair_mutant(give_up_reader_relaxed EXPECT relacy:reader_give_up_relaxed
+  WHY "ThreadSanitizer sees it only when the stress happens to let a reader's deadline pass while a hand-over flips the phase under its failing swap"
   BREAKS "a timed-out reader whose swap fails on the flipped phase holds the read side without an acquire"
   PATTERN "leaveReaderQueue\\(seen\\), std::memory_order_acquire,\n( +)std::memory_order_acquire"
   REPLACEMENT "leaveReaderQueue(seen), std::memory_order_relaxed,\n\\1std::memory_order_relaxed")
@@ -54,7 +59,7 @@ fair_mutant(raise_starving_relaxed EXPECT tsan
   BREAKS "a reader raising the starving flag may see the flipped phase, and so hold the read side, without an acquire"
   PATTERN "seen \\| kReadersStarving, std::memory_order_acquire,\n( +)std::memory_order_acquire"
   REPLACEMENT "seen | kReadersStarving, std::memory_order_relaxed,\n\\1std::memory_order_relaxed")
-fair_mutant(wait_for_room_relaxed EXPECT memory-model
+fair_mutant(wait_for_room_relaxed EXPECT relacy:wait_for_room_relaxed
   WHY "the acquire matters only when a hand-over lands while a queued reader yields at the readers limit (510 inside); the stress never fills the readers field, and no test can place a hand-over inside one sched_yield"
   BREAKS "a queued reader that yields at a limit may see the flipped phase by a relaxed load"
   PATTERN "sched_yield\\(\\);\n        return word_.load\\(std::memory_order_acquire\\)"
@@ -62,24 +67,24 @@ fair_mutant(wait_for_room_relaxed EXPECT memory-model
 
 # ---- Memory orders of sleeping and waking (store, then load, on each side) ----
 
-fair_mutant(wake_fence_removed EXPECT memory-model
+fair_mutant(wake_fence_removed EXPECT relacy:wake_fence_removed
   WHY "on x86 the swap or subtract before it is a full barrier already, and ThreadSanitizer does not model the store-load reordering the fence forbids"
   BREAKS "a waker's look at the sleeper count may be ordered before its change of the word: a lost wake-up on a weakly ordered machine"
-  PATTERN "    std::atomic_thread_fence\\(std::memory_order_seq_cst\\);\n    if \\(sleeperCount"
+  PATTERN "    std::atomic_thread_fence\\(std::memory_order_seq_cst\\);[^\n]*\n    if \\(sleeperCount"
   REPLACEMENT "    if (sleeperCount")
-fair_mutant(sleeper_count_relaxed EXPECT memory-model
+fair_mutant(sleeper_count_relaxed EXPECT relacy:sleeper_count_relaxed
   WHY "a locked add on x86 either way; ThreadSanitizer sees no data race in it"
   BREAKS "the sleeper's count may be ordered after its last look at the word"
   PATTERN "count_.fetch_add\\(1, std::memory_order_seq_cst\\)" REPLACEMENT "count_.fetch_add(1, std::memory_order_relaxed)")
-fair_mutant(waker_count_load_relaxed EXPECT memory-model
-  WHY "a plain load on x86 either way, after the fence"
+fair_mutant(waker_count_load_relaxed EXPECT equivalent
+  WHY "after the waker's seq_cst fence a relaxed look cannot miss the sleeper's seq_cst count when the sleeper's last look missed the waker's change: the fence would then precede the count in S, and the last look precede the fence (C++20 [atomics.order]); Relacy, which lacks that rule for a load after a fence, reports a lost wake-up"
   BREAKS "the waker's look at the count is not ordered with the sleeper's count"
   PATTERN "sleeperCount\\(slot, kind\\).load\\(std::memory_order_seq_cst\\)"
   REPLACEMENT "sleeperCount(slot, kind).load(std::memory_order_relaxed)")
 fair_mutant(last_look_relaxed EXPECT tsan
   BREAKS "the sleeper's last look is relaxed: a failed swap there may show the flipped phase without an acquire, and the look may be ordered before the sleeper's count"
-  PATTERN "std::memory_order_seq_cst,\n( +)std::memory_order_seq_cst\\);\n( +)const Word now = word_.load\\(std::memory_order_seq_cst\\);"
-  REPLACEMENT "std::memory_order_relaxed,\n\\1std::memory_order_relaxed);\n\\2const Word now = word_.load(std::memory_order_relaxed);")
+  PATTERN "std::memory_order_seq_cst,\n( +)std::memory_order_seq_cst\\);([^\n]*)\n( +)const Word now = word_.load\\(std::memory_order_seq_cst\\);"
+  REPLACEMENT "std::memory_order_relaxed,\n\\1std::memory_order_relaxed);\\2\n\\3const Word now = word_.load(std::memory_order_relaxed);")
 
 # ---- Compare-and-swap ----
 
@@ -151,7 +156,7 @@ fair_mutant(wake_skips_counted_sleepers EXPECT lock
   PATTERN "load\\(std::memory_order_seq_cst\\) == 0\\) return;" REPLACEMENT "load(std::memory_order_seq_cst) != 0) return;")
 fair_mutant(wake_keeps_ticket EXPECT stress
   BREAKS "a wake-up does not change the slot's word: a sleeper between its ticket and its sleep misses it"
-  PATTERN "word.fetch_add\\(1, std::memory_order_seq_cst\\);\n    futexWakeAll" REPLACEMENT "futexWakeAll")
+  PATTERN "word.fetch_add\\(1, std::memory_order_seq_cst\\);[^\n]*\n    futexWakeAll" REPLACEMENT "futexWakeAll")
 fair_mutant(sleepers_never_counted EXPECT lock
   BREAKS "sleepers are not counted in the slot, so no release wakes them"
   PATTERN "count_.fetch_(add|sub)\\(1, std::memory_order_seq_cst\\);" REPLACEMENT "(void)count_;")
@@ -196,7 +201,8 @@ fair_mutant(entering_writer_forgets_to_open EXPECT lock
   BREAKS "the last queued writer to enter opens the queue without waking the writers outside it"
   PATTERN "if \\(has\\(seen, kWritersClosed\\) && !has\\(entered, kWritersClosed\\)\\) openWriterQueue\\(\\);"
   REPLACEMENT "")
-fair_mutant(closed_out_sleeps_without_look EXPECT stress
+fair_mutant(closed_out_sleeps_without_look EXPECT relacy:closed_out_sleeps_without_look
+  WHY "the window between the look and the sleep is a few instructions wide: the stress at 60 threads did not hit it in 3 runs"
   BREAKS "a writer outside a closed queue sleeps without its last look: the opening may come between, and it sleeps for ever"
   PATTERN "if \\(has\\(seen, kWritersClosed\\)\\)\n( +)Waiting" REPLACEMENT "if (true)\n\\1Waiting")
 

@@ -12,8 +12,11 @@ Usage: tests/mutation/run_sweep.sh [OPTIONS]
 Builds each planted fault listed in tests/mutation/mutants.cmake into the
 FairSharedMutex suites (g++ Release) and runs them: first the suite the list
 expects to catch it, then, if that does not, every other suite. Faults of
-memory order (expected: tsan or memory-model) run the plain-data stress under
-ThreadSanitizer (clang Debug) first. Writes the table of results.
+memory order (expected: tsan, memory-model or relacy:NAME) run the plain-data
+stress under ThreadSanitizer (clang Debug) first; one that the check under
+the C++ memory model catches (relacy:NAME) is caught by its planted copy
+relacy_fair_planted_NAME, which the test command runs. Writes the table of
+results.
 
 Options:
   --jobs N        parallel compile jobs (default 4; the machine may be shared)
@@ -25,7 +28,7 @@ Options:
   -h, --help      this text
 
 Exit status: 0 when every mutant is caught or listed as equivalent, speed
-only or memory-model; 1 when one survives that should have been caught;
+only, memory-model or relacy; 1 when one survives that should have been caught;
 2 on a bad option.
 EOF
 }
@@ -127,7 +130,7 @@ first_suite() {
     *) echo lock ;;
   esac
 }
-is_order() { [[ ${expect[$1]} == tsan || ${expect[$1]} == memory-model ]]; }
+is_order() { [[ ${expect[$1]} == tsan || ${expect[$1]} == memory-model || ${expect[$1]} == relacy:* ]]; }
 
 planted=()
 for name in "${names[@]}"; do
@@ -221,6 +224,8 @@ machine="$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores
     case $e in
       equivalent|speed|memory-model)
         if [[ -n $r ]]; then r="caught by $r"; else r="$e: ${why[$name]}"; fi ;;
+      relacy:*)
+        if [[ -n $r ]]; then r="caught by $r"; else r="caught by relacy_fair_planted_${e#relacy:} (the check under the C++ memory model)"; fi ;;
       *)
         if [[ -z $r ]]; then r="**survived**"; survivors=$((survivors + 1))
         elif [[ $r == "not planted"* ]]; then r="**$r**"; survivors=$((survivors + 1))
