@@ -287,14 +287,6 @@ struct Mutant {
 
 void PrintTo(const Mutant& m, std::ostream* out) { *out << m.name; }
 
-// The mutant's stress in a child process; its own watchdog should end a
-// hang long before the limit.
-ChildRun runMutant(const std::string& program) {
-    return runChild(program, {"--gtest_filter=FairStress.*"},
-                    {"FAIR_STRESS_STALL=1", "FAIR_STRESS_TIMEOUT=30", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"},
-                    std::chrono::seconds(120));
-}
-
 class FairPlantedFault : public testing::TestWithParam<Mutant> {};
 
 TEST_P(FairPlantedFault, IsCaughtByTheStress) {
@@ -303,28 +295,24 @@ TEST_P(FairPlantedFault, IsCaughtByTheStress) {
     if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
         GTEST_SKIP() << "a memory order only ThreadSanitizer sees: on x86 both orders are the same instructions";
 #endif
-    const std::string program = std::string(FAIR_MUTANT_DIR) + "/fair_stress_" + mutant.name;
-    // A fault shows only when the threads interleave at the wrong moment; on
-    // a busy machine one run may happen to miss it.
+    // The mutant's own watchdog should end a hang long before the limit.
     constexpr int kRuns = 5;
-    for (int run = 1; run <= kRuns; ++run) {
-        const ChildRun child = runMutant(program);
-        ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
-        ASSERT_FALSE(child.says({"was not planted"})) << child.output;
-        if (WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) continue;
-        // A race on the payload, which writers write.
-        const bool byTsan = child.says({"ThreadSanitizer: data race"}) &&
-                            child.says({"FairStress::writeLoop"});
-        const bool byStress = child.says({"fair stress: violation", "fair stress: stuck"});
-        if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
-            EXPECT_TRUE(byTsan) << "failed, but not with a data race:\n" << child.output;
-        else
-            EXPECT_TRUE(byTsan || byStress) << "failed, but not with a violation or a hang:\n" << child.output;
-        std::printf("caught in run %d by %s\n", run,
-                    byTsan ? "ThreadSanitizer" : child.says({"stuck"}) ? "the watchdog" : "a violation");
-        return;
-    }
-    ADD_FAILURE() << "the planted fault went unnoticed in " << kRuns << " runs";
+    const PlantedRun planted = runUntilCaught(
+        std::string(FAIR_MUTANT_DIR) + "/fair_stress_" + mutant.name, {"--gtest_filter=FairStress.*"},
+        {"FAIR_STRESS_STALL=1", "FAIR_STRESS_TIMEOUT=30", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"}, 120s, kRuns);
+    const ChildRun& child = planted.child;
+    ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
+    ASSERT_FALSE(child.says({"was not planted"})) << child.output;
+    ASSERT_NE(planted.run, 0) << "the planted fault went unnoticed in " << kRuns << " runs";
+    // A race on the payload, which writers write.
+    const bool byTsan = child.says({"ThreadSanitizer: data race"}) && child.says({"FairStress::writeLoop"});
+    const bool byStress = child.says({"fair stress: violation", "fair stress: stuck"});
+    if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
+        EXPECT_TRUE(byTsan) << "failed, but not with a data race:\n" << child.output;
+    else
+        EXPECT_TRUE(byTsan || byStress) << "failed, but not with a violation or a hang:\n" << child.output;
+    std::printf("caught in run %d by %s\n", planted.run,
+                byTsan ? "ThreadSanitizer" : child.says({"stuck"}) ? "the watchdog" : "a violation");
 }
 
 // The quick planted faults of tests/mutation/mutants.cmake that the stress
