@@ -114,6 +114,11 @@ for step in "${steps[@]}"; do
 done
 
 jobs=$(nproc)
+# Twice as many tests as cores at a time: many of them spend their time
+# asleep (in child processes, in futex waits, at a hang limit a planted copy
+# must reach), and none needs a core of its own. The big model searches take
+# turns (model/CMakeLists.txt), which keeps the memory in bounds.
+test_jobs=$((2 * jobs))
 passed=0 failed=0 run_started=$EPOCHSECONDS
 step_names=() step_times=() step_details=() ticker_pid=""
 
@@ -226,7 +231,7 @@ run_step() {
   phase configure cmake -S . -B "build/$name" -DSPIN_RWLOCK_WARNINGS_AS_ERRORS=ON "${args[@]}"
   phase build cmake --build "build/$name" -j "$jobs"
   if [[ $kind == test ]]; then
-    phase test ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$jobs"
+    phase test ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$test_jobs"
   else
     step_note="compiled only"
   fi
