@@ -297,8 +297,9 @@ TEST_P(FairPlantedFault, IsCaughtByTheStress) {
 #endif
     // The mutant's own watchdog should end a hang long before the limit.
     constexpr int kRuns = 5;
-    const PlantedRun planted = runUntilCaught(
-        std::string(FAIR_MUTANT_DIR) + "/fair_stress_" + mutant.name, {"--gtest_filter=FairStress.*"},
+    std::string program = FAIR_MUTANT_DIR;
+    program.append("/fair_stress_").append(mutant.name);
+    const PlantedRun planted = runUntilCaught(program, {"--gtest_filter=FairStress.*"},
         {"FAIR_STRESS_STALL=1", "FAIR_STRESS_TIMEOUT=30", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"}, 120s, kRuns);
     const ChildRun& child = planted.child;
     ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;

@@ -248,9 +248,9 @@ TEST_P(ReadMostlyPlantedFault, IsCaughtByThePlainDataStress) {
         GTEST_SKIP() << "a memory order only ThreadSanitizer sees: on x86 both orders are the same instructions";
 #endif
     constexpr int kRuns = 5;
-    const PlantedRun planted = runUntilCaught(
-        std::string(READ_MOSTLY_MUTANT_DIR) + "/read_mostly_stress_" + mutant.name,
-        {"--gtest_filter=ReadMostlyStress.PlainDataStaysConsistent"},
+    std::string program = READ_MOSTLY_MUTANT_DIR;
+    program.append("/read_mostly_stress_").append(mutant.name);
+    const PlantedRun planted = runUntilCaught(program, {"--gtest_filter=ReadMostlyStress.PlainDataStaysConsistent"},
         {"READ_MOSTLY_STRESS_TIMEOUT=30", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"}, 120s, kRuns);
     const ChildRun& child = planted.child;
     ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
