@@ -35,9 +35,11 @@ usage() { sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; }
 # cheap: -O2 rather than CMake's -O3 for Release, and line tables rather than
 # full debug information under the sanitizers (their reports still name the
 # file and line of every frame); the timeline tool, which runs one thread, is
-# left out under ThreadSanitizer (AddressSanitizer and the fuzzer check it).
+# left out under ThreadSanitizer (AddressSanitizer and the fuzzer check it);
+# the deterministic suites, whose verdict is the same in every build, run in
+# the two sanitizer builds only (tests/CMakeLists.txt), where they check more.
 steps=(
-  "default|290|test|every test, the model checks, the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2\\ -DNDEBUG"
+  "default|290|test|the stresses, the demonstration's and the two-library tests, the model checks (SPIN, Relacy), the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2\\ -DNDEBUG -DSPIN_RWLOCK_BUILD_UNIT_TESTS=OFF"
   "tsan|90|test|every test of the locks and the programs under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=thread -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
   "asan-ubsan|120|test|the same under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks' smoke tests, and the recording reader under libFuzzer for SPIN_RWLOCK_FUZZ_SECONDS (tests/fuzz/CMakeLists.txt)|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=address;undefined -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_FUZZ=ON"
 )
