@@ -7,7 +7,8 @@
 # ever, as the header says), the patient timed callers, a spin reload put
 # back, two locks in one slot under liveness, and 2 readers with 2 writers:
 # an exhaustive search with the minimized automaton (-DMA, slow but small)
-# and a bitstate search that covers part of it. With no NAME it runs them
+# and a bitstate search that covers part of it, and one of 3 readers (one
+# timed) with 2 writers (one timed). With no NAME it runs them
 # all, one after another. Each works in build/model-long/NAME (OUT sets the
 # folder).
 #
@@ -39,6 +40,7 @@ runs=(
   "safety_2r1w_spins|no error|-DNREADERS=2 -DNWRITERS=1 $untimed -DSPINS=1 -DPATIENCE_TICKS=0 -DSPURIOUS|$safety|-m20000000 -w26"
   "safety_2r2w_ma|no error|-DNREADERS=2 -DNWRITERS=2 $untimed -DPATIENCE_TICKS=0|-DMA=116 -DMEMLIM=$memlim -DSAFETY -DNOCLAIM|-m30000000"
   "bitstate_2r2w|no error in a partial search|-DNREADERS=2 -DNWRITERS=2|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE|-m10000000 -w33"
+  "bitstate_3r2w|no error in a partial search|-DNREADERS=3 -DNWRITERS=2|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE|-m400000 -w23"
 )
 
 die_usage() { echo "check_fair_long.sh: $1 (try --help)" >&2; exit 2; }
