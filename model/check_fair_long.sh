@@ -5,10 +5,14 @@
 # liveness with two readers or two writers (one of them fails, as it must: a
 # writer that arrives while the writer queue is closed can be kept out for
 # ever, as the header says), the patient timed callers, a spin reload put
-# back, two locks in one slot under liveness, and 2 readers with 2 writers:
+# back, two locks in one slot under liveness, 2 readers with 2 writers:
 # an exhaustive search with the minimized automaton (-DMA, slow but small)
-# and a bitstate search that covers part of it, and one of 3 readers (one
-# timed) with 2 writers (one timed). With no NAME it runs them
+# and a bitstate search that covers part of it, one of 3 readers (one timed)
+# with 2 writers (one timed), and two planted faults that
+# must break nothing: without the wake-up a timed-out writer or reader makes
+# for a parked writer, no wake-up is lost (patient writers, 1 reader; the one
+# reader is timed and out of patience at once, so its patience's time-out is
+# the one step left unreached). With no NAME it runs them
 # all, one after another. Each works in build/model-long/NAME (OUT sets the
 # folder).
 #
@@ -39,6 +43,8 @@ runs=(
   "safety_1r2w_timed_patient|no error|-DNREADERS=1 -DNWRITERS=2 -DTIMED_READERS=0 -DTIMED_WRITERS=1|$safety|-m50000000 -w27"
   "safety_2r1w_spins|no error|-DNREADERS=2 -DNWRITERS=1 $untimed -DSPINS=1 -DPATIENCE_TICKS=0 -DSPURIOUS|$safety|-m20000000 -w26"
   "safety_2r2w_ma|no error|-DNREADERS=2 -DNWRITERS=2 $untimed -DPATIENCE_TICKS=0|-DMA=116 -DMEMLIM=$memlim -DSAFETY -DNOCLAIM|-m30000000"
+  "safety_1r2w_timed_writer_forgets_writers|no error|-DNREADERS=1 -DNWRITERS=2 -DTIMED_READERS=0 -DTIMED_WRITERS=1 -DTIMED_PATIENCE_TICKS=0 -DPLANTED_TIMED_WRITER_FORGETS_WRITERS|$safety|-m60000000 -w27"
+  "safety_1r2w_timed_reader_forgets_writer|unreached: patience_time_out(QUEUED_READER)|-DNREADERS=1 -DNWRITERS=2 -DTIMED_READERS=1 -DTIMED_WRITERS=0 -DTIMED_PATIENCE_TICKS=0 -DPLANTED_TIMED_READER_FORGETS_WRITER|$safety|-m60000000 -w27"
   "bitstate_2r2w|no error in a partial search|-DNREADERS=2 -DNWRITERS=2|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE|-m10000000 -w33"
   "bitstate_3r2w|no error in a partial search|-DNREADERS=3 -DNWRITERS=2|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE|-m400000 -w23"
 )

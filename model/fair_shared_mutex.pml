@@ -115,6 +115,18 @@
  *   -DPLANTED_READER_IGNORES_YIELD          new readers ignore readers-yield (a
  *                                           writer out of patience still closes
  *                                           the queue, which holds them back)
+ * and two that must break nothing, not even the check that no wake-up is
+ * lost: the wake-up a timed-out waiter makes for a parked queued writer
+ * that could enter is never the only one. That writer went to sleep with
+ * someone inside and readers-yield raised, and the release that then left
+ * nobody inside woke it (the last reader out does whenever a writer is
+ * parked; a leaving writer does unless it hands over, as readers-yield
+ * holds the queued readers back), or the woken flag it found says that a
+ * release since its sleep has woken it:
+ *   -DPLANTED_TIMED_WRITER_FORGETS_WRITERS  a timed-out writer neither marks
+ *                                           nor wakes the parked writers
+ *   -DPLANTED_TIMED_READER_FORGETS_WRITER   a timed-out reader does not wake
+ *                                           the parked writers
  */
 
 #ifndef NREADERS
@@ -887,10 +899,12 @@ inline giveUpAsQueuedWriter() {
               :: readersWantWaking(word) -> word = word & ~kReadersParked
               :: else
               fi;
+#ifndef PLANTED_TIMED_WRITER_FORGETS_WRITERS
               if
               :: writerWantsWaking(word) -> word = word | kWriterWoken
               :: else
               fi;
+#endif
               queued_writers--; where[_pid] = OUT; overtakes_left[_pid - W0] = NONE;
               owes(has(seen, kWritersClosed) && !has(word, kWritersClosed),
                    has(seen, kReadersParked) && !has(word, kReadersParked),
@@ -904,7 +918,7 @@ inline giveUpAsQueuedWriter() {
     call_over();
     openWriterQueue();
     wakeQueuedReaders();
-#if WPL > 1
+#if WPL > 1 && !defined(PLANTED_TIMED_WRITER_FORGETS_WRITERS)
     wakeQueuedWriters()
 #else
     assert(!wake_writer)   /* with one writer, it was the only one queued */
@@ -1174,7 +1188,9 @@ inline giveUpAsQueuedReader() {
            if
            :: word == seen ->
               word = leaveReaderQueue(seen); reader_out_of_queue(); where[_pid] = OUT;
+#ifndef PLANTED_TIMED_READER_FORGETS_WRITER
               owes(false, false, writerWantsWaking(word));
+#endif
               check_word();   /* the counts it had added are gone */
               call_over(); phase = 0; break
            :: else -> seen = word; LOST
@@ -1182,7 +1198,9 @@ inline giveUpAsQueuedReader() {
        }
     :: else -> call_over(); phase = 0; goto reading
     od;
+#ifndef PLANTED_TIMED_READER_FORGETS_WRITER
     wakeWritersIfWanted();
+#endif
     goto gave_up
 }
 

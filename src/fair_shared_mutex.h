@@ -255,8 +255,10 @@
 #define SPIN_RWLOCK_PROCESS_WIDE __attribute__((visibility("default")))
 #endif
 // Test hooks, empty unless a test defines them: right after a release that
-// may hand the lock on, where the lock may already be gone; and where a
-// waiter is about to sit out.
+// may hand the lock on, where the lock may already be gone; where a waiter
+// is about to sit out; and where a sleeper of a kind (k...Sleepers below;
+// so far only a writer outside a closed queue) is about to count itself
+// and take its last look at the word.
 #ifndef SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE
 #define SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE()
 #endif
@@ -265,6 +267,9 @@
 #endif
 #ifndef SPIN_RWLOCK_FAIR_SITS_OUT
 #define SPIN_RWLOCK_FAIR_SITS_OUT()
+#endif
+#ifndef SPIN_RWLOCK_FAIR_BEFORE_SLEEP
+#define SPIN_RWLOCK_FAIR_BEFORE_SLEEP(kind)
 #endif
 // The clock that patience, sitting out and timeouts given as durations read;
 // a test may give the lock a clock it moves itself. Sleeps still end on the
@@ -804,6 +809,7 @@ private:
                     cpuPause();
                     seen = word_.load(std::memory_order_relaxed);  // [order:closed_out_spin_look]
                 } else {
+                    SPIN_RWLOCK_FAIR_BEFORE_SLEEP(kClosedOutSleepers);
                     const Sleeper sleeper(slot(), kClosedOutSleepers);
                     seen = word_.load(std::memory_order_seq_cst);  // the last look before the sleep [order:closed_out_last_look]
                     if (has(seen, kWritersClosed))

@@ -5,6 +5,14 @@
 // how long the lock's patience or spins last, only on their order: a spin is
 // far shorter than the patience, and the patience far shorter than a wait
 // here.
+
+// Before the header, which expands it inside the lock: a waiter about to
+// count itself a sleeper and take its last look at the word (see
+// ClosedOutGate below).
+#include <cstdint>
+void beforeSleep(std::uint32_t kind);
+#define SPIN_RWLOCK_FAIR_BEFORE_SLEEP(kind) beforeSleep(kind)
+
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -25,6 +33,39 @@
 #include <vector>
 
 #include "fair_test_access.h"
+
+// Holds the next writer that is about to sleep outside a closed queue there,
+// before it counts itself a sleeper, until let go: whoever opens the queue
+// meanwhile finds nobody asleep to wake. It holds nobody unless armed, and
+// lets go when it goes out of scope, also when a test fails.
+class ClosedOutGate {
+public:
+    ClosedOutGate() {
+        open_ = false;
+        armed_ = true;
+    }
+    ~ClosedOutGate() { letGo(); }
+    ClosedOutGate(const ClosedOutGate&) = delete;
+    ClosedOutGate& operator=(const ClosedOutGate&) = delete;
+
+    bool holdsAWriter() const { return eventually([] { return held_.load(); }); }
+    void letGo() {
+        armed_ = false;
+        open_ = true;
+    }
+
+    static void pass(std::uint32_t kind) {
+        if (kind != fair_shared_mutex_detail::kClosedOutSleepers || !armed_.exchange(false)) return;
+        held_ = true;
+        while (!open_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        held_ = false;
+    }
+
+private:
+    static inline std::atomic<bool> armed_{false}, held_{false}, open_{true};
+};
+
+void beforeSleep(std::uint32_t kind) { ClosedOutGate::pass(kind); }
 
 namespace {
 
@@ -603,6 +644,30 @@ TEST(FairRules, ATimedOutReaderLeavesTheQueueAsItWas) {
     ASSERT_TRUE(reader.enters());
     EXPECT_EQ(readersInside(look(m)), 1u) << "a reader that gave up was let in: " << describe(look(m));
     ASSERT_TRUE(reader.finish());
+    EXPECT_EQ(atRest(m), "free");
+}
+
+// A writer outside a closed queue takes its last look at the word after it
+// has counted itself a sleeper: the queue may open while it is on its way to
+// sleep, before it is counted, and then whoever opened it woke nobody. Held
+// on that way until the queue has opened and the lock is free, it must see
+// so at its last look and enter instead of sleeping for ever.
+TEST(FairRules, AWriterOutsideAQueueThatOpensJustBeforeItSleepsEntersAnyway) {
+    FairSharedMutex& m = freshMutex();
+    m.lock_shared();
+    Contender first(m, Call::Lock);
+    ASSERT_TRUE(wordShows(m, kWritersClosed)) << describe(look(m));
+    ClosedOutGate gate;
+    Contender arriving(m, Call::Lock);
+    ASSERT_TRUE(gate.holdsAWriter()) << "no writer went to sleep outside the closed queue: " << describe(look(m));
+
+    m.unlock_shared();
+    ASSERT_TRUE(first.enters());
+    ASSERT_TRUE(first.finish());
+    ASSERT_EQ(atRest(m), "free") << "the queue did not open";
+    gate.letGo();
+    ASSERT_TRUE(arriving.enters()) << "asleep outside a queue that had opened: " << describe(look(m));
+    ASSERT_TRUE(arriving.finish());
     EXPECT_EQ(atRest(m), "free");
 }
 

@@ -201,8 +201,8 @@ fair_mutant(entering_writer_forgets_to_open EXPECT lock
   BREAKS "the last queued writer to enter opens the queue without waking the writers outside it"
   PATTERN "if \\(has\\(seen, kWritersClosed\\) && !has\\(entered, kWritersClosed\\)\\) openWriterQueue\\(\\);"
   REPLACEMENT "")
-fair_mutant(closed_out_sleeps_without_look EXPECT relacy:closed_out_sleeps_without_look
-  WHY "the window between the look and the sleep is a few instructions wide: the stress at 60 threads did not hit it in 3 runs"
+fair_mutant(closed_out_sleeps_without_look QUICK
+  EXPECT lock:FairRules.AWriterOutsideAQueueThatOpensJustBeforeItSleepsEntersAnyway
   BREAKS "a writer outside a closed queue sleeps without its last look: the opening may come between, and it sleeps for ever"
   PATTERN "if \\(has\\(seen, kWritersClosed\\)\\)\n( +)Waiting" REPLACEMENT "if (true)\n\\1Waiting")
 
@@ -217,10 +217,12 @@ fair_mutant(timed_writer_forgets_readers EXPECT lock
 fair_mutant(timed_writer_keeps_readers_parked EXPECT lock
   BREAKS "a timed-out writer leaves the readers' parked flag, so it does not wake them"
   PATTERN "if \\(readersWantWaking\\(left\\)\\) left &= ~kReadersParked;" REPLACEMENT "")
-fair_mutant(timed_writer_forgets_writers EXPECT lock
+fair_mutant(timed_writer_forgets_writers EXPECT equivalent
+  WHY "the wake-up is never the only one: the parked writer went to sleep with someone inside and readers-yield raised, which stays up while it is queued until a queued writer enters; so the release that left nobody inside since woke it (the last reader out does whenever a writer is parked; a leaving writer does unless it hands over, since readers-yield keeps the queued readers held back), or set the woken flag of a wake-up on its way. The model with the wake-up removed finds no lost wake-up in the whole state space (model/check_fair_long.sh safety_1r2w_timed_writer_forgets_writers)"
   BREAKS "a timed-out writer does not wake the parked writer that could enter now"
   PATTERN "if \\(writerWantsWaking\\(left\\)\\) left \\|= kWriterWoken;" REPLACEMENT "")
-fair_mutant(timed_reader_forgets_writer EXPECT lock
+fair_mutant(timed_reader_forgets_writer EXPECT equivalent
+  WHY "the wake-up is never the only one: a leaving writer frees the queued readers instead of waking a parked writer only while readers-yield is down, and a queued writer that sleeps raises it, which stays up until a queued writer enters; so a writer asleep when the reader gives up was woken by the release that left nobody inside since, or by the one that set the woken flag. The model with the wake-up removed finds no lost wake-up in the whole state space (model/check_fair_long.sh safety_1r2w_timed_reader_forgets_writer)"
   BREAKS "a timed-out reader does not wake the writer it was holding back"
   PATTERN "wakeWritersIfWanted\\(\\);\n                return true;" REPLACEMENT "return true;")
 fair_mutant(queued_writer_ignores_deadline EXPECT lock
