@@ -30,14 +30,18 @@ usage() { sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; }
 # -c 0,1 beside other work, load average 10 to 20); a quiet machine is faster.
 # KIND is "test" (configure, build, run the tests) or "compile" (configure
 # and build only, where another step runs the same tests). The arguments are
-# split on blanks. With warnings as errors the g++ builds add -Wuseless-cast
-# (CMakeLists.txt).
+# split on blanks; "\ " is a blank inside one. With warnings as errors the
+# g++ builds add -Wuseless-cast (CMakeLists.txt). What keeps the builds
+# cheap: -O2 rather than CMake's -O3 for Release, and line tables rather than
+# full debug information under the sanitizers (their reports still name the
+# file and line of every frame); the timeline tool, which runs one thread, is
+# left out under ThreadSanitizer (AddressSanitizer and the fuzzer check it);
+# the deterministic suites, whose verdict is the same in every build, run in
+# the two sanitizer builds only (tests/CMakeLists.txt), where they check more.
 steps=(
-  "default|290|test|every test, the model checks, the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release"
-  "tsan|90|test|every test of the locks and the programs under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DSPIN_RWLOCK_SANITIZER=thread -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF"
-  "asan-ubsan|120|test|the same under AddressSanitizer and UndefinedBehaviorSanitizer|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Debug -DSPIN_RWLOCK_SANITIZER=address;undefined -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF"
-  "clang-release|60|compile|clang++ Release with Ninja, compiled only: the demonstration, the tools and the benchmarks over every lock (clang compiles the tests in the tsan step)|-G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Release -DSPIN_RWLOCK_BUILD_TESTS=OFF"
-  "fuzz|40|test|the recording reader under libFuzzer for SPIN_RWLOCK_FUZZ_SECONDS (tests/fuzz/CMakeLists.txt), in a small clang build of that target alone|-DCMAKE_CXX_COMPILER=clang++ -DSPIN_RWLOCK_BUILD_FUZZ=ON -DSPIN_RWLOCK_BUILD_DEMO=OFF -DSPIN_RWLOCK_BUILD_TESTS=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_INSTALL=OFF"
+  "default|290|test|the stresses, the demonstration's and the two-library tests, the model checks (SPIN, Relacy), the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2\\ -DNDEBUG -DSPIN_RWLOCK_BUILD_UNIT_TESTS=OFF"
+  "tsan|90|test|every test of the locks and the programs under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=thread -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
+  "asan-ubsan|120|test|the same under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks' smoke tests, and the recording reader under libFuzzer for SPIN_RWLOCK_FUZZ_SECONDS (tests/fuzz/CMakeLists.txt)|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=address;undefined -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_FUZZ=ON"
 )
 
 # Every package a step uses by name, each with the path or command that
@@ -110,6 +114,11 @@ for step in "${steps[@]}"; do
 done
 
 jobs=$(nproc)
+# Twice as many tests as cores at a time: many of them spend their time
+# asleep (in child processes, in futex waits, at a hang limit a planted copy
+# must reach), and none needs a core of its own. The big model searches take
+# turns (model/CMakeLists.txt), which keeps the memory in bounds.
+test_jobs=$((2 * jobs))
 passed=0 failed=0 run_started=$EPOCHSECONDS
 step_names=() step_times=() step_details=() ticker_pid=""
 
@@ -216,13 +225,13 @@ describe_build() {
 run_step() {
   local number=$1 name kind expected args
   name=$(step_field "$2" 0) expected=$(step_field "$2" 1) kind=$(step_field "$2" 2)
-  read -ra args <<<"$(step_field "$2" 4)"
+  read -a args <<<"$(step_field "$2" 4)"
   current_step=$name step_started=$EPOCHSECONDS phase_times=() step_note=""
   echo "== [$number/${#selected[@]}] $name ($(describe_build "${args[@]}")), expected about $expected s on 2 cores"
   phase configure cmake -S . -B "build/$name" -DSPIN_RWLOCK_WARNINGS_AS_ERRORS=ON "${args[@]}"
   phase build cmake --build "build/$name" -j "$jobs"
   if [[ $kind == test ]]; then
-    phase test ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$jobs"
+    phase test ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$test_jobs"
   else
     step_note="compiled only"
   fi

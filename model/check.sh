@@ -8,7 +8,8 @@
 # search without error that leaves unreached a worker's statement on a line
 # of the model that contains TEXT. EXPECT "no error in a partial search" needs no
 # error in a search that may be incomplete (bitstate hashing, a bounded
-# depth): it finds faults but proves nothing. Any other EXPECT is a message that pan must print (the
+# depth): it finds faults but proves nothing, and it must have stored a
+# thousand states at least. Any other EXPECT is a message that pan must print (the
 # check must fail that way), and its trail is then shown one step of the C++
 # code per line, by the awk script EXPLAIN in this folder (explain_trail.awk
 # unless given). The argument strings are split on blanks.
@@ -66,6 +67,10 @@ if [[ $expect == "no error" ]]; then
   echo "PASS: no error in the whole state space, every step of every worker reached"
 elif [[ $expect == "no error in a partial search" ]]; then
   grep -q 'errors: 0$' pan.out || { echo "FAIL: SPIN found an error" >&2; exit 1; }
+  # A search that ran out of memory, or never got going, found nothing.
+  if grep -q 'out of memory' pan.out; then echo "FAIL: pan ran out of memory" >&2; exit 1; fi
+  stored=$(awk '/states, stored/ { print int($1); exit }' pan.out)
+  ((${stored:-0} >= 1000)) || { echo "FAIL: the search stored ${stored:-no} states: it searched nothing" >&2; exit 1; }
   echo "PASS: no error in the states searched (a partial search: it proves nothing)"
 elif [[ $expect == unreached:* ]]; then
   search_complete_without_error

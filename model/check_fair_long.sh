@@ -7,7 +7,8 @@
 # ever, as the header says), the patient timed callers, a spin reload put
 # back, two locks in one slot under liveness, 2 readers with 2 writers:
 # an exhaustive search with the minimized automaton (-DMA, slow but small)
-# and a bitstate search that covers part of it, and two planted faults that
+# and a bitstate search that covers part of it, one of 3 readers (one timed)
+# with 2 writers (one timed), and two planted faults that
 # must break nothing: without the wake-up a timed-out writer or reader makes
 # for a parked writer, no wake-up is lost (patient writers, 1 reader; the one
 # reader is timed and out of patience at once, so its patience's time-out is
@@ -45,6 +46,7 @@ runs=(
   "safety_1r2w_timed_writer_forgets_writers|no error|-DNREADERS=1 -DNWRITERS=2 -DTIMED_READERS=0 -DTIMED_WRITERS=1 -DTIMED_PATIENCE_TICKS=0 -DPLANTED_TIMED_WRITER_FORGETS_WRITERS|$safety|-m60000000 -w27"
   "safety_1r2w_timed_reader_forgets_writer|unreached: patience_time_out(QUEUED_READER)|-DNREADERS=1 -DNWRITERS=2 -DTIMED_READERS=1 -DTIMED_WRITERS=0 -DTIMED_PATIENCE_TICKS=0 -DPLANTED_TIMED_READER_FORGETS_WRITER|$safety|-m60000000 -w27"
   "bitstate_2r2w|no error in a partial search|-DNREADERS=2 -DNWRITERS=2|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE|-m10000000 -w33"
+  "bitstate_3r2w|no error in a partial search|-DNREADERS=3 -DNWRITERS=2|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE|-m400000 -w23"
 )
 
 die_usage() { echo "check_fair_long.sh: $1 (try --help)" >&2; exit 2; }

@@ -85,3 +85,28 @@ inline ChildRun runChild(const std::string& program, const std::vector<std::stri
     std::remove(outputPath.c_str());
     return run;
 }
+
+// A planted copy's stress, run until it fails (a fault shows only when the
+// threads interleave at the wrong moment, and a run on a busy machine may
+// miss it): the first failing run and its number, or run 0 and the last
+// passing run if all `runs` passed. A run that was killed at the limit, or
+// that says its fault was not planted, ends the search too.
+struct PlantedRun {
+    int run = 0;
+    ChildRun child;
+};
+
+inline PlantedRun runUntilCaught(const std::string& program, const std::vector<std::string>& arguments,
+                                 const std::vector<std::string>& environment, std::chrono::seconds limit,
+                                 int runs) {
+    PlantedRun result;
+    for (int run = 1; run <= runs; ++run) {
+        result.child = runChild(program, arguments, environment, limit);
+        if (result.child.killed || result.child.says({"was not planted"})) return result;
+        if (!result.child.passed()) {
+            result.run = run;
+            return result;
+        }
+    }
+    return result;
+}

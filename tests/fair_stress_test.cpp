@@ -7,11 +7,13 @@
 // ThreadSanitizer every access to it must be ordered by the lock's own
 // acquires and releases. Counts can be raised for a soak:
 //   FAIR_STRESS_THREADS   threads in all (default 4 x cores, at least 8)
-//   FAIR_STRESS_OPS       calls per thread
-//   FAIR_STRESS_TIMEOUT   seconds before a stuck run is ended (60)
+//   FAIR_STRESS_OPS       calls per thread (default a fixed total shared
+//                         among the threads: 200000 each for 8)
+//   FAIR_STRESS_TIMEOUT   seconds before a run that has not ended is ended
+//                         (150, 180 under ThreadSanitizer)
 //   FAIR_STRESS_STALL     seconds the word may stay the same before the run
-//                         counts as stuck (off by default; the planted-fault
-//                         runs use it to end a hang sooner)
+//                         counts as stuck (20; the planted-fault runs use 1
+//                         to end a hang sooner)
 //
 // tests/CMakeLists.txt builds this file again against planted mutants of the
 // header, each with one fault; FairPlantedFault runs the stress of each and
@@ -47,29 +49,34 @@ namespace {
 
 using namespace std::chrono_literals;
 
+// The calls of a run in all, shared among its threads: one lock's
+// throughput does not grow with the cores, so a run on 15 cores (60
+// threads) costs about what one on 2 (8 threads) does.
 #ifdef SPIN_RWLOCK_SANITIZED
-constexpr int kDefaultOps = 50000;  // a sanitizer slows every access tenfold or more
+constexpr int kDefaultCalls = 8 * 50000;  // a sanitizer slows every access tenfold or more
 #else
-constexpr int kDefaultOps = 200000;
+constexpr int kDefaultCalls = 8 * 200000;
 #endif
 
 constexpr int kYieldEvery = 16;  // a holder yields the processor this often
 
-// A limit that catches a hang. Under ThreadSanitizer, 4 threads a core run
-// far slower: waiters that sit out sleep, and on 15 cores 60 threads took
-// about 60 s where 8 took 2 s; the plain build took 6 s.
+// What catches a hang: the word staying the same for kDefaultStallSeconds
+// (a lock in use changes it all the time; threads asleep for ever do not).
+// The time limit of a whole run is generous, below ctest's: a machine busy
+// with other work may slow a live run down many times.
+constexpr int kDefaultStallSeconds = 20;
 #ifdef SPIN_RWLOCK_UNDER_TSAN
 constexpr int kDefaultTimeoutSeconds = 180;
 #else
-constexpr int kDefaultTimeoutSeconds = 60;
+constexpr int kDefaultTimeoutSeconds = 150;
 #endif
 
 struct Config {
     int threads = std::max(2, count_from_env("FAIR_STRESS_THREADS", std::max(8, 4 * usable_cores())));
     int writers = std::max(2, threads / 4);
-    int opsPerThread = count_from_env("FAIR_STRESS_OPS", kDefaultOps);
+    int opsPerThread = count_from_env("FAIR_STRESS_OPS", kDefaultCalls / threads);
     std::chrono::seconds timeout{count_from_env("FAIR_STRESS_TIMEOUT", kDefaultTimeoutSeconds)};
-    std::chrono::seconds stall{count_from_env("FAIR_STRESS_STALL", 0)};
+    std::chrono::seconds stall{count_from_env("FAIR_STRESS_STALL", kDefaultStallSeconds)};
 };
 
 // What one worker saw, kept by the worker and read after it has been joined.
@@ -280,14 +287,6 @@ struct Mutant {
 
 void PrintTo(const Mutant& m, std::ostream* out) { *out << m.name; }
 
-// The mutant's stress in a child process; its own watchdog should end a
-// hang long before the limit.
-ChildRun runMutant(const std::string& program) {
-    return runChild(program, {"--gtest_filter=FairStress.*"},
-                    {"FAIR_STRESS_STALL=1", "FAIR_STRESS_TIMEOUT=30", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"},
-                    std::chrono::seconds(120));
-}
-
 class FairPlantedFault : public testing::TestWithParam<Mutant> {};
 
 TEST_P(FairPlantedFault, IsCaughtByTheStress) {
@@ -296,28 +295,25 @@ TEST_P(FairPlantedFault, IsCaughtByTheStress) {
     if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
         GTEST_SKIP() << "a memory order only ThreadSanitizer sees: on x86 both orders are the same instructions";
 #endif
-    const std::string program = std::string(FAIR_MUTANT_DIR) + "/fair_stress_" + mutant.name;
-    // A fault shows only when the threads interleave at the wrong moment; on
-    // a busy machine one run may happen to miss it.
+    // The mutant's own watchdog should end a hang long before the limit.
     constexpr int kRuns = 5;
-    for (int run = 1; run <= kRuns; ++run) {
-        const ChildRun child = runMutant(program);
-        ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
-        ASSERT_FALSE(child.says({"was not planted"})) << child.output;
-        if (WIFEXITED(child.status) && WEXITSTATUS(child.status) == 0) continue;
-        // A race on the payload, which writers write.
-        const bool byTsan = child.says({"ThreadSanitizer: data race"}) &&
-                            child.says({"FairStress::writeLoop"});
-        const bool byStress = child.says({"fair stress: violation", "fair stress: stuck"});
-        if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
-            EXPECT_TRUE(byTsan) << "failed, but not with a data race:\n" << child.output;
-        else
-            EXPECT_TRUE(byTsan || byStress) << "failed, but not with a violation or a hang:\n" << child.output;
-        std::printf("caught in run %d by %s\n", run,
-                    byTsan ? "ThreadSanitizer" : child.says({"stuck"}) ? "the watchdog" : "a violation");
-        return;
-    }
-    ADD_FAILURE() << "the planted fault went unnoticed in " << kRuns << " runs";
+    std::string program = FAIR_MUTANT_DIR;
+    program.append("/fair_stress_").append(mutant.name);
+    const PlantedRun planted = runUntilCaught(program, {"--gtest_filter=FairStress.*"},
+        {"FAIR_STRESS_STALL=1", "FAIR_STRESS_TIMEOUT=30", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"}, 120s, kRuns);
+    const ChildRun& child = planted.child;
+    ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
+    ASSERT_FALSE(child.says({"was not planted"})) << child.output;
+    ASSERT_NE(planted.run, 0) << "the planted fault went unnoticed in " << kRuns << " runs";
+    // A race on the payload, which writers write.
+    const bool byTsan = child.says({"ThreadSanitizer: data race"}) && child.says({"FairStress::writeLoop"});
+    const bool byStress = child.says({"fair stress: violation", "fair stress: stuck"});
+    if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
+        EXPECT_TRUE(byTsan) << "failed, but not with a data race:\n" << child.output;
+    else
+        EXPECT_TRUE(byTsan || byStress) << "failed, but not with a violation or a hang:\n" << child.output;
+    std::printf("caught in run %d by %s\n", planted.run,
+                byTsan ? "ThreadSanitizer" : child.says({"stuck"}) ? "the watchdog" : "a violation");
 }
 
 // The quick planted faults of tests/mutation/mutants.cmake that the stress

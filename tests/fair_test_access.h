@@ -12,6 +12,7 @@
 #include <functional>
 #include <thread>
 #include <climits>
+#include <cstdlib>
 #include <cstdint>
 #include <fstream>
 #include <string>
@@ -100,10 +101,18 @@ inline std::string describe(Word w) {
 
 }  // namespace fair_word
 
+// How long eventually() waits by default: 20 s, or FAIR_TEST_HANG_LIMIT
+// seconds. The runs of planted copies, for which a hang is the expected
+// outcome, set a shorter one.
+inline std::chrono::seconds hangLimit() {
+    const char* set = std::getenv("FAIR_TEST_HANG_LIMIT");
+    const int seconds = set ? std::atoi(set) : 0;
+    return std::chrono::seconds(seconds > 0 ? seconds : 20);
+}
+
 // Whether `condition` holds within `within`, looked at every millisecond: a
 // generous bound that catches a hang, not a time the lock must keep.
-inline bool eventually(const std::function<bool()>& condition,
-                       std::chrono::nanoseconds within = std::chrono::seconds(20)) {
+inline bool eventually(const std::function<bool()>& condition, std::chrono::nanoseconds within = hangLimit()) {
     const auto giveUpAt = std::chrono::steady_clock::now() + within;
     while (!condition()) {
         if (std::chrono::steady_clock::now() > giveUpAt) return false;

@@ -247,35 +247,35 @@ TEST_P(ReadMostlyPlantedFault, IsCaughtByThePlainDataStress) {
     if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
         GTEST_SKIP() << "a memory order only ThreadSanitizer sees: on x86 both orders are the same instructions";
 #endif
-    const std::string program = std::string(READ_MOSTLY_MUTANT_DIR) + "/read_mostly_stress_" + mutant.name;
-    // A fault shows only when the threads interleave at the wrong moment; a
-    // run on a busy machine may miss it.
     constexpr int kRuns = 5;
-    for (int run = 1; run <= kRuns; ++run) {
-        const ChildRun child = runChild(program, {"--gtest_filter=ReadMostlyStress.PlainDataStaysConsistent"},
-                                        {"READ_MOSTLY_STRESS_TIMEOUT=30", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"},
-                                        120s);
-        ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
-        ASSERT_FALSE(child.says({"was not planted"})) << child.output;
-        if (child.passed()) continue;
-        const bool byTsan = child.says({"ThreadSanitizer: data race"});
-        const bool byStress = child.says({"read-mostly stress: violation", "read-mostly stress: stuck"});
-        if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
-            EXPECT_TRUE(byTsan) << "failed, but not with a data race:\n" << child.output;
-        else
-            EXPECT_TRUE(byTsan || byStress) << "failed, but not with a violation:\n" << child.output;
-        std::printf("caught in run %d by %s\n", run, byTsan ? "ThreadSanitizer" : "the stress");
-        return;
-    }
-    ADD_FAILURE() << "the planted fault went unnoticed in " << kRuns << " runs";
+    std::string program = READ_MOSTLY_MUTANT_DIR;
+    program.append("/read_mostly_stress_").append(mutant.name);
+    const PlantedRun planted = runUntilCaught(program, {"--gtest_filter=ReadMostlyStress.PlainDataStaysConsistent"},
+        {"READ_MOSTLY_STRESS_TIMEOUT=30", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"}, 120s, kRuns);
+    const ChildRun& child = planted.child;
+    ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
+    ASSERT_FALSE(child.says({"was not planted"})) << child.output;
+    ASSERT_NE(planted.run, 0) << "the planted fault went unnoticed in " << kRuns << " runs";
+    const bool byTsan = child.says({"ThreadSanitizer: data race"});
+    const bool byStress = child.says({"read-mostly stress: violation", "read-mostly stress: stuck"});
+    if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
+        EXPECT_TRUE(byTsan) << "failed, but not with a data race:\n" << child.output;
+    else
+        EXPECT_TRUE(byTsan || byStress) << "failed, but not with a violation:\n" << child.output;
+    std::printf("caught in run %d by %s\n", planted.run, byTsan ? "ThreadSanitizer" : "the stress");
 }
 
-INSTANTIATE_TEST_SUITE_P(Mutants, ReadMostlyPlantedFault,
-                         testing::Values(Mutant{"no_recheck", CaughtBy::Violation},
-                                         Mutant{"writer_ignores_readers", CaughtBy::Violation},
-                                         Mutant{"bias_restore_relaxed", CaughtBy::ThreadSanitizer},
-                                         Mutant{"unpublish_relaxed", CaughtBy::ThreadSanitizer}),
+// The planted faults of this build, as tests/CMakeLists.txt writes them out:
+// each is built where its checker runs (faults of memory order only under
+// ThreadSanitizer, faults of logic only in the plain build), so a build with
+// another sanitizer has none.
+const std::vector<Mutant> kPlantedMutants = {
+#include "read_mostly_planted_mutants.inc"
+};
+
+INSTANTIATE_TEST_SUITE_P(Mutants, ReadMostlyPlantedFault, testing::ValuesIn(kPlantedMutants),
                          [](const testing::TestParamInfo<Mutant>& info) { return std::string(info.param.name); });
+GTEST_ALLOW_UNINSTANTIATED_PARAMETERIZED_TEST(ReadMostlyPlantedFault);
 
 #endif  // READ_MOSTLY_RUNS_MUTANTS
 

@@ -6,7 +6,8 @@
 // counters order the threads themselves, so the lock's memory orders are
 // checked by plain_data_test instead.) Counts can be raised for a soak:
 //   SPIN_RWLOCK_STRESS_THREADS   threads in all (default 4 x cores, at least 8)
-//   SPIN_RWLOCK_STRESS_OPS       lock holds per thread (default 200000)
+//   SPIN_RWLOCK_STRESS_OPS       lock holds per thread (default a fixed total
+//                                shared among the threads: 200000 each for 8)
 //   SPIN_RWLOCK_STRESS_TIMEOUT   seconds before a stuck run is abandoned (120)
 #include <gtest/gtest.h>
 #include <sched.h>
@@ -28,10 +29,13 @@
 
 namespace {
 
+// The holds of a run in all, shared among its threads: one lock's
+// throughput does not grow with the cores, so a run on 15 cores (60
+// threads) costs about what one on 2 (8 threads) does.
 #ifdef SPIN_RWLOCK_SANITIZED
-constexpr int kDefaultOps = 50000;  // a sanitizer slows every access tenfold or more
+constexpr int kDefaultHolds = 8 * 50000;  // a sanitizer slows every access tenfold or more
 #else
-constexpr int kDefaultOps = 200000;
+constexpr int kDefaultHolds = 8 * 200000;
 #endif
 
 constexpr int kYieldEvery = 32;
@@ -42,12 +46,12 @@ struct Config {
     int ops_per_thread;
     std::chrono::seconds timeout;
 
-    static Config from_env(int default_ops) {
+    static Config from_env(int default_holds) {
         Config c;
         c.threads = count_from_env("SPIN_RWLOCK_STRESS_THREADS", std::max(8, 4 * usable_cores()));
         c.threads = std::max(c.threads, 2);
         c.writers = std::max(2, c.threads / 4);
-        c.ops_per_thread = count_from_env("SPIN_RWLOCK_STRESS_OPS", default_ops);
+        c.ops_per_thread = count_from_env("SPIN_RWLOCK_STRESS_OPS", default_holds / c.threads);
         c.timeout = std::chrono::seconds(count_from_env("SPIN_RWLOCK_STRESS_TIMEOUT", 120));
         return c;
     }
@@ -197,7 +201,7 @@ private:
 };
 
 TEST(Stress, HoldsEveryInvariantUnderOversubscription) {
-    const Config config = Config::from_env(kDefaultOps);
+    const Config config = Config::from_env(kDefaultHolds);
     Stress<RealLock> stress(config);
     const auto started = std::chrono::steady_clock::now();
     stress.run();
@@ -234,7 +238,7 @@ TEST_P(PlantedFaultTest, IsCaught) {
     // A fault shows only when the threads interleave at the wrong moment;
     // on a busy machine one round may happen to run them one by one.
     constexpr int kRounds = 20;
-    const Config config = Config::from_env(kDefaultOps);
+    const Config config = Config::from_env(kDefaultHolds);
     for (int round = 1; round <= kRounds; ++round) {
         Stress<PlantedLock> stress(config, GetParam());
         stress.run();

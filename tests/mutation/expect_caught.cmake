@@ -5,7 +5,9 @@
 if(NOT PLANTED)
   message(FATAL_ERROR "the fault was not planted: its pattern no longer matches src/fair_shared_mutex.h")
 endif()
-execute_process(COMMAND ${PROGRAM} --gtest_filter=${FILTER}
+# A hang is what many of these faults cause: the tests' hang limit is 5 s
+# here instead of 20 s (FAIR_TEST_HANG_LIMIT, tests/fair_test_access.h).
+execute_process(COMMAND ${CMAKE_COMMAND} -E env FAIR_TEST_HANG_LIMIT=5 ${PROGRAM} --gtest_filter=${FILTER}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT 100)
 string(REGEX MATCHALL "\\[  FAILED  \\] [A-Za-z0-9_/.]+" failed "${output}")
 if(status EQUAL 0)
