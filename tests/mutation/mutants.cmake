@@ -198,7 +198,7 @@ fair_mutant(entering_writer_forgets_to_open EXPECT lock
   REPLACEMENT "")
 fair_mutant(closed_out_sleeps_without_look EXPECT stress
   BREAKS "a writer outside a closed queue sleeps without its last look: the opening may come between, and it sleeps for ever"
-  PATTERN "if \\(has\\(seen, kWritersClosed\\)\\)\n( +)Waiting" REPLACEMENT "if (true)\n\\1Waiting")
+  PATTERN "if \\(\\(seen & kOutsideGeneration\\) == generation\\)\n( +)Waiting" REPLACEMENT "if (true)\n\\1Waiting")
 
 # ---- Time-outs ----
 
@@ -282,7 +282,8 @@ fair_mutant(entering_writer_keeps_yield EXPECT speed
   PATTERN "\\(leaveWriterQueue\\(w\\) & ~kReadersYield\\) \\| kWriterInside" REPLACEMENT "leaveWriterQueue(w) | kWriterInside")
 fair_mutant(writer_queue_flags_outlive_it EXPECT lock
   BREAKS "the flags of queued writers stay after the queue empties"
-  PATTERN "if \\(queuedWriters\\(w\\) == 0\\) w &= ~\\(kReadersYield \\| kWritersClosed \\| kWritersParked\\);" REPLACEMENT "")
+  PATTERN "admitWritersOutside\\(w & ~\\(kReadersYield \\| kWritersClosed \\| kWritersParked\\)\\)"
+  REPLACEMENT "admitWritersOutside(w)")
 fair_mutant(reader_queue_flags_outlive_it EXPECT lock
   BREAKS "the flags of queued readers stay after the queue empties"
   PATTERN "if \\(queuedReaders\\(w\\) == 0\\) w &= ~\\(kReadersParked \\| kReadersStarving\\);" REPLACEMENT "")
