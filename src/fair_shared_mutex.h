@@ -271,8 +271,9 @@
 #define SPIN_RWLOCK_PROCESS_WIDE __attribute__((visibility("default")))
 #endif
 // Test hooks, empty unless a test defines them: right after a release that
-// may hand the lock on, where the lock may already be gone; and where a
-// waiter is about to sit out.
+// may hand the lock on, where the lock may already be gone; where a waiter
+// is about to sit out; and where the writer queue has just opened, before
+// the writers that waited outside it are woken.
 #ifndef SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE
 #define SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE()
 #endif
@@ -281,6 +282,9 @@
 #endif
 #ifndef SPIN_RWLOCK_FAIR_SITS_OUT
 #define SPIN_RWLOCK_FAIR_SITS_OUT()
+#endif
+#ifndef SPIN_RWLOCK_FAIR_WRITER_QUEUE_OPENED
+#define SPIN_RWLOCK_FAIR_WRITER_QUEUE_OPENED()
 #endif
 // The clock that patience, sitting out and timeouts given as durations read;
 // a test may give the lock a clock it moves itself. Sleeps still end on the
@@ -967,7 +971,10 @@ private:
         if (has(left, kWriterWoken)) wakeAll(slot(), kQueuedWriterSleepers);
     }
 
-    void openWriterQueue() noexcept { wakeAll(slot(), kClosedOutSleepers); }
+    void openWriterQueue() noexcept {
+        SPIN_RWLOCK_FAIR_WRITER_QUEUE_OPENED();
+        wakeAll(slot(), kClosedOutSleepers);
+    }
 
     // A change from `before` to `after` that cleared the readers' parked bit
     // has let them go (in, or free to enter): its maker wakes them all.
