@@ -187,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(, FairTimedEdges, testing::ValuesIn(timedCases()),
 
 // ---- More threads than the limits ----
 
-// 510 readers are inside and a queued reader is let go by a writer that
-// gives up: it waits for room instead of entering as the 511th, whose count
+// 254 readers are inside and a queued reader is let go by a writer that
+// gives up: it waits for room instead of entering as the 255th, whose count
 // would read as a writer inside.
 TEST(FairLimitEdges, AQueuedReaderLetGoAtTheReadersLimitWaitsForRoom) {
     FairSharedMutex& m = freshMutex();

@@ -186,8 +186,8 @@ TEST(FairGuards, ScopedLockTakesTwoInEitherOrder) {
     forward.join();
     backward.join();
     EXPECT_EQ(counter, 2 * kRounds);
-    EXPECT_EQ(describe(look(first)), "free");
-    EXPECT_EQ(describe(look(second)), "free");
+    EXPECT_EQ(describe(look(first) & ~kFlipped), "free");
+    EXPECT_EQ(describe(look(second) & ~kFlipped), "free");
 }
 
 // ---- The word before and after each operation, on one thread ----
