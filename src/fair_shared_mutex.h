@@ -133,7 +133,9 @@
 //     holds it); from there on it is a queued writer: its patience, then
 //     one hold of each writer queued with it. It neither sits out nor needs
 //     to run for the opening to count it: the waker's swap does.
-//   - At a limit (below) a caller yields until there is room.
+//   - At a limit (below) a caller yields until there is room; a writer
+//     that finds 7 writers outside the closed queue sleeps, uncounted, until
+//     the opening that moves them in, then arrives again.
 //   - Patience is time, not a count of turns: under heavy contention the
 //     lock stays unfair for up to the patience, and that is what keeps it
 //     fast (see docs/benchmark.md).
@@ -157,8 +159,10 @@
 // readers, 63 queued writers, 7 writers outside a closed queue. A caller
 // that would pass a limit neither queues nor sleeps: it yields the
 // processor and tries again until there is room, so no count ever carries
-// into the next field. (The opening moves at most 7 writers into a queue
-// that is empty, so it needs no room check.)
+// into the next field; a writer beyond the 7 outside sleeps instead, where
+// the next opening wakes it (a timed-out writer outside that makes room
+// does not). The opening moves at most 7 writers into a queue that is
+// empty, so it needs no room check.
 //
 // Timed calls (try_lock_for, try_lock_until and their _shared forms) that
 // time out return false and take themselves out of their queue, leaving the
@@ -185,14 +189,14 @@
 // a writer outside the closed queue or take a timed-out one out of that
 // count, and its loads of the generation: they hand over no data (a writer
 // moved into the queue enters later by a queued writer's acquire swap).
-// Sleeping and waking form a
-// store-then-load pattern on each side: a sleeper counts itself in the slot
-// and then looks at the lock's word a last time; a waker changes the word
-// and then looks at the slot's count. Nothing weaker than sequential
-// consistency keeps both from missing the other's store, so the sleeper's
-// count, ticket and last look are sequentially consistent, and the waker
-// puts a sequentially consistent fence between its change of the word (a
-// release, or a relaxed swap) and its look at the count.
+// Sleeping and waking form a store-then-load pattern on each side: a
+// sleeper counts itself in the slot and then looks at the lock's word a
+// last time; a waker changes the word and then looks at the slot's count.
+// Nothing weaker than sequential consistency keeps both from missing the
+// other's store, so the sleeper's count, ticket and last look are
+// sequentially consistent, and the waker puts a sequentially consistent
+// fence between its change of the word (a release, or a relaxed swap) and
+// its look at the count.
 //
 // Contract for callers (the lock checks none of it):
 //   - Every lock is matched by one unlock, every lock_shared by one
@@ -838,7 +842,8 @@ private:
             if (deadline.passed()) return false;
             if (has(seen, kWritersClosed)) {
                 if (writersOutside(seen) == kMaxWritersOutside) {
-                    seen = waitForRoom();
+                    if (!sleepUntilRoomOutside(seen, deadline)) return false;
+                    seen = word_.load(std::memory_order_relaxed);
                     continue;
                 }
                 // Counted outside: the opening of the queue moves it in.
@@ -902,6 +907,22 @@ private:
             spins = 0;
             seen = word_.load(std::memory_order_relaxed);
         }
+    }
+
+    // No room outside the closed queue: sleeps uncounted, where the opening
+    // that moves the writers outside in (flipping the generation) wakes it,
+    // rather than yield beside as many as 7 writers who wait asleep. False
+    // once the caller's deadline has passed.
+    template <class CallerDeadline>
+    bool sleepUntilRoomOutside(Word seen, const CallerDeadline& deadline) noexcept {
+        const Word generation = seen & kOutsideGeneration;
+        {
+            const Sleeper sleeper(slot(), kClosedOutSleepers);
+            seen = word_.load(std::memory_order_seq_cst);  // the last look before the sleep
+            if (writersOutside(seen) == kMaxWritersOutside && (seen & kOutsideGeneration) == generation)
+                Waiting<CallerDeadline>(deadline, Moment::never()).sleep(sleeper.word(), sleeper.ticket());
+        }
+        return !deadline.passed();
     }
 
     // A timed-out writer outside the queue takes itself out of the count.

@@ -139,7 +139,8 @@ fair_mutant(queued_writers_limit_off EXPECT lock:FairLimits.QueuedWritersStopAt6
   PATTERN "queuedWriters\\(seen\\) == kMaxQueuedWriters" REPLACEMENT "queuedWriters(seen) > kMaxQueuedWriters")
 fair_mutant(writers_outside_limit_off EXPECT lock:FairLimits.WritersOutsideStopAt7
   BREAKS "an 8th writer counts itself outside a closed queue: the count carries into the generation"
-  PATTERN "writersOutside\\(seen\\) == kMaxWritersOutside" REPLACEMENT "writersOutside(seen) > kMaxWritersOutside")
+  PATTERN "if \\(writersOutside\\(seen\\) == kMaxWritersOutside\\) {"
+  REPLACEMENT "if (writersOutside(seen) > kMaxWritersOutside) {")
 fair_mutant(queued_reader_room_off EXPECT edges
   BREAKS "a queued reader lets itself in beside 254 readers: the readers field reads as a writer inside"
   PATTERN "readersInside\\(seen\\) == kMaxReaders" REPLACEMENT "readersInside(seen) > kMaxReaders")
@@ -242,7 +243,7 @@ fair_mutant(sit_out_past_the_deadline EXPECT speed
 fair_mutant(sit_out_ignores_deadline EXPECT equivalent
   WHY "the loop that sat out checks the deadline again before it sits out or queues; a call whose deadline passed may still take a free lock, which a timed call may do"
   BREAKS "sitting out does not report the caller's deadline"
-  PATTERN "return !deadline.passed\\(\\);\n    }" REPLACEMENT "return true;\n    }")
+  PATTERN "until\\);\n        return !deadline.passed\\(\\);" REPLACEMENT "until);\n        return true;")
 fair_mutant(timeout_overflows EXPECT edges
   BREAKS "a timeout too long to add to now wraps into the past: the call gives up at once"
   PATTERN "if \\(std::chrono::duration<double>\\(timeout\\) >= std::chrono::duration<double>\\(Clock::time_point::max\\(\\) - now\\)\\)\n        return Clock::time_point::max\\(\\);"
