@@ -802,9 +802,10 @@ acquire_loop:
 #endif
 #if WPL > 1
     /* Counted outside the closed queue: its opening moves the writer in.
-     * (At the limit of writers outside it would yield, as at the others;
-     * with two writers, one is queued while the other is outside, so that
-     * branch is left out: within_limits checks the count stays below it.) */
+     * (At the limit of writers outside it would sleep, uncounted, until the
+     * next opening; with two writers one is queued while the other is
+     * outside, so that branch is left out: within_limits checks that the
+     * count stays at 1.) */
     :: !writerMayEnter(seen) && !deadline_passed && has(seen, kWritersClosed) ->
        atomic {
            STEP;

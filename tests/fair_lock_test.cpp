@@ -836,8 +836,8 @@ TEST(FairLimits, QueuedWritersStopAt63) {
 }
 
 // A queued writer out of patience has closed the queue; 7 writers wait
-// outside it, and an eighth yields without being counted, until the opening
-// has moved the seven into the queue.
+// outside it, and an eighth sleeps without being counted, until the opening
+// has moved the seven into the queue and woken it.
 TEST(FairLimits, WritersOutsideStopAt7) {
     FairSharedMutex& m = freshMutex();
     m.lock_shared();
@@ -850,6 +850,7 @@ TEST(FairLimits, WritersOutsideStopAt7) {
 
     auto extra = std::make_unique<Contender>(m, Call::Lock, Contender::Hold::Briefly);
     EXPECT_TRUE(extra->staysOut());
+    EXPECT_TRUE(eventually([&] { return extra->asleep(); })) << "it should sleep, not spin";
     const Word full = look(m);
     EXPECT_EQ(writersOutside(full), 7u) << describe(full);
     EXPECT_EQ(full & kOutsideGeneration, generation) << "the count carried into the generation: " << describe(full);
