@@ -132,7 +132,13 @@
 //     (a writer outside the queue cannot close it, and the queue it joins
 //     holds it); from there on it is a queued writer: its patience, then
 //     one hold of each writer queued with it. It neither sits out nor needs
-//     to run for the opening to count it: the waker's swap does.
+//     to run for the opening to count it: the waker's swap does. (Letting
+//     them join by themselves, with the queue kept from closing until they
+//     have, would make the queued writer out of patience wait for them to
+//     run: a bound in the scheduler's time again. Moving them in the
+//     opener's swap costs the generation bit, by which each learns it is
+//     queued: it cannot flip twice before the writer has seen it, since the
+//     next opening needs the queue empty, this writer gone from it too.)
 //   - At a limit (below) a caller yields until there is room; a writer
 //     that finds 7 writers outside the closed queue sleeps, uncounted, until
 //     the opening that moves them in, then arrives again.
