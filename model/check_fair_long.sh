@@ -2,10 +2,11 @@
 # check_fair_long.sh [--list] [--help] [NAME...]
 #
 # The checks of fair_shared_mutex.pml that are too big for the test command:
-# liveness with two readers or two writers (one of them fails, as it must: a
-# writer that arrives while the writer queue is closed can be kept out for
-# ever, as the header says), the patient timed callers, a spin reload put
-# back, two locks in one slot under liveness, 2 readers with 2 writers:
+# liveness with two readers or two writers (among them that a writer that
+# arrives while the writer queue is closed gets in: the opening moves it
+# into the queue before anyone can close it again), the patient timed
+# callers, a spin reload put back, two locks in one slot under liveness, and
+# 2 readers with 2 writers:
 # an exhaustive search with the minimized automaton (-DMA, slow but small)
 # and a bitstate search that covers part of it, one of 3 readers (one timed)
 # with 2 writers (one timed), and two planted faults that
@@ -35,7 +36,7 @@ two_locks="-DNLOCKS=2 -DNREADERS=2 -DNWRITERS=2 $untimed -DLIVENESS"
 runs=(
   "writer_enters_2r1w|no error|-DNREADERS=2 -DNWRITERS=1 $untimed -DLIVENESS|$liveness|-a -f -N writer_enters -m20000000 -w27"
   "reader_enters_2r1w|no error|-DNREADERS=2 -DNWRITERS=1 $untimed -DLIVENESS|$liveness|-a -f -N reader_enters -m20000000 -w27"
-  "writer_enters_1r2w|acceptance cycle|-DNREADERS=1 -DNWRITERS=2 $untimed -DLIVENESS|$liveness|-a -f -N writer_enters -m20000000 -w27"
+  "writer_enters_1r2w|no error|-DNREADERS=1 -DNWRITERS=2 $untimed -DLIVENESS|$liveness|-a -f -N writer_enters -m20000000 -w27"
   "reader_enters_1r2w|no error|-DNREADERS=1 -DNWRITERS=2 $untimed -DLIVENESS|$liveness|-a -f -N reader_enters -m20000000 -w27"
   "writer_enters_two_locks|no error|$two_locks|$liveness|-a -f -N writer_enters -m20000000 -w27"
   "reader_enters_two_locks|no error|$two_locks|$liveness|-a -f -N reader_enters -m20000000 -w27"

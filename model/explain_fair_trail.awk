@@ -8,13 +8,15 @@
 function bit(u, n) { return int(u / 2 ^ n) % 2 }
 function word_name(w,    u, inside, s) {
     u = w < 0 ? w + 4294967296 : w
-    inside = u % 512
-    s = inside == 511 ? "writer inside" : inside " inside"
-    if (int(u / 2 ^ 9) % 256) s = s ", " int(u / 2 ^ 9) % 256 " queued readers"
-    if (bit(u, 17)) s = s ", phase 1"
-    if (bit(u, 18)) s = s ", readers parked"
-    if (bit(u, 19)) s = s ", readers starving"
-    if (int(u / 2 ^ 20) % 256) s = s ", " int(u / 2 ^ 20) % 256 " queued writers"
+    inside = u % 256
+    s = inside == 255 ? "writer inside" : inside " inside"
+    if (int(u / 2 ^ 8) % 128) s = s ", " int(u / 2 ^ 8) % 128 " queued readers"
+    if (bit(u, 15)) s = s ", phase 1"
+    if (bit(u, 16)) s = s ", readers parked"
+    if (bit(u, 17)) s = s ", readers starving"
+    if (int(u / 2 ^ 18) % 64) s = s ", " int(u / 2 ^ 18) % 64 " queued writers"
+    if (int(u / 2 ^ 24) % 8) s = s ", " int(u / 2 ^ 24) % 8 " writers outside"
+    if (bit(u, 27)) s = s ", generation 1"
     if (bit(u, 28)) s = s ", readers yield"
     if (bit(u, 29)) s = s ", writers closed"
     if (bit(u, 30)) s = s ", writers parked"
@@ -46,7 +48,7 @@ BEGIN {
     kind = ($0 ~ /\(reader/) ? "reader" : "writer"
     match($0, /\.pml:[0-9]+/); ln = substr($0, RSTART + 5, RLENGTH - 5) + 0
     match($0, /\[.*\]$/); stmt = substr($0, RSTART + 1, RLENGTH - 2)
-    if (stmt ~ /^assert|^\(1\)$|^j = |\(\(j|^else$|^lost_by|where\[|_in\[|_queued\[|overtakes_left|since_starving|owed\[/) next
+    if (stmt ~ /^assert|^\(1\)$|^j = |\(\(j|^else$|^lost_by|where\[|_in\[|_queued\[|overtakes_left|since_starving|owed\[|outside_w/) next
     who = kind " " pid
     if (who == actor && ln == pending_line) next
     flush()

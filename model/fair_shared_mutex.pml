@@ -74,7 +74,20 @@
  *   what that leaves to the orders the C++ code asks for.
  *   Limits. With 3 readers and 2 writers no count comes near its limit, so the
  *   branches that wait for room are left out; -DSMALL_LIMITS lowers every
- *   limit to 1 (the fields keep their widths) and puts them in.
+ *   limit to 1 (the fields keep their widths) and puts them in, but for the
+ *   writers outside a closed queue: with two writers one of them is queued
+ *   while the other is outside, so that count never passes 1 and its branch
+ *   is left out (within_limits checks that it stays at 1).
+ *   The generation. The word's generation bit is read only by writers
+ *   outside a closed queue, which compare it with what they read as they
+ *   counted themselves; once none of them watches it (the ghost `watchers`),
+ *   it is dead, and the model clears it in the step where the last one stops
+ *   watching (it sees the flip, or takes itself out of the count), so that
+ *   states that differ only in that dead bit are stored once. The C++ code
+ *   leaves the bit; nothing there reads it until a writer counts itself
+ *   outside again and reads it anew. A swap of another process with a word
+ *   loaded before the clearing then fails where the C++ swap would not (or
+ *   the other way round), and is retried with the same result: a stutter.
  *
  * Configurations: NREADERS (1 to 4) and NWRITERS (1 or 2), TIMED_READERS and
  * TIMED_WRITERS (how many of them make timed calls), PATIENCE_TICKS and
@@ -111,6 +124,11 @@
  *                                           other lock's: the two-lock run
  *   -DPLANTED_COUNTED_AFTER_LAST_LOOK       a queued writer counts itself among
  *                                           the sleepers after its last look
+ *   -DPLANTED_OUTSIDE_LET_GO                the opening of the writer queue lets
+ *                                           the writers outside go, to compete
+ *                                           as newcomers, instead of moving them
+ *                                           into it: another writer may close it
+ *                                           again first, for ever
  * and one that must not break the writers' liveness:
  *   -DPLANTED_READER_IGNORES_YIELD          new readers ignore readers-yield (a
  *                                           writer out of patience still closes
@@ -182,16 +200,19 @@
 #endif
 
 /* The word, as in the header (Promela has no hex literals). */
-#define kReadersInside   511                    /* 0x0000'01FF */
+#define kReadersInside   255                    /* 0x0000'00FF */
 #define kOneReader       1
 #define kWriterInside    kReadersInside
-#define kQueuedReaders   (255 << 9)             /* 0x0001'FE00 */
-#define kOneQueuedReader (1 << 9)
-#define kReaderPhase     (1 << 17)
-#define kReadersParked   (1 << 18)
-#define kReadersStarving (1 << 19)
-#define kQueuedWriters   (255 << 20)            /* 0x0FF0'0000 */
-#define kOneQueuedWriter (1 << 20)
+#define kQueuedReaders   (127 << 8)             /* 0x0000'7F00 */
+#define kOneQueuedReader (1 << 8)
+#define kReaderPhase     (1 << 15)
+#define kReadersParked   (1 << 16)
+#define kReadersStarving (1 << 17)
+#define kQueuedWriters   (63 << 18)             /* 0x00FC'0000 */
+#define kOneQueuedWriter (1 << 18)
+#define kWritersOutside  (7 << 24)              /* 0x0700'0000 */
+#define kOneWriterOutside (1 << 24)
+#define kOutsideGeneration (1 << 27)
 #define kReadersYield    (1 << 28)
 #define kWritersClosed   (1 << 29)
 #define kWritersParked   (1 << 30)
@@ -201,10 +222,12 @@
 #define kMaxReaders       1
 #define kMaxQueuedReaders 1
 #define kMaxQueuedWriters 1
+#define kMaxWritersOutside 1
 #else
-#define kMaxReaders       510
-#define kMaxQueuedReaders 255
-#define kMaxQueuedWriters 255
+#define kMaxReaders       254
+#define kMaxQueuedReaders 127
+#define kMaxQueuedWriters 63
+#define kMaxWritersOutside 7
 #endif
 
 /* The kinds of sleepers, each with a futex word of its own in the slot.
@@ -220,6 +243,8 @@
 #define nobodyInside(w)   (readersInside(w) == 0)
 #define queuedReaders(w)  (((w) & kQueuedReaders) / kOneQueuedReader)
 #define queuedWriters(w)  (((w) & kQueuedWriters) / kOneQueuedWriter)
+#define writersOutside(w) (((w) & kWritersOutside) / kOneWriterOutside)
+#define generationOf(w)   (((w) & kOutsideGeneration) != 0)
 #define has(w, flag)      (((w) & (flag)) != 0)
 #define phaseOf(w)        (((w) & kReaderPhase) != 0)
 
@@ -243,10 +268,21 @@
     (nobodyInside(w) && queuedWriters(w) != 0 && has(w, kWritersParked) && !has(w, kWriterWoken))
 #define readersWantWaking(w) (queuedReaders(w) != 0 && !readersHeldBack(w) && has(w, kReadersParked))
 
+/* The queue opens: the writers outside it join it in the same step, the
+ * generation flipped, asking readers to yield unless a writer is inside.
+ * (Planted: they are let go instead, to compete as newcomers.) */
+#ifdef PLANTED_OUTSIDE_LET_GO
+#define admitted_(w) (((w) & ~kWritersOutside) ^ kOutsideGeneration)
+#define admittedWord(w) (writersOutside(w) == 0 -> (w) : admitted_(w))
+#else
+#define admitted_(w) ((((w) & ~kWritersOutside) + writersOutside(w) * kOneQueuedWriter) ^ kOutsideGeneration)
+#define admittedWord(w) \
+    (writersOutside(w) == 0 -> (w) : (writerInside(admitted_(w)) -> admitted_(w) : admitted_(w) | kReadersYield))
+#endif
 #define leaveWriterQueue_(w) (((w) - kOneQueuedWriter) & ~kWriterWoken)
 #define leaveWriterQueue(w) \
     (queuedWriters(leaveWriterQueue_(w)) == 0 \
-     -> leaveWriterQueue_(w) & ~(kReadersYield | kWritersClosed | kWritersParked) : leaveWriterQueue_(w))
+     -> admittedWord(leaveWriterQueue_(w) & ~(kReadersYield | kWritersClosed | kWritersParked)) : leaveWriterQueue_(w))
 /* The word a queued writer sleeps on: parked, a wake-up it took spent, and
  * readers asked to yield (also while a writer is inside). */
 #define sleepingWord(w) (((w) | kWritersParked | kReadersYield) & ~kWriterWoken)
@@ -263,17 +299,24 @@ int lockword[NLOCKS];
 
 /* Ghosts. */
 #define OUT    0   /* calling, or between calls */
-#define QUEUED 1   /* counted in a queue of the word */
+#define QUEUED 1   /* counted in a queue of the word (a writer moved in from outside: before it knows) */
 #define INSIDE 2   /* holds its side (a handed-over reader: before it knows) */
+#define OUTSIDE 3  /* a writer counted outside a closed queue */
 byte where[NPROCS + 1];
 byte sleeping[NPROCS + 1];   /* the kind of sleeper it is in the kernel as (AWAKE: not there) */
 /* Per lock, and named for the lock of the process that takes the step. */
 byte readers_in[NLOCKS], writers_in[NLOCKS], readers_queued[NLOCKS], writers_queued[NLOCKS];
+byte outside_writers_[NLOCKS];
+/* Per lock: the writers that have read the generation as they counted
+ * themselves outside and not yet seen it flip (or left). */
+byte watchers_[NLOCKS];
 byte owed[NLOCKS];        /* releases that still owe a wake-up */
 #define readers_inside readers_in[LOCK]
 #define writers_inside writers_in[LOCK]
 #define queued_readers readers_queued[LOCK]
 #define queued_writers writers_queued[LOCK]
+#define outside_writers outside_writers_[LOCK]
+#define watchers watchers_[LOCK]
 #define in_flight owed[LOCK]
 #define NONE 255
 /* Per writer: how many writer entries may still come before its own, from
@@ -308,14 +351,18 @@ bit moved[NPROCS + 1];
 #define counts_match \
     (((writers_inside == 0 && readersInside(word) == readers_inside) || \
       (writers_inside == 1 && readers_inside == 0 && writerInside(word))) && \
-     queuedReaders(word) == queued_readers && queuedWriters(word) == queued_writers)
+     queuedReaders(word) == queued_readers && queuedWriters(word) == queued_writers && \
+     writersOutside(word) == outside_writers)
 #define within_limits \
     ((writers_inside == 1 || readers_inside <= kMaxReaders) && \
-     queued_readers <= kMaxQueuedReaders && queued_writers <= kMaxQueuedWriters)
+     queued_readers <= kMaxQueuedReaders && queued_writers <= kMaxQueuedWriters && \
+     outside_writers <= kMaxWritersOutside)
 /* A flag lasts only while some waiter of its queue is there. */
 #define flags_owned \
     ((queued_readers > 0 || !has(word, kReadersParked | kReadersStarving)) && \
-     (queued_writers > 0 || !has(word, kReadersYield | kWritersClosed | kWritersParked | kWriterWoken)))
+     (queued_writers > 0 || !has(word, kReadersYield | kWritersClosed | kWritersParked | kWriterWoken)) && \
+     (outside_writers == 0 || has(word, kWritersClosed)) && \
+     (watchers > 0 || !has(word, kOutsideGeneration)))
 
 /* A wake-up is lost when a sleeper could go on and no release of its lock
  * still owes a wake-up: nobody would wake it (only a time-out could). A
@@ -336,12 +383,15 @@ bit moved[NPROCS + 1];
     (reader_could_go(1, L) || reader_could_go(2, L) || reader_could_go(3, L) || reader_could_go(4, L))
 #endif
 #define writer_asleep(p, L, kind) (on(p, L) && asleep(p, kind))
+/* A writer outside a closed queue could go once the opening has moved it in
+ * (or, planted, let it go): it is no longer counted outside. */
+#define closed_out_could_go(p, L) (writer_asleep(p, L, CLOSED_OUT) && where[p] != OUTSIDE)
 #if NWRITERS == 1
 #define writers_asleep_in_queue(L) writer_asleep(W0, L, QUEUED_WRITER)
-#define a_writer_closed_out(L) writer_asleep(W0, L, CLOSED_OUT)
+#define a_writer_closed_out(L) closed_out_could_go(W0, L)
 #else
 #define writers_asleep_in_queue(L) (writer_asleep(W0, L, QUEUED_WRITER) + writer_asleep(W1, L, QUEUED_WRITER))
-#define a_writer_closed_out(L) (writer_asleep(W0, L, CLOSED_OUT) || writer_asleep(W1, L, CLOSED_OUT))
+#define a_writer_closed_out(L) (closed_out_could_go(W0, L) || closed_out_could_go(W1, L))
 #endif
 /* Queued readers that nothing holds back wake a writer themselves: the last
  * of them to leave, or one that gives up. */
@@ -351,8 +401,7 @@ bit moved[NPROCS + 1];
        writers_asleep_in_queue(L) == writers_queued[L] && \
        (readers_queued[L] == 0 || readersHeldBack(lockword[L]))))
 #define no_lost_reader_wakeup(L) (owed[L] > 0 || !a_reader_could_go(L))
-#define no_lost_closed_out_wakeup(L) \
-    (owed[L] > 0 || has(lockword[L], kWritersClosed) || !a_writer_closed_out(L))
+#define no_lost_closed_out_wakeup(L) (owed[L] > 0 || !a_writer_closed_out(L))
 
 inline no_lost_wakeup(L) {
     assert(no_lost_writer_wakeup(L));
@@ -411,6 +460,28 @@ inline reader_in() {
 inline reader_out_of_queue() {
     queued_readers--;
     writers_since_starving = (queued_readers == 0 -> NONE : writers_since_starving)
+}
+
+/* The queue just opened (closed in `seen`, open in the word): the writers
+ * outside it are in it now (planted: let go, as newcomers). */
+#define queue_opened (has(seen, kWritersClosed) && !has(word, kWritersClosed))
+#ifdef PLANTED_OUTSIDE_LET_GO
+#define MOVED_TO OUT
+#define MOVED_COUNT 0
+#else
+#define MOVED_TO QUEUED
+#define MOVED_COUNT 1
+#endif
+#define moved_in(k) \
+    where[W0 + k] = (queue_opened && where[W0 + k] == OUTSIDE && on(W0 + k, LOCK) -> MOVED_TO : where[W0 + k])
+
+inline outside_writers_moved() {
+    moved_in(0);
+#if NWRITERS == 2
+    moved_in(1);
+#endif
+    queued_writers = queued_writers + (queue_opened -> outside_writers * MOVED_COUNT : 0);
+    outside_writers = (queue_opened -> 0 : outside_writers)
 }
 
 /* The queue just closed: each writer in it waits for at most the others. */
@@ -742,21 +813,22 @@ acquire_loop:
     :: !writerMayEnter(seen) && deadline_may_pass -> goto gave_up   /* deadline.passed() */
 #endif
 #if WPL > 1
+    /* Counted outside the closed queue: its opening moves the writer in.
+     * (At the limit of writers outside it would sleep, uncounted, until the
+     * next opening; with two writers one is queued while the other is
+     * outside, so that branch is left out: within_limits checks that the
+     * count stays at 1.) */
     :: !writerMayEnter(seen) && !deadline_passed && has(seen, kWritersClosed) ->
-       /* Whoever opens the queue wakes every sleeper of this kind. */
-       if
-#if SPINS > 0
-       :: spins < SPINS -> atomic { STEP; spins++; seen = word }   /* cpuPause(), load */
-#endif
-       :: spins == SPINS ->
-          sleeper_counts_itself(CLOSED_OUT);
-          atomic { STEP; seen = word };   /* the last look before the sleep */
-          if
-          :: has(seen, kWritersClosed) -> sleepClosedOut()
-          :: else -> atomic { STEP; spins = 0; sleeper_leaves(CLOSED_OUT) }
-          fi;
-          atomic { STEP; seen = word }
-       fi
+       atomic {
+           STEP;
+           if
+           :: word == seen ->
+              word = seen + kOneWriterOutside; outside_writers++; watchers++; watching = 1; where[_pid] = OUTSIDE;
+              check_word();
+              generation = generationOf(seen); seen = 0; spins = 0; entitled = 0; goto outside
+           :: else -> seen = word; LOST
+           fi
+       }
 #endif
 #ifdef SMALL_LIMITS
     :: !writerMayEnter(seen) && !deadline_passed && !has(seen, kWritersClosed) &&
@@ -796,7 +868,18 @@ acquire_loop:
 }
 
 inline waitAsQueuedWriter() {
+#if WPL > 1
+atomic {
+    STEP;
+    if
+    :: watching -> stop_watching(); watching = 0; check_word()   /* moved in from outside */
+    :: else
+    fi;
+    seen = word
+}
+#else
 atomic { STEP; seen = word }
+#endif
 queued_loop:
     do
     :: queuedWriterMayEnter(seen) ->
@@ -804,7 +887,7 @@ queued_loop:
            STEP;
            if
            :: word == seen ->
-              word = enterFromWriterQueue(seen); writer_in_from_queue();
+              word = enterFromWriterQueue(seen); writer_in_from_queue(); outside_writers_moved();
               owes(has(seen, kWritersClosed) && !has(word, kWritersClosed), false, false);
               check_word(); call_over(); goto entering
            :: else -> seen = word; LOST
@@ -882,6 +965,62 @@ giving_up:
 #endif
 }
 
+/* The generation is read only by the writers outside that watch it; with
+ * none left, the model clears it (see the top of this file). */
+inline stop_watching() {
+    watchers--;
+    word = (watchers == 0 -> word & ~kOutsideGeneration : word)
+}
+
+/* Waits outside the closed queue until its opening has moved this writer
+ * into it (the generation has flipped), then waits as a queued writer.
+ * Whoever opens the queue wakes every sleeper of this kind. */
+inline waitOutsideWriterQueue() {
+    atomic { STEP; seen = word }
+    do
+    :: generationOf(seen) != generation ->   /* moved in: queued, its patience from now */
+#ifdef PLANTED_OUTSIDE_LET_GO
+       atomic { STEP; stop_watching(); watching = 0; check_word() };
+       generation = 0; spins = 0; goto acquiring   /* let go: a newcomer again */
+#else
+       /* it stops watching in its next step, the first load as a queued writer */
+       generation = 0; spins = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
+#endif
+#if TIMED_WRITERS > 0
+    :: generationOf(seen) == generation && deadline_may_pass ->   /* deadline.passed() */
+       deadline_passed = 1;
+       /* leaveOutside(generation) */
+       atomic { STEP; seen = word };
+       do
+       :: generationOf(seen) == generation ->
+          atomic {
+              STEP;
+              if
+              :: word == seen ->
+                 word = seen - kOneWriterOutside; outside_writers--; where[_pid] = OUT; stop_watching(); watching = 0;
+                 check_word();   /* the count it had added is gone */
+                 generation = 0; goto gave_up
+              :: else -> seen = word; LOST
+              fi
+          }
+       :: else -> atomic { STEP; seen = word }; break   /* moved in meanwhile: queued */
+       od
+#endif
+#if SPINS > 0
+    :: generationOf(seen) == generation && !deadline_passed && spins < SPINS ->
+       atomic { STEP; spins++; seen = word }   /* cpuPause(), load */
+#endif
+    :: generationOf(seen) == generation && !deadline_passed && spins == SPINS ->
+       sleeper_counts_itself(CLOSED_OUT);
+       atomic { STEP; seen = word };   /* the last look before the sleep */
+       if
+       :: generationOf(seen) == generation -> sleepClosedOut()
+       :: else -> atomic { STEP; spins = 0; sleeper_leaves(CLOSED_OUT) }
+       fi;
+       atomic { STEP; seen = word }
+    od
+}
+
 /* A timed-out writer leaves the queue and lets go what it held back. */
 inline giveUpAsQueuedWriter() {
     atomic { STEP; seen = word }
@@ -905,7 +1044,7 @@ inline giveUpAsQueuedWriter() {
               :: else
               fi;
 #endif
-              queued_writers--; where[_pid] = OUT; overtakes_left[_pid - W0] = NONE;
+              queued_writers--; where[_pid] = OUT; overtakes_left[_pid - W0] = NONE; outside_writers_moved();
               owes(has(seen, kWritersClosed) && !has(word, kWritersClosed),
                    has(seen, kReadersParked) && !has(word, kReadersParked),
                    has(word, kWriterWoken));
@@ -1000,7 +1139,7 @@ unlocked:
 proctype writer(bit timed) {
     int seen;
     byte spins, j;
-    bit ticks, out_of_patience, deadline_passed, entitled;
+    bit ticks, out_of_patience, deadline_passed, entitled, generation, watching;
     bit wake_closed, wake_readers, wake_writer;
 wants_write:
     tryEnterAsWriter();
@@ -1012,6 +1151,10 @@ writing:
     unlock();
     once_on_lock_1();
     goto wants_write;
+#if WPL > 1
+outside:
+    waitOutsideWriterQueue();
+#endif
 #if TIMED_WRITERS > 0
 gave_up:
     call_over();   /* try_lock_for returned false; the caller tries again */

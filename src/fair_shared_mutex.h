@@ -11,17 +11,24 @@
 // The word (bit 0 is the lowest):
 //
 //   bits   field              who changes it, and when
-//   0-8    readers inside     +1 by an entering reader, -1 by a leaving one;
-//                             all ones (511) means a writer is inside
-//   9-16   queued readers     readers waiting for a writer to leave
-//   17     reader phase       flips when a leaving writer hands the read side
+//   0-7    readers inside     +1 by an entering reader, -1 by a leaving one;
+//                             all ones (255) means a writer is inside
+//   8-14   queued readers     readers waiting for a writer to leave
+//   15     reader phase       flips when a leaving writer hands the read side
 //                             to every queued reader at once; a queued reader
 //                             that sees it flip knows it is inside
-//   18     readers parked     set by a queued reader before it sleeps, cleared
+//   16     readers parked     set by a queued reader before it sleeps, cleared
 //                             by whoever wakes the queued readers
-//   19     readers starving   set by a queued reader that has run out of
+//   17     readers starving   set by a queued reader that has run out of
 //                             patience: the next writer to leave hands over
-//   20-27  queued writers     writers waiting to enter
+//   18-23  queued writers     writers waiting to enter
+//   24-26  writers outside    writers waiting outside the closed queue: +1 by
+//                             one that arrives while it is closed, -1 by one
+//                             that times out there; the opening moves them all
+//                             into the queue
+//   27     outside generation flips when the opening of the queue moves the
+//                             writers outside into it; a writer outside that
+//                             sees it flip knows it is queued
 //   28     readers yield      set by a writer that queues while readers are
 //                             inside, or goes to sleep: new readers wait
 //   29     writers closed     set by a queued writer that has run out of
@@ -37,8 +44,8 @@
 // Policy. Within a short patience the lock lets in whoever is running and
 // compatible, as std::shared_mutex does: that keeps a hot thread going and
 // never hands the lock to a thread that is asleep. Past it, the waiter that
-// ran out gets its turn, so no reader and no queued writer waits for ever
-// (model/fair_shared_mutex.pml checks it; the exception is under Bounds):
+// ran out gets its turn, so no reader and no writer waits for ever
+// (model/fair_shared_mutex.pml checks it):
 //   - A writer is inside alone; readers are inside together.
 //   - Readers do not starve writers: a writer that has to wait for readers
 //     makes new readers wait behind it, so once the readers inside have left
@@ -48,13 +55,16 @@
 //     every queued reader at once, before any other writer enters.
 //   - Writers among themselves: a writer that has waited its patience
 //     (kWriterPatience) closes the writer queue. Writers that arrive then
-//     wait outside it; each queued writer enters once, and the queue opens
-//     again when it is empty. So a writer waits at most its patience and one
-//     hold of each writer queued with it (with, between two of those, the
-//     readers inside when the queue closed, or let in by a hand-over). A
-//     ticket per writer would give a strict order, but a timed-out writer
-//     cannot hand back a ticket from the middle of the queue; a count it can.
-//   - Every bound, with the one that is in time alone, is under Bounds.
+//     wait outside it, counted; each queued writer enters once, and the
+//     queue opens again when it is empty, in one step with moving the
+//     writers outside into it. So a queued writer waits at most its patience
+//     and one hold of each writer queued with it (with, between two of
+//     those, the readers inside when the queue closed, or let in by a
+//     hand-over), and a writer outside is queued by the next opening, before
+//     anyone can close the queue again. A ticket per writer would give a
+//     strict order, but a timed-out writer cannot hand back a ticket from
+//     the middle of the queue; a count it can.
+//   - Every bound is under Bounds.
 //
 // Waiting, in three stages:
 //   - Sitting out (concurrency restriction, after Dice's "Malthusian Locks"
@@ -114,14 +124,24 @@
 //     closes the writer queue: one hold of each writer queued with it, with,
 //     between two of them, the readers inside when the queue closed or let
 //     in by one hand-over. A writer sits out first, until entitled.
-//   - A writer that arrives while the queue is closed waits until it opens
-//     (the drain above), then competes as a newcomer. The lock sets no bound
-//     on how often another writer, having waited a whole patience in the
-//     queue meanwhile, closes it again first: that needs the writer outside
-//     not to run for that whole patience after it was woken, so it is a
-//     bound in time (the scheduler's), not in turns. Counting the writers
-//     outside would take bits the word does not have.
-//   - At a limit (below) a caller yields until there is room.
+//   - A writer that arrives while the queue is closed waits outside it,
+//     counted, for the drain of the closed queue: one hold of each writer
+//     queued (63 at most), with, between two of them, the readers of one
+//     hand-over or inside when it closed. The opening moves it into the
+//     queue in the same step, before any writer can close the queue again
+//     (a writer outside the queue cannot close it, and the queue it joins
+//     holds it); from there on it is a queued writer: its patience, then
+//     one hold of each writer queued with it. It neither sits out nor needs
+//     to run for the opening to count it: the waker's swap does. (Letting
+//     them join by themselves, with the queue kept from closing until they
+//     have, would make the queued writer out of patience wait for them to
+//     run: a bound in the scheduler's time again. Moving them in the
+//     opener's swap costs the generation bit, by which each learns it is
+//     queued: it cannot flip twice before the writer has seen it, since the
+//     next opening needs the queue empty, this writer gone from it too.)
+//   - At a limit (below) a caller yields until there is room; a writer
+//     that finds 7 writers outside the closed queue sleeps, uncounted, until
+//     the opening that moves them in, then arrives again.
 //   - Patience is time, not a count of turns: under heavy contention the
 //     lock stays unfair for up to the patience, and that is what keeps it
 //     fast (see docs/benchmark.md).
@@ -141,16 +161,22 @@
 // stalls those behind it; and the uncontended read pair, 0.95 x: both
 // locks make two locked instructions, which cost the same here.
 //
-// Limits, each a named constant below: 510 readers inside, 255 queued
-// readers, 255 queued writers. A caller that would pass a limit neither
-// queues nor sleeps: it yields the processor and tries again until there is
-// room, so no count ever carries into the next field.
+// Limits, each a named constant below: 254 readers inside, 127 queued
+// readers, 63 queued writers, 7 writers outside a closed queue. A caller
+// that would pass a limit neither queues nor sleeps: it yields the
+// processor and tries again until there is room, so no count ever carries
+// into the next field; a writer beyond the 7 outside sleeps instead, where
+// the next opening wakes it (a timed-out writer outside that makes room
+// does not). The opening moves at most 7 writers into a queue that is
+// empty, so it needs no room check.
 //
 // Timed calls (try_lock_for, try_lock_until and their _shared forms) that
 // time out return false and take themselves out of their queue, leaving the
-// word as if they had never been called: counts as before, and what they
-// held back let go (readers that a gone writer kept out are woken, a closed
-// queue that it emptied opens). The one trace they may leave is a flag that
+// word as if they had never been called: counts as before (a writer outside
+// a closed queue takes itself out of the count of writers outside, or, if
+// the opening moved it in first, out of the queue), and what they held back
+// let go (readers that a gone writer kept out are woken, a closed queue
+// that it emptied opens). The one trace they may leave is a flag that
 // other waiters share (parked, yield, closed, starving), which lasts until
 // those waiters have gone. A waiter that sits out and times out there has
 // touched nothing. A deadline on another clock than the steady one (say
@@ -165,10 +191,13 @@
 // so an acquire synchronises with every release before it. A reader let in
 // by a hand-over synchronises with the writer's release through its acquire
 // load of the flipped phase. Loads that only choose the next compare-and-
-// swap are relaxed: the swap checks them again. Sleeping and waking form a
-// store-then-load pattern on each side: a sleeper counts itself in the slot
-// and then looks at the lock's word a last time; a waker changes the word
-// and then looks at the slot's count. What keeps both from missing the
+// swap are relaxed: the swap checks them again. So are the swaps that count
+// a writer outside the closed queue or take a timed-out one out of that
+// count, and its loads of the generation: they hand over no data (a writer
+// moved into the queue enters later by a queued writer's acquire swap).
+// Sleeping and waking form a store-then-load pattern on each side: a
+// sleeper counts itself in the slot and then looks at the lock's word a
+// last time; a waker changes the word and then looks at the slot's count. What keeps both from missing the
 // other's store: the sleeper's count is sequentially consistent, and so is
 // its last look when it is a load; the waker puts a sequentially consistent
 // fence between its change of the word (a release, or a relaxed swap) and
@@ -272,9 +301,11 @@
 #endif
 // Test hooks, empty unless a test defines them: right after a release that
 // may hand the lock on, where the lock may already be gone; where a waiter
-// is about to sit out; and where a sleeper of a kind (k...Sleepers below;
-// so far only a writer outside a closed queue) is about to count itself
-// and take its last look at the word.
+// may hand the lock on, where the lock may already be gone; where a waiter
+// is about to sit out; where a sleeper of a kind (k...Sleepers below; so far
+// only a writer outside a closed queue) is about to count itself and take
+// its last look at the word; and where the writer queue has just opened,
+// before the writers that waited outside it are woken.
 #ifndef SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE
 #define SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE()
 #endif
@@ -286,6 +317,9 @@
 #endif
 #ifndef SPIN_RWLOCK_FAIR_BEFORE_SLEEP
 #define SPIN_RWLOCK_FAIR_BEFORE_SLEEP(kind)
+#endif
+#ifndef SPIN_RWLOCK_FAIR_WRITER_QUEUE_OPENED
+#define SPIN_RWLOCK_FAIR_WRITER_QUEUE_OPENED()
 #endif
 // The clock that patience, sitting out and timeouts given as durations read;
 // a test may give the lock a clock it moves itself. Sleeps still end on the
@@ -310,31 +344,36 @@ inline namespace protocol_v2 {
 using Word = std::uint32_t;
 
 // Field masks and units; a count's unit is its lowest bit.
-inline constexpr Word kReadersInside = 0x0000'01FFu;
+inline constexpr Word kReadersInside = 0x0000'00FFu;
 inline constexpr Word kOneReader = 0x0000'0001u;
 inline constexpr Word kWriterInside = kReadersInside;  // the readers field all ones
-inline constexpr Word kQueuedReaders = 0x0001'FE00u;
-inline constexpr Word kOneQueuedReader = 0x0000'0200u;
-inline constexpr Word kReaderPhase = 0x0002'0000u;
-inline constexpr Word kReadersParked = 0x0004'0000u;
-inline constexpr Word kReadersStarving = 0x0008'0000u;
-inline constexpr Word kQueuedWriters = 0x0FF0'0000u;
-inline constexpr Word kOneQueuedWriter = 0x0010'0000u;
+inline constexpr Word kQueuedReaders = 0x0000'7F00u;
+inline constexpr Word kOneQueuedReader = 0x0000'0100u;
+inline constexpr Word kReaderPhase = 0x0000'8000u;
+inline constexpr Word kReadersParked = 0x0001'0000u;
+inline constexpr Word kReadersStarving = 0x0002'0000u;
+inline constexpr Word kQueuedWriters = 0x00FC'0000u;
+inline constexpr Word kOneQueuedWriter = 0x0004'0000u;
+inline constexpr Word kWritersOutside = 0x0700'0000u;
+inline constexpr Word kOneWriterOutside = 0x0100'0000u;
+inline constexpr Word kOutsideGeneration = 0x0800'0000u;
 inline constexpr Word kReadersYield = 0x1000'0000u;
 inline constexpr Word kWritersClosed = 0x2000'0000u;
 inline constexpr Word kWritersParked = 0x4000'0000u;
 inline constexpr Word kWriterWoken = 0x8000'0000u;
 
 // Limits. The readers field keeps its all-ones value for the writer, and a
-// hand-over moves every queued reader inside at once.
-inline constexpr Word kMaxReaders = kReadersInside / kOneReader - 1;         // 510
-inline constexpr Word kMaxQueuedReaders = kQueuedReaders / kOneQueuedReader;  // 255
-inline constexpr Word kMaxQueuedWriters = kQueuedWriters / kOneQueuedWriter;  // 255
+// hand-over moves every queued reader inside at once, as the opening of the
+// writer queue moves every writer outside it into it.
+inline constexpr Word kMaxReaders = kReadersInside / kOneReader - 1;             // 254
+inline constexpr Word kMaxQueuedReaders = kQueuedReaders / kOneQueuedReader;      // 127
+inline constexpr Word kMaxQueuedWriters = kQueuedWriters / kOneQueuedWriter;      // 63
+inline constexpr Word kMaxWritersOutside = kWritersOutside / kOneWriterOutside;  // 7
 
 constexpr bool fieldsCoverTheWordOnce() {
-    const Word fields[] = {kReadersInside,   kQueuedReaders, kReaderPhase,   kReadersParked,
-                           kReadersStarving, kQueuedWriters, kReadersYield,  kWritersClosed,
-                           kWritersParked,   kWriterWoken};
+    const Word fields[] = {kReadersInside,   kQueuedReaders, kReaderPhase,    kReadersParked,
+                           kReadersStarving, kQueuedWriters, kWritersOutside, kOutsideGeneration,
+                           kReadersYield,    kWritersClosed, kWritersParked,  kWriterWoken};
     Word seen = 0;
     for (Word field : fields) {
         if ((seen & field) != 0) return false;
@@ -347,9 +386,10 @@ constexpr bool isCount(Word mask, Word unit) { return (mask & unit) == unit && (
 
 static_assert(fieldsCoverTheWordOnce(), "the fields cover the word, each bit once");
 static_assert(isCount(kReadersInside, kOneReader) && isCount(kQueuedReaders, kOneQueuedReader) &&
-              isCount(kQueuedWriters, kOneQueuedWriter));
+              isCount(kQueuedWriters, kOneQueuedWriter) && isCount(kWritersOutside, kOneWriterOutside));
 static_assert(kMaxReaders * kOneReader < kWriterInside, "no count of readers looks like the writer");
 static_assert(kMaxQueuedReaders <= kMaxReaders, "a hand-over of the whole queue fits inside");
+static_assert(kMaxWritersOutside <= kMaxQueuedWriters, "the writers outside fit in the queue that opens empty");
 static_assert(std::atomic<Word>::is_always_lock_free && sizeof(std::atomic<Word>) == sizeof(Word),
               "the futex sleeps on the atomic word itself");
 
@@ -393,6 +433,7 @@ constexpr bool writerInside(Word w) { return readersInside(w) == kWriterInside; 
 constexpr bool nobodyInside(Word w) { return readersInside(w) == 0; }
 constexpr Word queuedReaders(Word w) { return (w & kQueuedReaders) / kOneQueuedReader; }
 constexpr Word queuedWriters(Word w) { return (w & kQueuedWriters) / kOneQueuedWriter; }
+constexpr Word writersOutside(Word w) { return (w & kWritersOutside) / kOneWriterOutside; }
 constexpr bool has(Word w, Word flag) { return (w & flag) != 0; }
 
 // New readers wait while a writer is inside, or a queued writer has asked.
@@ -416,12 +457,23 @@ constexpr bool readersWantWaking(Word w) {
     return queuedReaders(w) != 0 && !readersHeldBack(w) && has(w, kReadersParked);
 }
 
+// The queue opens (it is empty): the writers that waited outside it join it
+// in the same step, so no writer can close it again before they are in it;
+// the flipped generation tells each that it is queued. They join as one
+// that queues does, asking readers to yield unless a writer is inside.
+constexpr Word admitWritersOutside(Word w) {
+    const Word outside = writersOutside(w);
+    if (outside == 0) return w;
+    w = ((w & ~kWritersOutside) + outside * kOneQueuedWriter) ^ kOutsideGeneration;
+    return writerInside(w) ? w : w | kReadersYield;
+}
+
 // The word once a queued writer leaves the queue (entering or giving up).
 // It acts, so a wake-up it took is spent; with the queue empty, the flags
-// that queued writers raised go with them.
+// that queued writers raised go with them, and it opens.
 constexpr Word leaveWriterQueue(Word w) {
     w = (w - kOneQueuedWriter) & ~kWriterWoken;
-    if (queuedWriters(w) == 0) w &= ~(kReadersYield | kWritersClosed | kWritersParked);
+    if (queuedWriters(w) == 0) w = admitWritersOutside(w & ~(kReadersYield | kWritersClosed | kWritersParked));
     return w;
 }
 constexpr Word enterFromWriterQueue(Word w) { return (leaveWriterQueue(w) & ~kReadersYield) | kWriterInside; }
@@ -812,7 +864,7 @@ private:
     SPIN_RWLOCK_FAIR_SLOW_PATH bool acquireExclusive(const CallerDeadline& deadline) noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:writer_slow_look]
         Restriction restriction;
-        for (int spins = 0;;) {
+        for (;;) {
             if (writerMayEnter(seen)) {
                 if (word_.compare_exchange_weak(seen, seen | kWriterInside, std::memory_order_acquire,
                                                 std::memory_order_relaxed))  // [order:writer_enter]
@@ -821,19 +873,15 @@ private:
             }
             if (deadline.passed()) return false;
             if (has(seen, kWritersClosed)) {
-                // Whoever opens the queue wakes every sleeper of this kind.
-                if (spins++ < kSpinsBeforePark) {
-                    cpuPause();
-                    seen = word_.load(std::memory_order_relaxed);  // [order:closed_out_spin_look]
-                } else {
-                    SPIN_RWLOCK_FAIR_BEFORE_SLEEP(kClosedOutSleepers);
-                    const Sleeper sleeper(slot(), kClosedOutSleepers);
-                    seen = word_.load(std::memory_order_seq_cst);  // the last look before the sleep [order:closed_out_last_look]
-                    if (has(seen, kWritersClosed))
-                        Waiting<CallerDeadline>(deadline, Moment::never()).sleep(sleeper.word(), sleeper.ticket());
-                    spins = 0;
-                    seen = word_.load(std::memory_order_relaxed);  // [order:closed_out_woken_look]
+                if (writersOutside(seen) == kMaxWritersOutside) {
+                    if (!sleepUntilRoomOutside(seen, deadline)) return false;
+                    seen = word_.load(std::memory_order_relaxed);  // [order:writer_room_outside_look]
+                    continue;
                 }
+                // Counted outside: the opening of the queue moves it in.
+                if (word_.compare_exchange_weak(seen, seen + kOneWriterOutside, std::memory_order_relaxed,
+                                                std::memory_order_relaxed))  // [order:writer_count_outside]
+                    return waitOutsideWriterQueue(seen & kOutsideGeneration, deadline);
                 continue;
             }
             if (queuedWriters(seen) == kMaxQueuedWriters) {
@@ -853,8 +901,73 @@ private:
             // Readers inside: ask new ones to wait behind us from now on.
             const Word queued = (seen + kOneQueuedWriter) | (writerInside(seen) ? 0 : kReadersYield);
             if (word_.compare_exchange_weak(seen, queued, std::memory_order_relaxed, std::memory_order_relaxed))  // [order:writer_join_queue]
-                return waitAsQueuedWriter(Waiting<CallerDeadline>(deadline, Moment::after(kWriterPatience)));
+                return waitInWriterQueue(deadline);
         }
+    }
+
+    // A writer just counted in the queue waits there, its patience from now.
+    template <class CallerDeadline>
+    bool waitInWriterQueue(const CallerDeadline& deadline) noexcept {
+        return waitAsQueuedWriter(Waiting<CallerDeadline>(deadline, Moment::after(kWriterPatience)));
+    }
+
+    // Waits outside the closed queue until its opening has moved this writer
+    // into it (the generation has flipped), then waits as a queued writer.
+    // Whoever opens the queue wakes every sleeper of this kind.
+    template <class CallerDeadline>
+    bool waitOutsideWriterQueue(Word generation, const CallerDeadline& deadline) noexcept {
+        Word seen = word_.load(std::memory_order_relaxed);  // [order:outside_look]
+        for (int spins = 0;;) {
+            if ((seen & kOutsideGeneration) != generation)
+                return waitInWriterQueue(deadline);
+            if (deadline.passed()) {
+                if (leaveOutside(generation)) return false;
+                seen = word_.load(std::memory_order_relaxed);  // moved in meanwhile [order:outside_gave_up_look]
+                continue;
+            }
+            if (spins++ < kSpinsBeforePark) {
+                cpuPause();
+                seen = word_.load(std::memory_order_relaxed);  // [order:outside_spin_look]
+                continue;
+            }
+            {
+                SPIN_RWLOCK_FAIR_BEFORE_SLEEP(kClosedOutSleepers);
+                const Sleeper sleeper(slot(), kClosedOutSleepers);
+                seen = word_.load(std::memory_order_seq_cst);  // the last look before the sleep [order:outside_last_look]
+                if ((seen & kOutsideGeneration) == generation)
+                    Waiting<CallerDeadline>(deadline, Moment::never()).sleep(sleeper.word(), sleeper.ticket());
+            }
+            spins = 0;
+            seen = word_.load(std::memory_order_relaxed);  // [order:outside_woken_look]
+        }
+    }
+
+    // No room outside the closed queue: sleeps uncounted, where the opening
+    // that moves the writers outside in (flipping the generation) wakes it,
+    // rather than yield beside as many as 7 writers who wait asleep. False
+    // once the caller's deadline has passed.
+    template <class CallerDeadline>
+    bool sleepUntilRoomOutside(Word seen, const CallerDeadline& deadline) noexcept {
+        const Word generation = seen & kOutsideGeneration;
+        {
+            const Sleeper sleeper(slot(), kClosedOutSleepers);
+            seen = word_.load(std::memory_order_seq_cst);  // the last look before the sleep [order:room_outside_last_look]
+            if (writersOutside(seen) == kMaxWritersOutside && (seen & kOutsideGeneration) == generation)
+                Waiting<CallerDeadline>(deadline, Moment::never()).sleep(sleeper.word(), sleeper.ticket());
+        }
+        return !deadline.passed();
+    }
+
+    // A timed-out writer outside the queue takes itself out of the count.
+    // False if the queue opened first and moved it in: it is queued then.
+    bool leaveOutside(Word generation) noexcept {
+        Word seen = word_.load(std::memory_order_relaxed);  // [order:leave_outside_look]
+        while ((seen & kOutsideGeneration) == generation) {
+            if (word_.compare_exchange_weak(seen, seen - kOneWriterOutside, std::memory_order_relaxed,
+                                            std::memory_order_relaxed))  // [order:leave_outside]
+                return true;
+        }
+        return false;
     }
 
     // Enters once nobody is inside; spins, asks readers to yield, sleeps.
@@ -912,7 +1025,10 @@ private:
         if (has(left, kWriterWoken)) wakeAll(slot(), kQueuedWriterSleepers);
     }
 
-    void openWriterQueue() noexcept { wakeAll(slot(), kClosedOutSleepers); }
+    void openWriterQueue() noexcept {
+        SPIN_RWLOCK_FAIR_WRITER_QUEUE_OPENED();
+        wakeAll(slot(), kClosedOutSleepers);
+    }
 
     // A change from `before` to `after` that cleared the readers' parked bit
     // has let them go (in, or free to enter): its maker wakes them all.

@@ -179,7 +179,7 @@ TEST_P(FairTimedEdges, OnAHeldLockGiveUpLeavingNoTraceOrWaitAsleepUntilItIsFree)
         EXPECT_TRUE(caller.took());
         ASSERT_TRUE(caller.finishes());
     }
-    EXPECT_EQ(describe(look(m) & ~field::kReaderPhase), "free");
+    EXPECT_EQ(describe(look(m) & ~kFlipped), "free");
 }
 
 INSTANTIATE_TEST_SUITE_P(, FairTimedEdges, testing::ValuesIn(timedCases()),
@@ -187,8 +187,8 @@ INSTANTIATE_TEST_SUITE_P(, FairTimedEdges, testing::ValuesIn(timedCases()),
 
 // ---- More threads than the limits ----
 
-// 510 readers are inside and a queued reader is let go by a writer that
-// gives up: it waits for room instead of entering as the 511th, whose count
+// 254 readers are inside and a queued reader is let go by a writer that
+// gives up: it waits for room instead of entering as the 255th, whose count
 // would read as a writer inside.
 TEST(FairLimitEdges, AQueuedReaderLetGoAtTheReadersLimitWaitsForRoom) {
     FairSharedMutex& m = freshMutex();
@@ -210,7 +210,7 @@ TEST(FairLimitEdges, AQueuedReaderLetGoAtTheReadersLimitWaitsForRoom) {
     EXPECT_EQ(describe(look(m)), describe(inside(kMaxReaders)));
     ASSERT_TRUE(reader.finishes());
     for (Word i = 1; i < kMaxReaders; ++i) m.unlock_shared();
-    EXPECT_EQ(describe(look(m) & ~field::kReaderPhase), "free");
+    EXPECT_EQ(describe(look(m) & ~kFlipped), "free");
 }
 
 // Threads of one side, more than a limit, all at once behind a holder of the
@@ -260,7 +260,7 @@ TEST_P(FairCrowd, KeepsTheLimitAndLetsEveryoneIn) {
     EXPECT_LE(most, c.mostInside);
     if (!allIn) std::_Exit(1);  // the threads left inside cannot be joined
     for (auto& t : threads) t.join();
-    EXPECT_EQ(describe(look(m) & ~field::kReaderPhase), "free");
+    EXPECT_EQ(describe(look(m) & ~kFlipped), "free");
 }
 
 INSTANTIATE_TEST_SUITE_P(

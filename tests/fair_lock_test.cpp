@@ -32,6 +32,12 @@ void beforeSleep(std::uint32_t kind);
 #include <utility>
 #include <vector>
 
+// Before the header, which expands it inside the lock: a test may stop the
+// writer that has just opened the writer queue before it wakes the writers
+// that waited outside it.
+#define SPIN_RWLOCK_FAIR_WRITER_QUEUE_OPENED() writerQueueOpened()
+void writerQueueOpened();
+
 #include "fair_test_access.h"
 
 // Holds the next writer that is about to sleep outside a closed queue there,
@@ -67,6 +73,28 @@ private:
 
 void beforeSleep(std::uint32_t kind) { ClosedOutGate::pass(kind); }
 
+
+// While set, whoever opens the writer queue waits there until it is cleared.
+std::atomic<bool> holdOpenings{false};
+std::atomic<int> openingsHeld{0};
+
+void writerQueueOpened() {
+    if (!holdOpenings.load()) return;
+    ++openingsHeld;
+    while (holdOpenings.load()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+// Holds the openings of the writer queue from now until its end (also when
+// a failed assertion ends the test early).
+struct OpeningsHeld {
+    OpeningsHeld() {
+        openingsHeld = 0;
+        holdOpenings = true;
+    }
+    ~OpeningsHeld() { release(); }
+    void release() { holdOpenings = false; }
+};
+
 namespace {
 
 using namespace std::chrono_literals;
@@ -75,6 +103,7 @@ using Access = FairSharedMutexTestAccess;
 using field::kClosedOutSleepers, field::kQueuedReaderSleepers, field::kQueuedWriterSleepers;
 using field::kMaxQueuedReaders, field::kMaxQueuedWriters, field::kMaxReaders;
 using field::kReaderPhase, field::kReadersParked, field::kReadersStarving, field::kReadersYield;
+using field::kMaxWritersOutside, field::kOutsideGeneration;
 using field::kWritersClosed, field::kWritersParked, field::kWriterWoken;
 
 Word look(const FairSharedMutex& mutex) { return Access::word(mutex); }
@@ -93,7 +122,8 @@ static_assert(noexcept(std::declval<FairSharedMutex&>().try_lock_shared()));
 static_assert(noexcept(std::declval<FairSharedMutex&>().unlock_shared()));
 static_assert(std::is_nothrow_constructible_v<FairWriteGuard, FairSharedMutex&>);
 static_assert(std::is_nothrow_constructible_v<FairReadGuard, FairSharedMutex&>);
-static_assert(field::kMaxReaders == 510 && field::kMaxQueuedReaders == 255 && field::kMaxQueuedWriters == 255,
+static_assert(field::kMaxReaders == 254 && field::kMaxQueuedReaders == 127 && field::kMaxQueuedWriters == 63 &&
+                  field::kMaxWritersOutside == 7,
               "the limits the header documents");
 
 // constinit compiles only if no code has to run at start-up to make it.
@@ -198,8 +228,8 @@ TEST(FairGuards, ScopedLockTakesTwoInEitherOrder) {
     forward.join();
     backward.join();
     EXPECT_EQ(counter, 2 * kRounds);
-    EXPECT_EQ(describe(look(first)), "free");
-    EXPECT_EQ(describe(look(second)), "free");
+    EXPECT_EQ(describe(look(first) & ~kFlipped), "free");
+    EXPECT_EQ(describe(look(second) & ~kFlipped), "free");
 }
 
 // ---- The word before and after each operation, on one thread ----
@@ -274,12 +304,12 @@ INSTANTIATE_TEST_SUITE_P(
         WordCase{"ReaderLeaves", inside(3), Op::UnlockShared, Result::None, inside(2)},
         WordCase{"LastReaderLeaves", inside(1), Op::UnlockShared, Result::None, kFree},
         // Readers at the limit.
-        WordCase{"OneBelowTheLimitTryLockShared", inside(509), Op::TryLockShared, Result::Took, inside(510)},
-        WordCase{"AtTheLimitTryLockShared", inside(510), Op::TryLockShared, Result::Refused, inside(510)},
-        WordCase{"AtTheLimitTryLockSharedForTimesOut", inside(510), Op::TryLockSharedFor, Result::Refused,
-                 inside(510)},
-        WordCase{"AtTheLimitTryLock", inside(510), Op::TryLock, Result::Refused, inside(510)},
-        WordCase{"AtTheLimitReaderLeaves", inside(510), Op::UnlockShared, Result::None, inside(509)},
+        WordCase{"OneBelowTheLimitTryLockShared", inside(253), Op::TryLockShared, Result::Took, inside(254)},
+        WordCase{"AtTheLimitTryLockShared", inside(254), Op::TryLockShared, Result::Refused, inside(254)},
+        WordCase{"AtTheLimitTryLockSharedForTimesOut", inside(254), Op::TryLockSharedFor, Result::Refused,
+                 inside(254)},
+        WordCase{"AtTheLimitTryLock", inside(254), Op::TryLock, Result::Refused, inside(254)},
+        WordCase{"AtTheLimitReaderLeaves", inside(254), Op::UnlockShared, Result::None, inside(253)},
         // A writer inside.
         WordCase{"WriterTryLock", kWriter, Op::TryLock, Result::Refused, kWriter},
         WordCase{"WriterTryLockShared", kWriter, Op::TryLockShared, Result::Refused, kWriter},
@@ -297,8 +327,14 @@ INSTANTIATE_TEST_SUITE_P(
                  writerQueue(1) | kWritersClosed},
         WordCase{"ClosedQueueTryLockForTimesOutOutsideIt", inside(1) | writerQueue(1) | kWritersClosed,
                  Op::TryLockFor, Result::Refused, inside(1) | writerQueue(1) | kWritersClosed},
-        WordCase{"FullWriterQueueTryLockForTimesOut", inside(1) | writerQueue(255) | kReadersYield,
-                 Op::TryLockFor, Result::Refused, inside(1) | writerQueue(255) | kReadersYield},
+        WordCase{"ClosedQueueWithWritersOutsideTryLockForTimesOut",
+                 inside(1) | writerQueue(1) | kWritersClosed | outsideTheQueue(6) | kOutsideGeneration,
+                 Op::TryLockFor, Result::Refused,
+                 inside(1) | writerQueue(1) | kWritersClosed | outsideTheQueue(6) | kOutsideGeneration},
+        WordCase{"SevenOutsideTryLockForTimesOut", inside(1) | writerQueue(1) | kWritersClosed | outsideTheQueue(7),
+                 Op::TryLockFor, Result::Refused, inside(1) | writerQueue(1) | kWritersClosed | outsideTheQueue(7)},
+        WordCase{"FullWriterQueueTryLockForTimesOut", inside(1) | writerQueue(63) | kReadersYield,
+                 Op::TryLockFor, Result::Refused, inside(1) | writerQueue(63) | kReadersYield},
         WordCase{"QueuedWriterTryLockShared", inside(1) | writerQueue(1), Op::TryLockShared, Result::Took,
                  inside(2) | writerQueue(1)},
         WordCase{"ReadersYieldTryLockShared", inside(1) | writerQueue(1) | kReadersYield, Op::TryLockShared,
@@ -307,8 +343,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Op::TryLockSharedFor, Result::Refused, inside(1) | writerQueue(1) | kReadersYield},
         WordCase{"ClosedQueueTryLockShared", writerQueue(1) | kWritersClosed, Op::TryLockShared, Result::Refused,
                  writerQueue(1) | kWritersClosed},
-        WordCase{"FullReaderQueueTryLockSharedForTimesOut", kWriter | readerQueue(255), Op::TryLockSharedFor,
-                 Result::Refused, kWriter | readerQueue(255)},
+        WordCase{"FullReaderQueueTryLockSharedForTimesOut", kWriter | readerQueue(127), Op::TryLockSharedFor,
+                 Result::Refused, kWriter | readerQueue(127)},
         // A writer's release: starving readers get the read side all at
         // once (the queue moves inside, the phase flips); otherwise it frees
         // the lock and wakes whom that lets in.
@@ -316,8 +352,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Result::None, inside(3) | kReaderPhase},
         WordCase{"HandOverFlipsThePhaseBack", kWriter | readerQueue(3) | kReaderPhase | kReadersStarving,
                  Op::Unlock, Result::None, inside(3)},
-        WordCase{"HandOverOfAFullQueue", kWriter | readerQueue(255) | kStarvingReaders, Op::Unlock, Result::None,
-                 inside(255) | kReaderPhase},
+        WordCase{"HandOverOfAFullQueue", kWriter | readerQueue(127) | kStarvingReaders, Op::Unlock, Result::None,
+                 inside(127) | kReaderPhase},
         WordCase{"HandOverWakesNoWriter",
                  kWriter | readerQueue(2) | kStarvingReaders | writerQueue(1) | kReadersYield | kWritersParked,
                  Op::Unlock, Result::None,
@@ -352,9 +388,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 constexpr auto kStaysOutFor = 100ms;  // how long a waiter is watched to stay out
 
-// The word once everyone has gone: the phase is left as the last hand-over
-// flipped it.
-std::string atRest(const FairSharedMutex& m) { return describe(look(m) & ~kReaderPhase); }
+// The word once everyone has gone: the phase and the generation are left as
+// the last hand-over and opening flipped them.
+std::string atRest(const FairSharedMutex& m) { return describe(look(m) & ~kFlipped); }
 
 bool wordShows(const FairSharedMutex& m, Word flags) {
     return eventually([&] { return has(look(m), flags); });
@@ -630,6 +666,65 @@ TEST(FairRules, ATimedOutWriterOpensTheQueueItClosed) {
     EXPECT_EQ(atRest(m), "free");
 }
 
+// The writer that empties a closed queue opens it and, in the same swap,
+// moves the writer that waited outside into it, before that one has run:
+// so a writer that queues now and closes the queue again cannot shut it out.
+TEST(FairRules, AWriterOutsideAClosedQueueIsInItBeforeItCanCloseAgain) {
+    FairSharedMutex& m = freshMutex();
+    m.lock_shared();
+    Contender first(m, Call::Lock);
+    ASSERT_TRUE(wordShows(m, kWritersClosed)) << describe(look(m));
+    Contender outside(m, Call::Lock, Contender::Hold::Briefly);
+    ASSERT_TRUE(eventually([&] { return writersOutside(look(m)) == 1 && outside.asleep(); })) << describe(look(m));
+    const Word generation = look(m) & kOutsideGeneration;
+
+    OpeningsHeld held;
+    m.unlock_shared();  // the first writer enters, opens the queue, and is held before it wakes anyone
+    ASSERT_TRUE(eventually([&] { return openingsHeld == 1; })) << describe(look(m));
+    const Word opened = look(m);
+    EXPECT_FALSE(has(opened, kWritersClosed)) << describe(opened);
+    ASSERT_EQ(queuedWriters(opened), 1u) << "the writer outside is not in the queue that opened: " << describe(opened);
+    EXPECT_EQ(writersOutside(opened), 0u) << describe(opened);
+    ASSERT_NE(opened & kOutsideGeneration, generation) << "it cannot tell it is in: " << describe(opened);
+
+    // A writer that queues now runs out of patience and closes the queue
+    // again, and one more arrives after that.
+    Contender next(m, Call::Lock, Contender::Hold::Briefly);
+    ASSERT_TRUE(eventually([&] { return has(look(m), kWritersClosed) && queuedWriters(look(m)) == 2; }))
+        << describe(look(m));
+    Contender late(m, Call::Lock, Contender::Hold::Briefly);
+    ASSERT_TRUE(eventually([&] { return writersOutside(look(m)) == 1 && late.asleep(); })) << describe(look(m));
+
+    held.release();
+    ASSERT_TRUE(first.enters());
+    first.letGo();
+    ASSERT_TRUE(eventually([&] { return outside.done() && next.done() && late.done(); })) << describe(look(m));
+    EXPECT_LT(outside.order(), late.order()) << "the writer that waited outside was shut out again";
+    EXPECT_LT(next.order(), late.order());
+    ASSERT_TRUE(first.finish());
+    EXPECT_EQ(atRest(m), "free");
+}
+
+// A timed writer outside a closed queue that times out takes itself out of
+// the count: the word is as before the call.
+TEST(FairRules, ATimedOutWriterOutsideTheQueueLeavesTheWordAsItWas) {
+    FairSharedMutex& m = freshMutex();
+    m.lock_shared();
+    Contender first(m, Call::Lock);
+    ASSERT_TRUE(eventually([&] { return has(look(m), kWritersClosed | kWritersParked) && first.asleep(); }))
+        << describe(look(m));
+    const Word before = look(m);
+    Contender timed(m, Call::TryLockUntil);
+    ASSERT_TRUE(eventually([&] { return writersOutside(look(m)) == 1 && timed.asleep(); })) << describe(look(m));
+
+    ASSERT_TRUE(timed.givesUpAtItsDeadline(m, kClosedOutSleepers));
+    EXPECT_EQ(describe(look(m)), describe(before));
+    m.unlock_shared();
+    ASSERT_TRUE(first.enters());
+    ASSERT_TRUE(first.finish());
+    EXPECT_EQ(atRest(m), "free");
+}
+
 TEST(FairRules, ATimedOutReaderLeavesTheQueueAsItWas) {
     FairSharedMutex& m = freshMutex();
     m.lock();
@@ -728,78 +823,111 @@ INSTANTIATE_TEST_SUITE_P(
 
 // ---- Every count at its limit ----
 
-TEST(FairLimits, OneThreadTakesTheReadSideUpTo510Times) {
+TEST(FairLimits, OneThreadTakesTheReadSideUpTo254Times) {
     FairSharedMutex& m = freshMutex();
     for (Word i = 0; i < kMaxReaders; ++i) m.lock_shared();
-    EXPECT_EQ(describe(look(m)), describe(inside(510)));
+    EXPECT_EQ(describe(look(m)), describe(inside(254)));
     EXPECT_FALSE(m.try_lock_shared());
     EXPECT_FALSE(m.try_lock());
 
     Contender extra(m, Call::LockShared);
     EXPECT_TRUE(extra.staysOut());
-    EXPECT_EQ(describe(look(m)), describe(inside(510))) << "waited in the queue, or carried into the writer";
+    EXPECT_EQ(describe(look(m)), describe(inside(254))) << "waited in the queue, or carried into the writer";
     m.unlock_shared();
     ASSERT_TRUE(extra.enters());
-    EXPECT_EQ(describe(look(m)), describe(inside(510)));
+    EXPECT_EQ(describe(look(m)), describe(inside(254)));
     ASSERT_TRUE(extra.finish());
     for (Word i = 1; i < kMaxReaders; ++i) m.unlock_shared();
     EXPECT_EQ(atRest(m), "free");
 }
 
-TEST(FairLimits, QueuedReadersStopAt255) {
+TEST(FairLimits, QueuedReadersStopAt127) {
     FairSharedMutex& m = freshMutex();
     m.lock();
     const Word phase = look(m) & kReaderPhase;
     Contenders readers = start(m, kMaxQueuedReaders, Call::LockShared);
-    ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 255; })) << describe(look(m));
+    ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 127; })) << describe(look(m));
 
     auto extra = std::make_unique<Contender>(m, Call::LockShared);
     EXPECT_TRUE(extra->staysOut());
     const Word full = look(m);
-    EXPECT_TRUE(writerInside(full) && queuedReaders(full) == 255) << describe(full);
+    EXPECT_TRUE(writerInside(full) && queuedReaders(full) == 127) << describe(full);
     EXPECT_EQ(full & kReaderPhase, phase) << "the queue carried into the phase: " << describe(full);
 
     m.unlock();
     readers.push_back(std::move(extra));
     EXPECT_TRUE(allEnter(readers));
-    EXPECT_EQ(readersInside(look(m)), 256u) << describe(look(m));
+    EXPECT_EQ(readersInside(look(m)), 128u) << describe(look(m));
     EXPECT_EQ(queuedReaders(look(m)), 0u) << describe(look(m));
     ASSERT_TRUE(allFinish(readers));
     readers.clear();
     EXPECT_EQ(atRest(m), "free");
 }
 
-TEST(FairLimits, QueuedWritersStopAt255) {
+TEST(FairLimits, QueuedWritersStopAt63) {
     FairSharedMutex& m = freshMutex();
     m.lock_shared();
     // The first writer closes the queue a patience after it joined, long
-    // before 255 threads have started on a small machine; the test opens it
-    // again, as if all of them had arrived within the patience.
-    auto openTheQueue = [&] {
-        if (Access::clearFlags(m, kWritersClosed) & kWritersClosed) Access::wakeSleepers(m, kClosedOutSleepers);
-    };
+    // before 63 threads have started on a small machine; the test opens it
+    // again (moving in whoever waits outside), as if all of them had arrived
+    // within the patience. Each writer closes it once at most, so it stays
+    // open once all of them are past their patience.
+    auto openTheQueue = [&] { Access::openWriterQueue(m); };
     Contenders writers = start(m, kMaxQueuedWriters, Call::Lock, Contender::Hold::Briefly);
     ASSERT_TRUE(eventually([&] {
         openTheQueue();
-        return queuedWriters(look(m)) == 255;
+        return queuedWriters(look(m)) == 63;
     })) << describe(look(m));
+    std::this_thread::sleep_for(kPastThePatience);
+    openTheQueue();
 
     auto extra = std::make_unique<Contender>(m, Call::Lock, Contender::Hold::Briefly);
     EXPECT_FALSE(eventually(
         [&] {
             openTheQueue();
-            return extra->entered() || queuedWriters(look(m)) != 255;
+            return extra->entered() || queuedWriters(look(m)) != 63;
         },
         kStaysOutFor))
         << describe(look(m));
     const Word full = look(m);
     EXPECT_EQ(readersInside(full), 1u) << describe(full);
-    EXPECT_EQ(queuedWriters(full), 255u) << "the count carried into the flag above it: " << describe(full);
+    EXPECT_EQ(queuedWriters(full), 63u) << "the count carried into the field above it: " << describe(full);
+    EXPECT_EQ(writersOutside(full), 0u) << describe(full);
 
     m.unlock_shared();
     writers.push_back(std::move(extra));
     EXPECT_TRUE(allFinish(writers)) << describe(look(m));
     writers.clear();
+    EXPECT_EQ(atRest(m), "free");
+}
+
+// A queued writer out of patience has closed the queue; 7 writers wait
+// outside it, and an eighth sleeps without being counted, until the opening
+// has moved the seven into the queue and woken it.
+TEST(FairLimits, WritersOutsideStopAt7) {
+    FairSharedMutex& m = freshMutex();
+    m.lock_shared();
+    Contender closing(m, Call::Lock, Contender::Hold::Briefly);
+    ASSERT_TRUE(wordShows(m, kWritersClosed)) << describe(look(m));
+    const Word generation = look(m) & kOutsideGeneration;
+    Contenders outside = start(m, kMaxWritersOutside, Call::Lock, Contender::Hold::Briefly);
+    ASSERT_TRUE(eventually([&] { return writersOutside(look(m)) == 7 && all(outside, &Contender::asleep); }))
+        << describe(look(m));
+
+    auto extra = std::make_unique<Contender>(m, Call::Lock, Contender::Hold::Briefly);
+    EXPECT_TRUE(extra->staysOut());
+    EXPECT_TRUE(eventually([&] { return extra->asleep(); })) << "it should sleep, not spin";
+    const Word full = look(m);
+    EXPECT_EQ(writersOutside(full), 7u) << describe(full);
+    EXPECT_EQ(full & kOutsideGeneration, generation) << "the count carried into the generation: " << describe(full);
+    EXPECT_EQ(queuedWriters(full), 1u) << describe(full);
+
+    m.unlock_shared();
+    ASSERT_TRUE(closing.enters());
+    outside.push_back(std::move(extra));
+    EXPECT_TRUE(allFinish(outside)) << describe(look(m));
+    EXPECT_TRUE(eventually([&] { return closing.done(); }));
+    outside.clear();
     EXPECT_EQ(atRest(m), "free");
 }
 

@@ -33,6 +33,29 @@ public:
         return mutex.word_.fetch_and(~flags, std::memory_order_relaxed);
     }
 
+    // Opens a closed writer queue behind the queued writers' backs, as its
+    // last writer's departure would: the writers outside it join it, if
+    // they fit, and are woken. Whether it opened the queue. (A test that
+    // clears the flag alone would leave the writers outside waiting for an
+    // opening that has passed.)
+    static bool openWriterQueue(FairSharedMutex& mutex) {
+        namespace field = fair_shared_mutex_detail;
+        Word seen = word(mutex);
+        Word opened;
+        do {
+            if ((seen & field::kWritersClosed) == 0) return false;
+            const Word outside = (seen & field::kWritersOutside) / field::kOneWriterOutside;
+            const Word queued = (seen & field::kQueuedWriters) / field::kOneQueuedWriter;
+            if (queued + outside > field::kMaxQueuedWriters) return false;
+            opened = seen & ~field::kWritersClosed;
+            if (outside != 0)
+                opened = ((opened & ~field::kWritersOutside) + outside * field::kOneQueuedWriter) ^
+                         field::kOutsideGeneration;
+        } while (!mutex.word_.compare_exchange_weak(seen, opened, std::memory_order_relaxed));
+        field::wakeAll(mutex.slot(), field::kClosedOutSleepers);  // counted: none asleep can miss it
+        return true;
+    }
+
     // Wakes the sleepers of the given kinds (fair_shared_mutex_detail's
     // k...Sleepers bits) in the lock's slot, as a spurious wake-up would:
     // without counting a wake-up, so that they sleep again unless the word
@@ -66,15 +89,20 @@ using field::Word;
 
 inline constexpr Word kFree = 0;
 inline constexpr Word kWriter = field::kWriterInside;
+// The bits that a hand-over and an opening of the writer queue flip, and
+// that stay as the last one left them once everyone has gone.
+inline constexpr Word kFlipped = field::kReaderPhase | field::kOutsideGeneration;
 
 constexpr Word inside(Word readers) { return readers * field::kOneReader; }
 constexpr Word readerQueue(Word readers) { return readers * field::kOneQueuedReader; }
 constexpr Word writerQueue(Word writers) { return writers * field::kOneQueuedWriter; }
+constexpr Word outsideTheQueue(Word writers) { return writers * field::kOneWriterOutside; }
 
 constexpr Word readersInside(Word w) { return (w & field::kReadersInside) / field::kOneReader; }
 constexpr bool writerInside(Word w) { return (w & field::kReadersInside) == field::kWriterInside; }
 constexpr Word queuedReaders(Word w) { return (w & field::kQueuedReaders) / field::kOneQueuedReader; }
 constexpr Word queuedWriters(Word w) { return (w & field::kQueuedWriters) / field::kOneQueuedWriter; }
+constexpr Word writersOutside(Word w) { return (w & field::kWritersOutside) / field::kOneWriterOutside; }
 constexpr bool has(Word w, Word flags) { return (w & flags) == flags; }
 
 // Every field by name, e.g. "3 readers inside | 2 queued readers | phase";
@@ -92,6 +120,8 @@ inline std::string describe(Word w) {
     if (w & field::kReadersParked) add("readers parked");
     if (w & field::kReadersStarving) add("readers starving");
     if (queuedWriters(w) != 0) add(std::to_string(queuedWriters(w)) + " queued writers");
+    if (writersOutside(w) != 0) add(std::to_string(writersOutside(w)) + " writers outside");
+    if (w & field::kOutsideGeneration) add("outside generation");
     if (w & field::kReadersYield) add("readers yield");
     if (w & field::kWritersClosed) add("writers closed");
     if (w & field::kWritersParked) add("writers parked");

@@ -52,8 +52,9 @@ using Access = FairSharedMutexTestAccess;
 using field::kQueuedReaderSleepers, field::kQueuedWriterSleepers, field::kReadersParked, field::kWritersParked;
 
 Word look(const FairSharedMutex& mutex) { return Access::word(mutex); }
-// Nobody inside or waiting; the reader phase is whatever hand-overs left.
-bool idle(Word w) { return (w & ~field::kReaderPhase) == kFree; }
+// Nobody inside or waiting; the reader phase and the generation are whatever
+// hand-overs and openings left.
+bool idle(Word w) { return (w & ~kFlipped) == kFree; }
 
 pid_t currentThread() { return static_cast<pid_t>(syscall(SYS_gettid)); }
 

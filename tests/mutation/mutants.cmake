@@ -60,7 +60,7 @@ fair_mutant(raise_starving_relaxed EXPECT tsan
   PATTERN "seen \\| kReadersStarving, std::memory_order_acquire,\n( +)std::memory_order_acquire"
   REPLACEMENT "seen | kReadersStarving, std::memory_order_relaxed,\n\\1std::memory_order_relaxed")
 fair_mutant(wait_for_room_relaxed EXPECT relacy:wait_for_room_relaxed
-  WHY "the acquire matters only when a hand-over lands while a queued reader yields at the readers limit (510 inside); the stress never fills the readers field, and no test can place a hand-over inside one sched_yield"
+  WHY "the acquire matters only when a hand-over lands while a queued reader yields at the readers limit (254 inside); the stress never fills the readers field, and no test can place a hand-over inside one sched_yield"
   BREAKS "a queued reader that yields at a limit may see the flipped phase by a relaxed load"
   PATTERN "sched_yield\\(\\);\n        return word_.load\\(std::memory_order_acquire\\)"
   REPLACEMENT "sched_yield();\n        return word_.load(std::memory_order_relaxed)")
@@ -125,20 +125,24 @@ fair_mutant(hand_over_never EXPECT lock
 
 # ---- Limits ----
 
-fair_mutant(readers_limit_off_by_one QUICK EXPECT lock:FairLimits.OneThreadTakesTheReadSideUpTo510Times
-  BREAKS "a 511th reader enters: the readers field reads as a writer inside"
+fair_mutant(readers_limit_off_by_one QUICK EXPECT lock:FairLimits.OneThreadTakesTheReadSideUpTo254Times
+  BREAKS "a 255th reader enters: the readers field reads as a writer inside"
   PATTERN "kWritersClosed\\)\\) < kMaxReaders" REPLACEMENT "kWritersClosed)) <= kMaxReaders")
 fair_mutant(readers_limit_constant EXPECT static
   BREAKS "the readers limit counts the writer's all-ones value as readers"
   PATTERN "kReadersInside / kOneReader - 1;" REPLACEMENT "kReadersInside / kOneReader;")
-fair_mutant(queued_readers_limit_off EXPECT lock:FairLimits.QueuedReadersStopAt255
-  BREAKS "a 256th reader joins the queue: the count carries into the phase"
+fair_mutant(queued_readers_limit_off EXPECT lock:FairLimits.QueuedReadersStopAt127
+  BREAKS "a 128th reader joins the queue: the count carries into the phase"
   PATTERN "queuedReaders\\(seen\\) == kMaxQueuedReaders" REPLACEMENT "queuedReaders(seen) > kMaxQueuedReaders")
-fair_mutant(queued_writers_limit_off EXPECT lock:FairLimits.QueuedWritersStopAt255
-  BREAKS "a 256th writer joins the queue: the count carries into readers-yield"
+fair_mutant(queued_writers_limit_off EXPECT lock:FairLimits.QueuedWritersStopAt63
+  BREAKS "a 64th writer joins the queue: the count carries into the writers outside"
   PATTERN "queuedWriters\\(seen\\) == kMaxQueuedWriters" REPLACEMENT "queuedWriters(seen) > kMaxQueuedWriters")
+fair_mutant(writers_outside_limit_off EXPECT lock:FairLimits.WritersOutsideStopAt7
+  BREAKS "an 8th writer counts itself outside a closed queue: the count carries into the generation"
+  PATTERN "if \\(writersOutside\\(seen\\) == kMaxWritersOutside\\) {"
+  REPLACEMENT "if (writersOutside(seen) > kMaxWritersOutside) {")
 fair_mutant(queued_reader_room_off EXPECT edges
-  BREAKS "a queued reader lets itself in beside 510 readers: the readers field reads as a writer inside"
+  BREAKS "a queued reader lets itself in beside 254 readers: the readers field reads as a writer inside"
   PATTERN "readersInside\\(seen\\) == kMaxReaders" REPLACEMENT "readersInside(seen) > kMaxReaders")
 
 # ---- Wakes ----
@@ -190,8 +194,8 @@ fair_mutant(writer_release_wakes_again EXPECT speed
   REPLACEMENT "if (has(left, kWriterWoken)) wakeAll(slot, kQueuedWriterSleepers);\n    }\n\n    bool tryEnterAsWriter")
 fair_mutant(closed_out_never_woken EXPECT lock
   BREAKS "whoever opens the closed queue does not wake the writers waiting outside it"
-  PATTERN "void openWriterQueue\\(\\) noexcept { wakeAll\\(slot\\(\\), kClosedOutSleepers\\); }"
-  REPLACEMENT "void openWriterQueue() noexcept {}")
+  PATTERN "SPIN_RWLOCK_FAIR_WRITER_QUEUE_OPENED\\(\\);\n        wakeAll\\(slot\\(\\), kClosedOutSleepers\\);"
+  REPLACEMENT "SPIN_RWLOCK_FAIR_WRITER_QUEUE_OPENED();")
 fair_mutant(entering_writer_forgets_to_open EXPECT lock
   BREAKS "the last queued writer to enter opens the queue without waking the writers outside it"
   PATTERN "if \\(has\\(seen, kWritersClosed\\) && !has\\(entered, kWritersClosed\\)\\) openWriterQueue\\(\\);"
@@ -199,13 +203,22 @@ fair_mutant(entering_writer_forgets_to_open EXPECT lock
 fair_mutant(closed_out_sleeps_without_look QUICK
   EXPECT lock:FairRules.AWriterOutsideAQueueThatOpensJustBeforeItSleepsEntersAnyway
   BREAKS "a writer outside a closed queue sleeps without its last look: the opening may come between, and it sleeps for ever"
-  PATTERN "if \\(has\\(seen, kWritersClosed\\)\\)\n( +)Waiting" REPLACEMENT "if (true)\n\\1Waiting")
+  PATTERN "if \\(\\(seen & kOutsideGeneration\\) == generation\\)\n( +)Waiting" REPLACEMENT "if (true)\n\\1Waiting")
+fair_mutant(opening_leaves_writers_outside QUICK EXPECT lock:FairRules.AWriterOutsideAClosedQueueIsInItBeforeItCanCloseAgain
+  BREAKS "the queue opens without moving the writers outside into it: they are not in it when it closes again"
+  PATTERN "w = admitWritersOutside\\(w & ~" REPLACEMENT "w = (w & ~")
+fair_mutant(opening_keeps_generation EXPECT lock:FairRules.AWriterOutsideAClosedQueueIsInItBeforeItCanCloseAgain
+  BREAKS "the opening moves the writers outside into the queue but leaves the generation: they never learn they are in"
+  PATTERN "\\) \\^ kOutsideGeneration;" REPLACEMENT ");")
 
 # ---- Time-outs ----
 
 fair_mutant(timed_writer_forgets_to_open QUICK EXPECT lock:FairRules.ATimedOutWriterOpensTheQueueItClosed
   BREAKS "a timed-out writer that empties a closed queue does not wake the writers outside it"
   PATTERN "if \\(has\\(seen, kWritersClosed\\) && !has\\(left, kWritersClosed\\)\\) openWriterQueue\\(\\);" REPLACEMENT "")
+fair_mutant(timed_out_outside_stays_counted EXPECT lock:FairRules.ATimedOutWriterOutsideTheQueueLeavesTheWordAsItWas
+  BREAKS "a timed-out writer outside a closed queue stays counted there: the opening moves a writer that has gone into the queue"
+  PATTERN "seen - kOneWriterOutside" REPLACEMENT "seen")
 fair_mutant(timed_writer_forgets_readers EXPECT lock
   BREAKS "a timed-out writer frees the readers it held back without waking them"
   PATTERN "wakeReadersIfFreed\\(slot\\(\\), seen, left\\);" REPLACEMENT "")
@@ -233,7 +246,7 @@ fair_mutant(sit_out_past_the_deadline EXPECT speed
 fair_mutant(sit_out_ignores_deadline EXPECT equivalent
   WHY "the loop that sat out checks the deadline again before it sits out or queues; a call whose deadline passed may still take a free lock, which a timed call may do"
   BREAKS "sitting out does not report the caller's deadline"
-  PATTERN "return !deadline.passed\\(\\);\n    }" REPLACEMENT "return true;\n    }")
+  PATTERN "until\\);\n        return !deadline.passed\\(\\);" REPLACEMENT "until);\n        return true;")
 fair_mutant(timeout_overflows EXPECT edges
   BREAKS "a timeout too long to add to now wraps into the past: the call gives up at once"
   PATTERN "if \\(std::chrono::duration<double>\\(timeout\\) >= std::chrono::duration<double>\\(Clock::time_point::max\\(\\) - now\\)\\)\n        return Clock::time_point::max\\(\\);"
@@ -285,7 +298,8 @@ fair_mutant(entering_writer_keeps_yield EXPECT speed
   PATTERN "\\(leaveWriterQueue\\(w\\) & ~kReadersYield\\) \\| kWriterInside" REPLACEMENT "leaveWriterQueue(w) | kWriterInside")
 fair_mutant(writer_queue_flags_outlive_it EXPECT lock
   BREAKS "the flags of queued writers stay after the queue empties"
-  PATTERN "if \\(queuedWriters\\(w\\) == 0\\) w &= ~\\(kReadersYield \\| kWritersClosed \\| kWritersParked\\);" REPLACEMENT "")
+  PATTERN "admitWritersOutside\\(w & ~\\(kReadersYield \\| kWritersClosed \\| kWritersParked\\)\\)"
+  REPLACEMENT "admitWritersOutside(w)")
 fair_mutant(reader_queue_flags_outlive_it EXPECT lock
   BREAKS "the flags of queued readers stay after the queue empties"
   PATTERN "if \\(queuedReaders\\(w\\) == 0\\) w &= ~\\(kReadersParked \\| kReadersStarving\\);" REPLACEMENT "")
