@@ -759,7 +759,9 @@ TEST(FairRules, AWriterOutsideAQueueThatOpensJustBeforeItSleepsEntersAnyway) {
     m.unlock_shared();
     ASSERT_TRUE(first.enters());
     ASSERT_TRUE(first.finish());
-    ASSERT_EQ(atRest(m), "free") << "the queue did not open";
+    // The opening moved the writer outside into the queue, and found nobody
+    // asleep to wake.
+    ASSERT_EQ(atRest(m), "1 queued writers") << "the queue did not open";
     gate.letGo();
     ASSERT_TRUE(arriving.enters()) << "asleep outside a queue that had opened: " << describe(look(m));
     ASSERT_TRUE(arriving.finish());
