@@ -116,8 +116,9 @@ done
 jobs=$(nproc)
 # Twice as many tests as cores at a time: many of them spend their time
 # asleep (in child processes, in futex waits, at a hang limit a planted copy
-# must reach), and none needs a core of its own. The big model searches take
-# turns (model/CMakeLists.txt), which keeps the memory in bounds.
+# must reach), and none needs a core of its own. The model searches count
+# against a memory budget of 2800 MB (model/memory_budget.json, and what each
+# takes in model/CMakeLists.txt), which keeps a run under 3 GB.
 test_jobs=$((2 * jobs))
 passed=0 failed=0 run_started=$EPOCHSECONDS
 step_names=() step_times=() step_details=() ticker_pid=""
@@ -231,7 +232,8 @@ run_step() {
   phase configure cmake -S . -B "build/$name" -DSPIN_RWLOCK_WARNINGS_AS_ERRORS=ON "${args[@]}"
   phase build cmake --build "build/$name" -j "$jobs"
   if [[ $kind == test ]]; then
-    phase test ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$test_jobs"
+    phase test ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$test_jobs" \
+      --resource-spec-file "$PWD/model/memory_budget.json"
   else
     step_note="compiled only"
   fi
