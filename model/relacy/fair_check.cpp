@@ -145,10 +145,25 @@ struct TwoLocks : LockSuite<TwoLocks, 3> {
     }
 };
 
+// Three writers, two writes each (one of them first timed), with room for
+// one queued writer and one writer outside the closed queue: a writer that
+// finds it full sleeps uncounted until the opening, the writers outside are
+// moved in, and a timed-out one outside takes itself out of the count.
+struct WritersOutsideAtTheLimit : LockSuite<WritersOutsideAtTheLimit, 3> {
+    static constexpr Limits kLimits{fair_model::kHeaderLimits.readers, fair_model::kHeaderLimits.queuedReaders, 1, 1};
+    void thread(unsigned index) {
+        if (index == 0)
+            timedWrite();
+        else
+            write();
+        write();
+    }
+};
+
 // Limits of one reader inside, one queued reader, one queued writer: two
 // readers and a timed writer reach each limit, where callers yield.
 struct AtTheLimits : LockSuite<AtTheLimits, 3> {
-    static constexpr Limits kLimits{1, 1, 1};
+    static constexpr Limits kLimits{1, 1, 1, 1};
     void thread(unsigned index) {
         if (index <= 1) {
             read();
@@ -197,14 +212,20 @@ int main(int argc, char** argv) {
                                   Path::kQueuedReaderLetItselfIn, Path::kQueuedReaderSlept,
                                   Path::kQueuedWriterSlept, Path::kSatOut, Path::kWoken})) &&
         run(passes<ReaderAndWriters>("a reader and two writers", 100'000,
-                                     {Path::kWriterQueued, Path::kQueueClosed, Path::kClosedOutSlept,
-                                      Path::kQueuedWriterSlept, Path::kHandedOver, Path::kSatOut, Path::kWoken})) &&
+                                     {Path::kWriterQueued, Path::kQueueClosed, Path::kWriterCountedOutside,
+                                      Path::kClosedOutSlept, Path::kMovedIn, Path::kQueuedWriterSlept,
+                                      Path::kHandedOver, Path::kSatOut, Path::kWoken})) &&
         run(passes<TimedCalls>("two timed writers and a timed reader", 100'000,
-                               {Path::kReaderGaveUp, Path::kWriterGaveUp, Path::kQueueClosed, Path::kSatOut,
+                               {Path::kReaderGaveUp, Path::kWriterGaveUp, Path::kQueueClosed,
+                                Path::kWriterCountedOutside, Path::kMovedIn, Path::kSatOut,
                                 Path::kHandedOver, Path::kWoken})) &&
         run(passes<TwoLocks>("two locks in one slot", 100'000,
                              {Path::kQueuedWriterSlept, Path::kQueuedReaderSlept, Path::kWoken})) &&
         run(passes<AtTheLimits>("at the limits", 100'000,
-                                {Path::kWaitedForRoom, Path::kQueuedReaderAtLimit, Path::kHandedOver, Path::kWoken}));
+                                {Path::kWaitedForRoom, Path::kQueuedReaderAtLimit, Path::kHandedOver, Path::kWoken})) &&
+        run(passes<WritersOutsideAtTheLimit>("writers outside at the limit", 100'000,
+                                             {Path::kWriterCountedOutside, Path::kLeftOutside,
+                                              Path::kSleptForRoomOutside, Path::kMovedIn, Path::kClosedOutSlept,
+                                              Path::kWaitedForRoom, Path::kWoken}));
     return passed ? 0 : 1;
 }
