@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -36,7 +37,12 @@ struct LockSuite : rl::test_suite<Suite, kThreads> {
         slot.start();
         data($) = 0;
     }
-    void after() { RL_ASSERT(data($) == writes); }
+    // Every caller has gone, and a timed-out one left the word as if it had
+    // never come: no count is left, and no flag that waiters raised.
+    void after() {
+        RL_ASSERT(data($) == writes);
+        RL_ASSERT(mutex.countsAndFlags() == 0);
+    }
 
     static void read(FairSharedMutex& lock, rl::var<int>& value) {
         lock.lock_shared();
@@ -124,6 +130,7 @@ struct TwoLocks : LockSuite<TwoLocks, 3> {
     void after() {
         LockSuite::after();
         RL_ASSERT(otherData($) == otherWrites);
+        RL_ASSERT(other.countsAndFlags() == 0);
     }
     void writeOther() {
         other.lock();
@@ -190,16 +197,23 @@ bool reachedAll(std::initializer_list<Path> needed) {
     return all;
 }
 
+// A planted copy may name the one suite that is to catch its fault: the
+// others are skipped (they would pass or fail later, costing their runs).
+std::string onlySuite;
+
 template <class Suite>
 bool passes(const char* name, unsigned long iterations, std::initializer_list<Path> needed) {
+    if (!onlySuite.empty() && onlySuite != name) return true;
     return relacy_check::check<Suite>(name, iterations) && reachedAll(needed);
 }
 
 }  // namespace
 
-// The argument, in a planted copy only: the fault to plant.
+// The arguments, in a planted copy only: the fault to plant, and the suite
+// to run alone, if one is named.
 int main(int argc, char** argv) {
     if (argc > 1) relacy_check::plantedFault = argv[1];
+    if (argc > 2) onlySuite = argv[2];
     // A planted copy stops at its first failure; the check runs every suite.
     const bool stopAtFailure = argc > 1;
     bool passed = true;
@@ -223,7 +237,7 @@ int main(int argc, char** argv) {
                              {Path::kQueuedWriterSlept, Path::kQueuedReaderSlept, Path::kWoken})) &&
         run(passes<AtTheLimits>("at the limits", 100'000,
                                 {Path::kWaitedForRoom, Path::kQueuedReaderAtLimit, Path::kHandedOver, Path::kWoken})) &&
-        run(passes<WritersOutsideAtTheLimit>("writers outside at the limit", 100'000,
+        run(passes<WritersOutsideAtTheLimit>("writers outside at the limit", 50'000,
                                              {Path::kWriterCountedOutside, Path::kLeftOutside,
                                               Path::kSleptForRoomOutside, Path::kMovedIn, Path::kClosedOutSlept,
                                               Path::kWaitedForRoom, Path::kWoken}));

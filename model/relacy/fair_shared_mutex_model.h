@@ -355,6 +355,10 @@ public:
     }
     bool try_lock_shared() { return tryEnterAsReader(); }
     bool try_lock_shared_until(const Deadline& deadline) { return tryEnterAsReader() || acquireShared(deadline); }
+
+    // For a suite's end, when every thread has gone: the word's counts and
+    // flags, but not the phase and the generation, whose value is history.
+    Word countsAndFlags() const { return word_.load(rl::memory_order_relaxed) & ~(kReaderPhase | kOutsideGeneration); }
     void unlock_shared() {
         WaitSlot& slot = slotOf(this);
         const Word before = word_.fetch_sub(kOneReader, rl::memory_order_release);  // [order:reader_release]
