@@ -8,7 +8,8 @@
 // deadlock. Each suite also asserts what the data holds at the end, and
 // after its run that it took every path it is there for. Exits 0 if every
 // suite passes. A planted copy (model/relacy/CMakeLists.txt) takes the name
-// of its fault as argument, and stops at the first suite that fails.
+// of its fault as argument, and perhaps the one suite to run, and stops at
+// the first suite that fails.
 #include <fair_shared_mutex_model.h>
 
 #include <algorithm>
