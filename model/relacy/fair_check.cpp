@@ -8,12 +8,14 @@
 // deadlock. Each suite also asserts what the data holds at the end, and
 // after its run that it took every path it is there for. Exits 0 if every
 // suite passes. A planted copy (model/relacy/CMakeLists.txt) takes the name
-// of its fault as argument, and stops at the first suite that fails.
+// of its fault as argument, and perhaps the one suite to run, and stops at
+// the first suite that fails.
 #include <fair_shared_mutex_model.h>
 
 #include <algorithm>
 #include <initializer_list>
 #include <iostream>
+#include <string>
 
 namespace {
 
@@ -36,7 +38,12 @@ struct LockSuite : rl::test_suite<Suite, kThreads> {
         slot.start();
         data($) = 0;
     }
-    void after() { RL_ASSERT(data($) == writes); }
+    // Every caller has gone, and a timed-out one left the word as if it had
+    // never come: no count is left, and no flag that waiters raised.
+    void after() {
+        RL_ASSERT(data($) == writes);
+        RL_ASSERT(mutex.countsAndFlags() == 0);
+    }
 
     static void read(FairSharedMutex& lock, rl::var<int>& value) {
         lock.lock_shared();
@@ -124,6 +131,7 @@ struct TwoLocks : LockSuite<TwoLocks, 3> {
     void after() {
         LockSuite::after();
         RL_ASSERT(otherData($) == otherWrites);
+        RL_ASSERT(other.countsAndFlags() == 0);
     }
     void writeOther() {
         other.lock();
@@ -145,10 +153,25 @@ struct TwoLocks : LockSuite<TwoLocks, 3> {
     }
 };
 
+// Three writers, two writes each (one of them first timed), with room for
+// one queued writer and one writer outside the closed queue: a writer that
+// finds it full sleeps uncounted until the opening, the writers outside are
+// moved in, and a timed-out one outside takes itself out of the count.
+struct WritersOutsideAtTheLimit : LockSuite<WritersOutsideAtTheLimit, 3> {
+    static constexpr Limits kLimits{fair_model::kHeaderLimits.readers, fair_model::kHeaderLimits.queuedReaders, 1, 1};
+    void thread(unsigned index) {
+        if (index == 0)
+            timedWrite();
+        else
+            write();
+        write();
+    }
+};
+
 // Limits of one reader inside, one queued reader, one queued writer: two
 // readers and a timed writer reach each limit, where callers yield.
 struct AtTheLimits : LockSuite<AtTheLimits, 3> {
-    static constexpr Limits kLimits{1, 1, 1};
+    static constexpr Limits kLimits{1, 1, 1, 1};
     void thread(unsigned index) {
         if (index <= 1) {
             read();
@@ -175,16 +198,23 @@ bool reachedAll(std::initializer_list<Path> needed) {
     return all;
 }
 
+// A planted copy may name the one suite that is to catch its fault: the
+// others are skipped (they would pass or fail later, costing their runs).
+std::string onlySuite;
+
 template <class Suite>
 bool passes(const char* name, unsigned long iterations, std::initializer_list<Path> needed) {
+    if (!onlySuite.empty() && onlySuite != name) return true;
     return relacy_check::check<Suite>(name, iterations) && reachedAll(needed);
 }
 
 }  // namespace
 
-// The argument, in a planted copy only: the fault to plant.
+// The arguments, in a planted copy only: the fault to plant, and the suite
+// to run alone, if one is named.
 int main(int argc, char** argv) {
     if (argc > 1) relacy_check::plantedFault = argv[1];
+    if (argc > 2) onlySuite = argv[2];
     // A planted copy stops at its first failure; the check runs every suite.
     const bool stopAtFailure = argc > 1;
     bool passed = true;
@@ -197,14 +227,20 @@ int main(int argc, char** argv) {
                                   Path::kQueuedReaderLetItselfIn, Path::kQueuedReaderSlept,
                                   Path::kQueuedWriterSlept, Path::kSatOut, Path::kWoken})) &&
         run(passes<ReaderAndWriters>("a reader and two writers", 100'000,
-                                     {Path::kWriterQueued, Path::kQueueClosed, Path::kClosedOutSlept,
-                                      Path::kQueuedWriterSlept, Path::kHandedOver, Path::kSatOut, Path::kWoken})) &&
+                                     {Path::kWriterQueued, Path::kQueueClosed, Path::kWriterCountedOutside,
+                                      Path::kClosedOutSlept, Path::kMovedIn, Path::kQueuedWriterSlept,
+                                      Path::kHandedOver, Path::kSatOut, Path::kWoken})) &&
         run(passes<TimedCalls>("two timed writers and a timed reader", 100'000,
-                               {Path::kReaderGaveUp, Path::kWriterGaveUp, Path::kQueueClosed, Path::kSatOut,
+                               {Path::kReaderGaveUp, Path::kWriterGaveUp, Path::kQueueClosed,
+                                Path::kWriterCountedOutside, Path::kMovedIn, Path::kSatOut,
                                 Path::kHandedOver, Path::kWoken})) &&
         run(passes<TwoLocks>("two locks in one slot", 100'000,
                              {Path::kQueuedWriterSlept, Path::kQueuedReaderSlept, Path::kWoken})) &&
         run(passes<AtTheLimits>("at the limits", 100'000,
-                                {Path::kWaitedForRoom, Path::kQueuedReaderAtLimit, Path::kHandedOver, Path::kWoken}));
+                                {Path::kWaitedForRoom, Path::kQueuedReaderAtLimit, Path::kHandedOver, Path::kWoken})) &&
+        run(passes<WritersOutsideAtTheLimit>("writers outside at the limit", 50'000,
+                                             {Path::kWriterCountedOutside, Path::kLeftOutside,
+                                              Path::kSleptForRoomOutside, Path::kMovedIn, Path::kClosedOutSlept,
+                                              Path::kWaitedForRoom, Path::kWoken}));
     return passed ? 0 : 1;
 }

@@ -14,7 +14,8 @@
 //     the header can be taken in some iteration.
 //   - A sleep with an end (the patience, the caller's deadline, a sitting-out
 //     period) is a timed futex wait, which Relacy may end whenever it likes;
-//     one without (out of patience, no deadline; closed out) is untimed, so
+//     one without (out of patience, no deadline; outside the closed queue,
+//     or waiting there for room, without a deadline) is untimed, so
 //     that a lost wake-up shows as a thread that sleeps for ever (DEADLOCK).
 //   - The wait table is one slot (the header's hash is not modelled): every
 //     lock of a test shares it, as locks do whose addresses hash alike.
@@ -35,16 +36,19 @@ namespace fair_model {
 using Word = std::uint32_t;
 
 // ---- The word: the header's layout. A change of the layout is this block. ----
-inline constexpr Word kReadersInside = 0x0000'01FFu;
+inline constexpr Word kReadersInside = 0x0000'00FFu;
 inline constexpr Word kOneReader = 0x0000'0001u;
 inline constexpr Word kWriterInside = kReadersInside;  // the readers field all ones
-inline constexpr Word kQueuedReaders = 0x0001'FE00u;
-inline constexpr Word kOneQueuedReader = 0x0000'0200u;
-inline constexpr Word kReaderPhase = 0x0002'0000u;
-inline constexpr Word kReadersParked = 0x0004'0000u;
-inline constexpr Word kReadersStarving = 0x0008'0000u;
-inline constexpr Word kQueuedWriters = 0x0FF0'0000u;
-inline constexpr Word kOneQueuedWriter = 0x0010'0000u;
+inline constexpr Word kQueuedReaders = 0x0000'7F00u;
+inline constexpr Word kOneQueuedReader = 0x0000'0100u;
+inline constexpr Word kReaderPhase = 0x0000'8000u;
+inline constexpr Word kReadersParked = 0x0001'0000u;
+inline constexpr Word kReadersStarving = 0x0002'0000u;
+inline constexpr Word kQueuedWriters = 0x00FC'0000u;
+inline constexpr Word kOneQueuedWriter = 0x0004'0000u;
+inline constexpr Word kWritersOutside = 0x0700'0000u;
+inline constexpr Word kOneWriterOutside = 0x0100'0000u;
+inline constexpr Word kOutsideGeneration = 0x0800'0000u;
 inline constexpr Word kReadersYield = 0x1000'0000u;
 inline constexpr Word kWritersClosed = 0x2000'0000u;
 inline constexpr Word kWritersParked = 0x4000'0000u;
@@ -52,14 +56,18 @@ inline constexpr Word kWriterWoken = 0x8000'0000u;
 
 // The limits: the header's (each field's largest count) unless a test sets
 // smaller ones, which must keep the header's relations: a count of readers
-// below the writer's all-ones value, the whole reader queue fitting inside.
+// below the writer's all-ones value, the whole reader queue fitting inside,
+// the writers outside fitting in the queue that opens empty.
 struct Limits {
     Word readers;
     Word queuedReaders;
     Word queuedWriters;
+    Word writersOutside;
 };
 inline constexpr Limits kHeaderLimits{kReadersInside / kOneReader - 1, kQueuedReaders / kOneQueuedReader,
-                                      kQueuedWriters / kOneQueuedWriter};
+                                      kQueuedWriters / kOneQueuedWriter, kWritersOutside / kOneWriterOutside};
+static_assert(kHeaderLimits.readers == 254 && kHeaderLimits.queuedReaders == 127 &&
+              kHeaderLimits.queuedWriters == 63 && kHeaderLimits.writersOutside == 7, "the header's limits");
 inline Limits limits = kHeaderLimits;
 
 inline constexpr int kSpinsBeforePark = 2;
@@ -88,6 +96,10 @@ enum class Path {
     kReaderGaveUp,
     kWriterGaveUp,
     kWoken,
+    kWriterCountedOutside,
+    kMovedIn,
+    kLeftOutside,
+    kSleptForRoomOutside,
     kCount
 };
 inline const char* const kPathNames[] = {"a reader queued",
@@ -104,7 +116,11 @@ inline const char* const kPathNames[] = {"a reader queued",
                                          "a queued reader yielded at the readers limit",
                                          "a queued reader gave up",
                                          "a queued writer gave up",
-                                         "a wake-up found a sleeper"};
+                                         "a wake-up found a sleeper",
+                                         "a writer counted itself outside the closed queue",
+                                         "an opening moved a writer outside into the queue",
+                                         "a timed-out writer outside took itself out of the count",
+                                         "a writer slept for room outside the closed queue"};
 inline unsigned long pathsReached[static_cast<int>(Path::kCount)];
 inline void reached(Path path) { ++pathsReached[static_cast<int>(path)]; }
 
@@ -113,6 +129,7 @@ constexpr bool writerInside(Word w) { return readersInside(w) == kWriterInside; 
 constexpr bool nobodyInside(Word w) { return readersInside(w) == 0; }
 constexpr Word queuedReaders(Word w) { return (w & kQueuedReaders) / kOneQueuedReader; }
 constexpr Word queuedWriters(Word w) { return (w & kQueuedWriters) / kOneQueuedWriter; }
+constexpr Word writersOutside(Word w) { return (w & kWritersOutside) / kOneWriterOutside; }
 constexpr bool has(Word w, Word flag) { return (w & flag) != 0; }
 
 inline bool readersHeldBack(Word w) { return writerInside(w) || has(w, kReadersYield | kWritersClosed); }
@@ -124,12 +141,19 @@ inline bool writerWantsWaking(Word w) {
 }
 inline bool readersWantWaking(Word w) { return queuedReaders(w) != 0 && !readersHeldBack(w) && has(w, kReadersParked); }
 
-constexpr Word leaveWriterQueue(Word w) {
+inline Word admitWritersOutside(Word w) {
+    const Word outside = writersOutside(w);
+    if (outside == 0) return w;
+    w = ((w & ~kWritersOutside) + outside * kOneQueuedWriter) ^ kOutsideGeneration;
+    return writerInside(w) ? w : w | kReadersYield;
+}
+
+inline Word leaveWriterQueue(Word w) {
     w = (w - kOneQueuedWriter) & ~kWriterWoken;
-    if (queuedWriters(w) == 0) w &= ~(kReadersYield | kWritersClosed | kWritersParked);
+    if (queuedWriters(w) == 0) w = admitWritersOutside(w & ~(kReadersYield | kWritersClosed | kWritersParked));
     return w;
 }
-constexpr Word enterFromWriterQueue(Word w) { return (leaveWriterQueue(w) & ~kReadersYield) | kWriterInside; }
+inline Word enterFromWriterQueue(Word w) { return (leaveWriterQueue(w) & ~kReadersYield) | kWriterInside; }
 
 constexpr Word leaveReaderQueue(Word w) {
     w -= kOneQueuedReader;
@@ -331,6 +355,10 @@ public:
     }
     bool try_lock_shared() { return tryEnterAsReader(); }
     bool try_lock_shared_until(const Deadline& deadline) { return tryEnterAsReader() || acquireShared(deadline); }
+
+    // For a suite's end, when every thread has gone: the word's counts and
+    // flags, but not the phase and the generation, whose value is history.
+    Word countsAndFlags() const { return word_.load(rl::memory_order_relaxed) & ~(kReaderPhase | kOutsideGeneration); }
     void unlock_shared() {
         WaitSlot& slot = slotOf(this);
         const Word before = word_.fetch_sub(kOneReader, rl::memory_order_release);  // [order:reader_release]
@@ -370,25 +398,21 @@ private:
     bool acquireExclusive(const CallerDeadline& deadline) {
         Word seen = word_.load(rl::memory_order_relaxed);  // [order:writer_slow_look]
         Restriction restriction;
-        for (int spins = 0;;) {
+        for (;;) {
             if (writerMayEnter(seen)) {
                 if (word_.compare_exchange_weak(seen, seen | kWriterInside, rl::memory_order_acquire, rl::memory_order_relaxed)) return true;  // [order:writer_enter]
                 continue;
             }
             if (deadline.passed()) return false;
             if (has(seen, kWritersClosed)) {
-                if (spins++ < kSpinsBeforePark) {
-                    cpuPause();
-                    seen = word_.load(rl::memory_order_relaxed);  // [order:closed_out_spin_look]
-                } else {
-                    const Sleeper sleeper(slot(), kClosedOutSleepers);
-                    seen = lastLook(word_, rl::memory_order_seq_cst);  // [order:closed_out_last_look]
-                    if (has(seen, kWritersClosed)) {
-                        reached(Path::kClosedOutSlept);
-                        Waiting<CallerDeadline>(deadline, Moment::never()).sleep(sleeper.word(), sleeper.ticket());
-                    }
-                    spins = 0;
-                    seen = word_.load(rl::memory_order_relaxed);  // [order:closed_out_woken_look]
+                if (writersOutside(seen) == limits.writersOutside) {
+                    if (!sleepUntilRoomOutside(seen, deadline)) return false;
+                    seen = word_.load(rl::memory_order_relaxed);  // [order:writer_room_outside_look]
+                    continue;
+                }
+                if (word_.compare_exchange_weak(seen, seen + kOneWriterOutside, rl::memory_order_relaxed, rl::memory_order_relaxed)) {  // [order:writer_count_outside]
+                    reached(Path::kWriterCountedOutside);
+                    return waitOutsideWriterQueue(seen & kOutsideGeneration, deadline);
                 }
                 continue;
             }
@@ -404,9 +428,70 @@ private:
             const Word queued = (seen + kOneQueuedWriter) | (writerInside(seen) ? 0 : kReadersYield);
             if (word_.compare_exchange_weak(seen, queued, rl::memory_order_relaxed, rl::memory_order_relaxed)) {  // [order:writer_join_queue]
                 reached(Path::kWriterQueued);
-                return waitAsQueuedWriter(Waiting<CallerDeadline>(deadline, Moment::after()));
+                return waitInWriterQueue(deadline);
             }
         }
+    }
+
+    template <class CallerDeadline>
+    bool waitInWriterQueue(const CallerDeadline& deadline) {
+        return waitAsQueuedWriter(Waiting<CallerDeadline>(deadline, Moment::after()));
+    }
+
+    template <class CallerDeadline>
+    bool waitOutsideWriterQueue(Word generation, const CallerDeadline& deadline) {
+        Word seen = word_.load(rl::memory_order_relaxed);  // [order:outside_look]
+        for (int spins = 0;;) {
+            if ((seen & kOutsideGeneration) != generation) {
+                reached(Path::kMovedIn);
+                return waitInWriterQueue(deadline);
+            }
+            if (deadline.passed()) {
+                if (leaveOutside(generation)) return false;
+                seen = word_.load(rl::memory_order_relaxed);  // [order:outside_gave_up_look]
+                continue;
+            }
+            if (spins++ < kSpinsBeforePark) {
+                cpuPause();
+                seen = word_.load(rl::memory_order_relaxed);  // [order:outside_spin_look]
+                continue;
+            }
+            {
+                const Sleeper sleeper(slot(), kClosedOutSleepers);
+                seen = lastLook(word_, rl::memory_order_seq_cst);  // [order:outside_last_look]
+                if ((seen & kOutsideGeneration) == generation) {
+                    reached(Path::kClosedOutSlept);
+                    Waiting<CallerDeadline>(deadline, Moment::never()).sleep(sleeper.word(), sleeper.ticket());
+                }
+            }
+            spins = 0;
+            seen = word_.load(rl::memory_order_relaxed);  // [order:outside_woken_look]
+        }
+    }
+
+    template <class CallerDeadline>
+    bool sleepUntilRoomOutside(Word seen, const CallerDeadline& deadline) {
+        const Word generation = seen & kOutsideGeneration;
+        {
+            const Sleeper sleeper(slot(), kClosedOutSleepers);
+            seen = lastLook(word_, rl::memory_order_seq_cst);  // [order:room_outside_last_look]
+            if (writersOutside(seen) == limits.writersOutside && (seen & kOutsideGeneration) == generation) {
+                reached(Path::kSleptForRoomOutside);
+                Waiting<CallerDeadline>(deadline, Moment::never()).sleep(sleeper.word(), sleeper.ticket());
+            }
+        }
+        return !deadline.passed();
+    }
+
+    bool leaveOutside(Word generation) {
+        Word seen = word_.load(rl::memory_order_relaxed);  // [order:leave_outside_look]
+        while ((seen & kOutsideGeneration) == generation) {
+            if (word_.compare_exchange_weak(seen, seen - kOneWriterOutside, rl::memory_order_relaxed, rl::memory_order_relaxed)) {  // [order:leave_outside]
+                reached(Path::kLeftOutside);
+                return true;
+            }
+        }
+        return false;
     }
 
     template <class CallerDeadline>
