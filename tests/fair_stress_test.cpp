@@ -290,11 +290,9 @@ void PrintTo(const Mutant& m, std::ostream* out) { *out << m.name; }
 class FairPlantedFault : public testing::TestWithParam<Mutant> {};
 
 TEST_P(FairPlantedFault, IsCaughtByTheStress) {
+    // This build's table holds only faults it can catch: those of memory
+    // order only under ThreadSanitizer.
     const Mutant& mutant = GetParam();
-#ifndef SPIN_RWLOCK_UNDER_TSAN
-    if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
-        GTEST_SKIP() << "a memory order only ThreadSanitizer sees: on x86 both orders are the same instructions";
-#endif
     // The mutant's own watchdog should end a hang long before the limit.
     constexpr int kRuns = 5;
     std::string program = FAIR_MUTANT_DIR;

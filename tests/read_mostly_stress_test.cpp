@@ -242,11 +242,9 @@ void PrintTo(const Mutant& m, std::ostream* out) { *out << m.name; }
 class ReadMostlyPlantedFault : public testing::TestWithParam<Mutant> {};
 
 TEST_P(ReadMostlyPlantedFault, IsCaughtByThePlainDataStress) {
+    // This build's table holds only faults it can catch: those of memory
+    // order only under ThreadSanitizer.
     const Mutant& mutant = GetParam();
-#ifndef SPIN_RWLOCK_UNDER_TSAN
-    if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
-        GTEST_SKIP() << "a memory order only ThreadSanitizer sees: on x86 both orders are the same instructions";
-#endif
     constexpr int kRuns = 5;
     std::string program = READ_MOSTLY_MUTANT_DIR;
     program.append("/read_mostly_stress_").append(mutant.name);
