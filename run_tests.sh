@@ -25,14 +25,13 @@ cd "$(dirname "$0")"
 
 usage() { sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; }
 
-# NAME|EXPECTED SECONDS ON 2 CORES|KIND|WHAT IT RUNS|CMAKE ARGUMENTS
+# NAME|EXPECTED SECONDS ON 2 CORES|WHAT IT RUNS|CMAKE ARGUMENTS
 # The times are from a fresh clone on 2 cores of a shared machine (taskset
 # -c 0,1 beside other work); a quiet machine is faster. The default step's
 # tests wait mostly on the model checks, the biggest of them 2.5 GB and two
 # to four minutes of one core.
-# KIND is "test" (configure, build, run the tests) or "compile" (configure
-# and build only, where another step runs the same tests). The arguments are
-# split on blanks; "\ " is a blank inside one. With warnings as errors the
+# Each step configures, builds and runs its tests. The arguments are split
+# on blanks; "\ " is a blank inside one. With warnings as errors the
 # g++ builds add -Wuseless-cast (CMakeLists.txt). What keeps the builds
 # cheap: -O2 rather than CMake's -O3 for Release, and line tables rather than
 # full debug information under the sanitizers (their reports still name the
@@ -41,9 +40,9 @@ usage() { sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; }
 # the deterministic suites, whose verdict is the same in every build, run in
 # the two sanitizer builds only (tests/CMakeLists.txt), where they check more.
 steps=(
-  "default|440|test|the stresses, the demonstration's and the two-library tests, the model checks (SPIN, Relacy), the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2\\ -DNDEBUG -DSPIN_RWLOCK_BUILD_UNIT_TESTS=OFF"
-  "tsan|100|test|every test of the locks and the programs under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=thread -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
-  "asan-ubsan|230|test|the same under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks' smoke tests, and the recording reader under libFuzzer for SPIN_RWLOCK_FUZZ_SECONDS (tests/fuzz/CMakeLists.txt)|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=address;undefined -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_FUZZ=ON"
+  "default|440|the stresses, the demonstration's and the two-library tests, the model checks (SPIN, Relacy), the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2\\ -DNDEBUG -DSPIN_RWLOCK_BUILD_UNIT_TESTS=OFF"
+  "tsan|100|every test of the locks and the programs under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=thread -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
+  "asan-ubsan|230|the same under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks' smoke tests, and the recording reader under libFuzzer for SPIN_RWLOCK_FUZZ_SECONDS (tests/fuzz/CMakeLists.txt)|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=address;undefined -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_FUZZ=ON"
 )
 
 # Every package a step uses by name, each with the path or command that
@@ -53,7 +52,6 @@ steps=(
 packages=(
   cmake:cmake
   make:make
-  ninja-build:ninja
   g++:g++
   gcc:cc
   clang:clang++
@@ -82,7 +80,7 @@ known_step() {
 list_steps() {
   local step
   for step in "${steps[@]}"; do
-    printf '%-14s ~%4s s  %s\n' "$(step_field "$step" 0)" "$(step_field "$step" 1)" "$(step_field "$step" 3)"
+    printf '%-14s ~%4s s  %s\n' "$(step_field "$step" 0)" "$(step_field "$step" 1)" "$(step_field "$step" 2)"
   done
 }
 
@@ -211,34 +209,28 @@ phase() {
   exit "$status"
 }
 
-# "clang++ Debug, Ninja" from the compiler, build type and generator arguments.
+# "clang++ Debug" from the compiler and build type arguments.
 describe_build() {
-  local arg compiler=c++ type=RelWithDebInfo generator="" next_is_generator=0
+  local arg compiler=c++ type=RelWithDebInfo
   for arg; do
-    if ((next_is_generator)); then generator=", $arg" next_is_generator=0; fi
     case $arg in
       -DCMAKE_CXX_COMPILER=*) compiler=${arg#*=} ;;
       -DCMAKE_BUILD_TYPE=*) type=${arg#*=} ;;
-      -G) next_is_generator=1 ;;
     esac
   done
-  echo "$compiler $type$generator"
+  echo "$compiler $type"
 }
 
 run_step() {
-  local number=$1 name kind expected args
-  name=$(step_field "$2" 0) expected=$(step_field "$2" 1) kind=$(step_field "$2" 2)
-  read -a args <<<"$(step_field "$2" 4)"
+  local number=$1 name expected args
+  name=$(step_field "$2" 0) expected=$(step_field "$2" 1)
+  read -a args <<<"$(step_field "$2" 3)"
   current_step=$name step_started=$EPOCHSECONDS phase_times=() step_note=""
   echo "== [$number/${#selected[@]}] $name ($(describe_build "${args[@]}")), expected about $expected s on 2 cores"
   phase configure cmake -S . -B "build/$name" -DSPIN_RWLOCK_WARNINGS_AS_ERRORS=ON "${args[@]}"
   phase build cmake --build "build/$name" -j "$jobs"
-  if [[ $kind == test ]]; then
-    phase test ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$test_jobs" \
-      --resource-spec-file "$PWD/model/memory_budget.json"
-  else
-    step_note="compiled only"
-  fi
+  phase test ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$test_jobs" \
+    --resource-spec-file "$PWD/model/memory_budget.json"
   record_step "$step_note"
 }
 
