@@ -183,19 +183,9 @@ struct AtTheLimits : LockSuite<AtTheLimits, 3> {
     }
 };
 
-// A check whose run never took a path proves nothing about it: after a
-// passing suite, each of `needed` must have been reached.
+// A check whose run never took a path proves nothing about it.
 bool reachedAll(std::initializer_list<Path> needed) {
-    bool all = true;
-    for (int path = 0; path < static_cast<int>(Path::kCount); ++path)
-        std::cout << "  " << fair_model::kPathNames[path] << ": " << fair_model::pathsReached[path] << "\n";
-    for (Path path : needed) {
-        if (fair_model::pathsReached[static_cast<int>(path)] != 0) continue;
-        std::cout << "FAIL: never reached: " << fair_model::kPathNames[static_cast<int>(path)] << "\n";
-        all = false;
-    }
-    std::fill(std::begin(fair_model::pathsReached), std::end(fair_model::pathsReached), 0);
-    return all;
+    return relacy_check::reachedAll(needed, fair_model::pathsReached, fair_model::kPathNames);
 }
 
 // A planted copy may name the one suite that is to catch its fault: the

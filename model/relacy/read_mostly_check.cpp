@@ -121,19 +121,9 @@ struct TwoWriters : LockSuite<TwoWriters, 3> {
     void after() { RL_ASSERT(data($) == 2 + timedWrites); }
 };
 
-// A check whose run never took a path proves nothing about it: after a
-// passing suite, each of `needed` must have been reached.
+// A check whose run never took a path proves nothing about it.
 bool reachedAll(std::initializer_list<Path> needed) {
-    bool all = true;
-    for (int path = 0; path < static_cast<int>(Path::kCount); ++path)
-        std::cout << "  " << read_mostly_model::kPathNames[path] << ": " << read_mostly_model::pathsReached[path] << "\n";
-    for (Path path : needed) {
-        if (read_mostly_model::pathsReached[static_cast<int>(path)] != 0) continue;
-        std::cout << "FAIL: never reached: " << read_mostly_model::kPathNames[static_cast<int>(path)] << "\n";
-        all = false;
-    }
-    std::fill(std::begin(read_mostly_model::pathsReached), std::end(read_mostly_model::pathsReached), 0);
-    return all;
+    return relacy_check::reachedAll(needed, read_mostly_model::pathsReached, read_mostly_model::kPathNames);
 }
 
 }  // namespace

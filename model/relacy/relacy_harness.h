@@ -13,9 +13,13 @@
 
 #include <relacy/relacy.hpp>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <iostream>
+#include <iterator>
 #include <string>
 
 namespace relacy_check {
@@ -25,6 +29,24 @@ namespace relacy_check {
 // faults behind planted("NAME"), so that one build serves all of them.
 inline std::string plantedFault;
 inline bool planted(const char* name) { return plantedFault == name; }
+
+// A check whose run never took a path proves nothing about it: after a
+// passing suite, each of `needed` must have been reached. Prints how often
+// each of a transcription's paths was taken (`reached`, named by `names`),
+// and starts the counts afresh for the next suite.
+template <class Path, std::size_t kPaths>
+bool reachedAll(std::initializer_list<Path> needed, unsigned long (&reached)[kPaths],
+                const char* const (&names)[kPaths]) {
+    bool all = true;
+    for (std::size_t path = 0; path < kPaths; ++path) std::cout << "  " << names[path] << ": " << reached[path] << "\n";
+    for (Path path : needed) {
+        if (reached[static_cast<std::size_t>(path)] != 0) continue;
+        std::cout << "FAIL: never reached: " << names[static_cast<std::size_t>(path)] << "\n";
+        all = false;
+    }
+    std::fill(std::begin(reached), std::end(reached), 0);
+    return all;
+}
 
 // Runs a suite with the random scheduler for a fixed number of iterations
 // (each a whole run of the test with its own interleaving; the seed is
