@@ -237,8 +237,11 @@ TEST_P(PlantedFaultTest, IsCaught) {
 #endif
     // A fault shows only when the threads interleave at the wrong moment;
     // on a busy machine one round may happen to run them one by one.
+    // A tenth of the real stress's holds a round: the faults that break
+    // exclusion show within a few thousand holds, and readers that exclude
+    // each other share no hold at all, however long the run.
     constexpr int kRounds = 20;
-    const Config config = Config::from_env(kDefaultHolds);
+    const Config config = Config::from_env(kDefaultHolds / 10);
     for (int round = 1; round <= kRounds; ++round) {
         Stress<PlantedLock> stress(config, GetParam());
         stress.run();
