@@ -301,11 +301,13 @@
 #endif
 // Test hooks, empty unless a test defines them: right after a release that
 // may hand the lock on, where the lock may already be gone; where a waiter
-// may hand the lock on, where the lock may already be gone; where a waiter
-// is about to sit out; where a sleeper of a kind (k...Sleepers below; so far
+// is about to sit out, given the moment on the lock's clock (below) when
+// its sleep is to end; where a sleeper of a kind (k...Sleepers below; so far
 // only a writer outside a closed queue) is about to count itself and take
-// its last look at the word; and where the writer queue has just opened,
-// before the writers that waited outside it are woken.
+// its last look at the word; where a queued reader out of patience is about
+// to raise the starving flag, from the word it last saw; and where the
+// writer queue has just opened, before the writers that waited outside it
+// are woken.
 #ifndef SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE
 #define SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE()
 #endif
@@ -313,10 +315,13 @@
 #define SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE()
 #endif
 #ifndef SPIN_RWLOCK_FAIR_SITS_OUT
-#define SPIN_RWLOCK_FAIR_SITS_OUT()
+#define SPIN_RWLOCK_FAIR_SITS_OUT(until)
 #endif
 #ifndef SPIN_RWLOCK_FAIR_BEFORE_SLEEP
 #define SPIN_RWLOCK_FAIR_BEFORE_SLEEP(kind)
+#endif
+#ifndef SPIN_RWLOCK_FAIR_BEFORE_STARVING
+#define SPIN_RWLOCK_FAIR_BEFORE_STARVING()
 #endif
 #ifndef SPIN_RWLOCK_FAIR_WRITER_QUEUE_OPENED
 #define SPIN_RWLOCK_FAIR_WRITER_QUEUE_OPENED()
@@ -697,10 +702,10 @@ public:
     // caller's deadline; false once that has passed.
     template <class CallerDeadline>
     static bool sitOut(WaitSlot& slot, const CallerDeadline& deadline) {
-        SPIN_RWLOCK_FAIR_SITS_OUT();
         Moment until = Moment::after(kSitOutPeriod);
         const Moment callers = deadline.asSteady();
         if (callers.when < until.when) until = callers;
+        SPIN_RWLOCK_FAIR_SITS_OUT(until.when);
         std::atomic<std::uint32_t>& word = sleepWord(slot, kSittingOutSleepers);
         sleepUntil(word, word.load(std::memory_order_relaxed), until);  // [order:sit_out_ticket]
         return !deadline.passed();
@@ -1123,6 +1128,7 @@ private:
             }
             if (waiting.deadlinePassed()) return !giveUpAsQueuedReader(phase);
             if (waiting.patienceJustRanOut()) {
+                SPIN_RWLOCK_FAIR_BEFORE_STARVING();
                 seen = raiseStarving(seen, phase);
                 continue;
             }

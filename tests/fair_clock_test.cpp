@@ -1,10 +1,11 @@
 // FairSharedMutex's patience and sitting out, on a clock that moves only
 // when the test moves it (the header's SPIN_RWLOCK_FAIR_CLOCK hook): a
 // queued waiter claims its turn exactly when its patience ends, not before
-// and not after, and a waiter that sits out queues exactly when it is
-// entitled. Nothing here depends on how fast the machine runs: the lock's
-// time stands still between the test's moves, and every wait for a thread
-// to act is bounded and generous.
+// and not after; a waiter that sits out queues exactly when it is entitled,
+// and a timed one sleeps there no later than its deadline. Nothing here
+// depends on how fast the machine runs: the lock's time stands still
+// between the test's moves, and every wait for a thread to act is bounded
+// and generous.
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -23,9 +24,16 @@ struct StillClock {
     static inline std::atomic<rep> ticks{std::chrono::nanoseconds(std::chrono::hours(1)).count()};
 };
 
+// Every sit-out, and the moment on the lock's clock when the latest one's
+// sleep was to end.
 inline std::atomic<long> sittingOutCalls{0};
+inline std::atomic<StillClock::rep> latestSitOutEnd{0};
+inline void satOut(StillClock::time_point until) {
+    latestSitOutEnd.store(until.time_since_epoch().count(), std::memory_order_relaxed);
+    sittingOutCalls.fetch_add(1, std::memory_order_relaxed);
+}
 #define SPIN_RWLOCK_FAIR_CLOCK StillClock
-#define SPIN_RWLOCK_FAIR_SITS_OUT() sittingOutCalls.fetch_add(1, std::memory_order_relaxed)
+#define SPIN_RWLOCK_FAIR_SITS_OUT(until) satOut(until)
 
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
@@ -33,6 +41,7 @@ inline std::atomic<long> sittingOutCalls{0};
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <thread>
@@ -44,8 +53,8 @@ namespace {
 using namespace std::chrono_literals;
 using namespace fair_word;
 using Access = FairSharedMutexTestAccess;
-using field::kEntitledAfter, field::kReaderPatience, field::kWriterPatience;
-using field::kReadersStarving, field::kWritersClosed;
+using field::kEntitledAfter, field::kReaderPatience, field::kSitOutPeriod, field::kWriterPatience;
+using field::kReadersParked, field::kReadersStarving, field::kWritersClosed;
 
 constexpr auto kWatchedFor = 50ms;   // how long a waiter is watched to do nothing
 
@@ -57,27 +66,37 @@ void take(FairSharedMutex& m, Side side) { side == Side::Read ? m.lock_shared() 
 void giveBack(FairSharedMutex& m, Side side) { side == Side::Read ? m.unlock_shared() : m.unlock(); }
 Side other(Side side) { return side == Side::Read ? Side::Write : Side::Read; }
 
-// A thread that takes one side, gives it back at once, and says so. One the
-// lock never lets through is left behind (detached) and fails the test
-// instead of hanging it; its lock lives as long as the program.
+bool tryUntil(FairSharedMutex& m, Side side, StillClock::time_point deadline) {
+    return side == Side::Read ? m.try_lock_shared_until(deadline) : m.try_lock_until(deadline);
+}
+
+// A thread that takes one side (by a timed call, if given a deadline),
+// gives it back at once, and says so. One the lock never lets through is
+// left behind (detached) and fails the test instead of hanging it; its lock
+// lives as long as the program.
 class Waiter {
 public:
-    Waiter(FairSharedMutex& m, Side side)
-        : done_(std::make_shared<std::atomic<bool>>(false)), thread_(std::make_shared<std::atomic<pid_t>>(0)) {
-        std::thread([&m, side, done = done_, thread = thread_] {
+    Waiter(FairSharedMutex& m, Side side, std::optional<StillClock::time_point> deadline = std::nullopt)
+        : done_(std::make_shared<std::atomic<bool>>(false)),
+          entered_(std::make_shared<std::atomic<bool>>(false)),
+          thread_(std::make_shared<std::atomic<pid_t>>(0)) {
+        std::thread([&m, side, deadline, done = done_, entered = entered_, thread = thread_] {
             *thread = static_cast<pid_t>(syscall(SYS_gettid));
-            take(m, side);
-            giveBack(m, side);
+            if (deadline ? tryUntil(m, side, *deadline) : (take(m, side), true)) {
+                *entered = true;
+                giveBack(m, side);
+            }
             *done = true;
         }).detach();
     }
     bool done() const { return *done_; }
+    bool entered() const { return *entered_; }
     // Asleep in the kernel: for a queued waiter, past the moment its
     // patience began (it reads the clock after it joins the queue).
     bool asleep() const { return *thread_ != 0 && !done() && sleepingInTheKernel(*thread_); }
 
 private:
-    std::shared_ptr<std::atomic<bool>> done_;
+    std::shared_ptr<std::atomic<bool>> done_, entered_;
     std::shared_ptr<std::atomic<pid_t>> thread_;
 };
 
@@ -156,6 +175,39 @@ TEST_P(FairEntitlement, ComesExactlyWhenTheWaiterHasSatOutItsTime) {
 
     m.unlock();
     EXPECT_TRUE(eventually([&] { return first.done() && second.done(); })) << describe(look(m));
+}
+
+// A timed waiter that sits out sleeps until the caller's deadline at most,
+// not its whole period: else the call would return up to a period late.
+TEST_P(FairEntitlement, SittingOutEndsByTheCallersDeadline) {
+    const EntitlementCase& c = GetParam();
+    FairSharedMutex& m = freshMutex();
+    m.lock();
+    Waiter first(m, Side::Read);
+    // Parked: from here on only its patience would change the word.
+    ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1 && has(look(m), kReadersParked); }))
+        << describe(look(m));
+    const Word before = look(m);
+    latestSitOutEnd.store(0, std::memory_order_relaxed);  // the only waiter to sit out here is the timed one
+    // Sooner than a period, and than the queued reader's patience, which
+    // would change the word once the deadline has passed.
+    constexpr auto kTimeout = kReaderPatience / 2;
+    static_assert(kTimeout < kSitOutPeriod);
+    const StillClock::time_point deadline = StillClock::now() + kTimeout;
+    Waiter timed(m, c.second, deadline);
+    ASSERT_TRUE(eventually([&] { return latestSitOutEnd.load(std::memory_order_relaxed) != 0; }))
+        << "the timed waiter did not sit out: " << describe(look(m));
+    // The clock stands still, so every sit-out of this call asks for the same end.
+    const StillClock::time_point sleepEnd{StillClock::duration(latestSitOutEnd.load(std::memory_order_relaxed))};
+    const std::int64_t nanosecondsLate = (sleepEnd - deadline).count();
+    EXPECT_LE(nanosecondsLate, 0) << "it sits out until " << nanosecondsLate << " ns past the caller's deadline";
+
+    StillClock::move(kTimeout);
+    ASSERT_TRUE(eventually([&] { return timed.done(); })) << "still waiting past its deadline: " << describe(look(m));
+    EXPECT_FALSE(timed.entered());
+    EXPECT_EQ(describe(look(m)), describe(before)) << "the timed-out waiter left a trace";
+    m.unlock();
+    EXPECT_TRUE(eventually([&] { return first.done(); })) << describe(look(m));
 }
 
 INSTANTIATE_TEST_SUITE_P(, FairEntitlement,

@@ -6,12 +6,14 @@
 // far shorter than the patience, and the patience far shorter than a wait
 // here.
 
-// Before the header, which expands it inside the lock: a waiter about to
-// count itself a sleeper and take its last look at the word (see
-// ClosedOutGate below).
+// Before the header, which expands them inside the lock: a waiter about to
+// count itself a sleeper and take its last look at the word, and a queued
+// reader out of patience about to raise the starving flag (see Gate below).
 #include <cstdint>
 void beforeSleep(std::uint32_t kind);
+void beforeStarving();
 #define SPIN_RWLOCK_FAIR_BEFORE_SLEEP(kind) beforeSleep(kind)
+#define SPIN_RWLOCK_FAIR_BEFORE_STARVING() beforeStarving()
 
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
@@ -40,38 +42,51 @@ void writerQueueOpened();
 
 #include "fair_test_access.h"
 
-// Holds the next writer that is about to sleep outside a closed queue there,
-// before it counts itself a sleeper, until let go: whoever opens the queue
-// meanwhile finds nobody asleep to wake. It holds nobody unless armed, and
-// lets go when it goes out of scope, also when a test fails.
-class ClosedOutGate {
-public:
-    ClosedOutGate() {
-        open_ = false;
-        armed_ = true;
-    }
-    ~ClosedOutGate() { letGo(); }
-    ClosedOutGate(const ClosedOutGate&) = delete;
-    ClosedOutGate& operator=(const ClosedOutGate&) = delete;
+// Where a gate may hold a thread: a writer about to sleep outside a closed
+// queue, before it counts itself a sleeper (whoever opens the queue
+// meanwhile finds nobody asleep to wake); a queued reader out of patience
+// about to raise the starving flag from the word it last saw (a hand-over
+// meanwhile lets it in).
+enum class Hook { ClosedOutSleep, Starving };
 
-    bool holdsAWriter() const { return eventually([] { return held_.load(); }); }
+// Holds the next thread that reaches its hook there until let go. It holds
+// nobody unless armed, and lets go when it goes out of scope, also when a
+// test fails.
+class Gate {
+public:
+    explicit Gate(Hook hook) {
+        open_ = false;
+        armed_ = armedFor(hook);
+    }
+    ~Gate() { letGo(); }
+    Gate(const Gate&) = delete;
+    Gate& operator=(const Gate&) = delete;
+
+    bool holdsAThread() const { return eventually([] { return held_.load(); }); }
     void letGo() {
-        armed_ = false;
+        armed_ = kDisarmed;
         open_ = true;
     }
 
-    static void pass(std::uint32_t kind) {
-        if (kind != fair_shared_mutex_detail::kClosedOutSleepers || !armed_.exchange(false)) return;
+    static void pass(Hook hook) {
+        int armed = armedFor(hook);
+        if (!armed_.compare_exchange_strong(armed, kDisarmed)) return;
         held_ = true;
         while (!open_) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         held_ = false;
     }
 
 private:
-    static inline std::atomic<bool> armed_{false}, held_{false}, open_{true};
+    static constexpr int kDisarmed = -1;
+    static int armedFor(Hook hook) { return static_cast<int>(hook); }
+    static inline std::atomic<int> armed_{kDisarmed};
+    static inline std::atomic<bool> held_{false}, open_{true};
 };
 
-void beforeSleep(std::uint32_t kind) { ClosedOutGate::pass(kind); }
+void beforeSleep(std::uint32_t kind) {
+    if (kind == fair_shared_mutex_detail::kClosedOutSleepers) Gate::pass(Hook::ClosedOutSleep);
+}
+void beforeStarving() { Gate::pass(Hook::Starving); }
 
 
 // While set, whoever opens the writer queue waits there until it is cleared.
@@ -752,9 +767,9 @@ TEST(FairRules, AWriterOutsideAQueueThatOpensJustBeforeItSleepsEntersAnyway) {
     m.lock_shared();
     Contender first(m, Call::Lock);
     ASSERT_TRUE(wordShows(m, kWritersClosed)) << describe(look(m));
-    ClosedOutGate gate;
+    Gate gate(Hook::ClosedOutSleep);
     Contender arriving(m, Call::Lock);
-    ASSERT_TRUE(gate.holdsAWriter()) << "no writer went to sleep outside the closed queue: " << describe(look(m));
+    ASSERT_TRUE(gate.holdsAThread()) << "no writer went to sleep outside the closed queue: " << describe(look(m));
 
     m.unlock_shared();
     ASSERT_TRUE(first.enters());
@@ -765,6 +780,33 @@ TEST(FairRules, AWriterOutsideAQueueThatOpensJustBeforeItSleepsEntersAnyway) {
     gate.letGo();
     ASSERT_TRUE(arriving.enters()) << "asleep outside a queue that had opened: " << describe(look(m));
     ASSERT_TRUE(arriving.finish());
+    EXPECT_EQ(atRest(m), "free");
+}
+
+// A queued reader out of patience raises the starving flag only while it is
+// still queued. A hand-over may let it in between its look at the word and
+// its swap; a flag raised then would outlive the queue it speaks for, and
+// the next readers to queue would be handed the lock before their own
+// patience ends. Held on its way to the swap while another starving reader
+// gets both of them the read side, let go it must find itself inside and
+// leave the flag down.
+TEST(FairRules, AReaderLetInOnItsWayToRaiseStarvingLeavesTheFlagDown) {
+    FairSharedMutex& m = freshMutex();
+    m.lock();
+    Gate gate(Hook::Starving);
+    Contender held(m, Call::LockShared);
+    ASSERT_TRUE(gate.holdsAThread()) << "no queued reader ran out of patience: " << describe(look(m));
+    Contender other(m, Call::LockShared);  // sits out until entitled, then queues and runs out of patience too
+    ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 2 && has(look(m), kReadersStarving); }))
+        << describe(look(m));
+
+    m.unlock();
+    ASSERT_EQ(describe(look(m) & ~kReaderPhase), describe(inside(2))) << "the release did not hand over";
+    gate.letGo();
+    ASSERT_TRUE(held.enters() && other.enters());
+    EXPECT_EQ(describe(look(m) & ~kReaderPhase), describe(inside(2)))
+        << "a reader already inside raised the starving flag";
+    ASSERT_TRUE(held.finish() && other.finish());
     EXPECT_EQ(atRest(m), "free");
 }
 

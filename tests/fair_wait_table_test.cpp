@@ -13,7 +13,7 @@
 // Before the header, which expands them inside the lock.
 #define SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE() afterRelease(ReleasePath::Reader)
 #define SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE() afterRelease(ReleasePath::Writer)
-#define SPIN_RWLOCK_FAIR_SITS_OUT() ++sittingOutCalls
+#define SPIN_RWLOCK_FAIR_SITS_OUT(until) ++sittingOutCalls
 #include <atomic>
 
 enum class ReleasePath { Reader, Writer };

@@ -239,8 +239,7 @@ fair_mutant(queued_writer_ignores_deadline EXPECT lock
 fair_mutant(queued_reader_ignores_deadline EXPECT lock
   BREAKS "a queued timed reader never gives up"
   PATTERN "if \\(waiting.deadlinePassed\\(\\)\\) return !giveUp" REPLACEMENT "if (false) return !giveUp")
-fair_mutant(sit_out_past_the_deadline EXPECT speed
-  WHY "a timed call that sits out returns up to one period (400 us) after its deadline: late, but the same result and the same word"
+fair_mutant(sit_out_past_the_deadline QUICK EXPECT clock:FairEntitlement.SittingOutEndsByTheCallersDeadline/*
   BREAKS "a waiter that sits out sleeps its whole period even when the caller's deadline is sooner"
   PATTERN "if \\(callers.when < until.when\\) until = callers;" REPLACEMENT "(void)callers;")
 fair_mutant(sit_out_ignores_deadline EXPECT equivalent
@@ -273,11 +272,10 @@ fair_mutant(patience_ends_late EXPECT clock
 fair_mutant(sleep_past_the_patience EXPECT lock
   BREAKS "a queued waiter sleeps past its patience, so it does not claim its turn until someone wakes it"
   PATTERN "if \\(!outOfPatience_ && patience_.when < until.when\\) until = patience_;" REPLACEMENT "")
-fair_mutant(starving_without_phase_guard EXPECT speed
-  WHY "a reader let in by a hand-over between two swaps raises a stale starving flag; a hand-over needs queued readers, and the flag goes with the queue, so the one effect is that later queued readers are handed the lock before their own patience ends"
+fair_mutant(starving_without_phase_guard QUICK EXPECT lock:FairRules.AReaderLetInOnItsWayToRaiseStarvingLeavesTheFlagDown
   BREAKS "the starving flag is raised without checking that the reader is still queued"
   PATTERN "while \\(\\(seen & kReaderPhase\\) == phase && !has\\(seen, kReadersStarving\\)\\)"
-  REPLACEMENT "while (!has(seen, kReadersStarving))")
+  REPLACEMENT "while ((void)phase, !has(seen, kReadersStarving))")
 
 # ---- Spinning, yielding, flags ----
 
