@@ -1,201 +1,129 @@
-0000000000005db7 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int) [clone .cold]>:
-    5db7:	lea    0xf(%rsp),%rsi
-    5dbc:	mov    %rbx,%rdi
-    5dbf:	call   5b6e <bool fair_shared_mutex_detail::protocol_v2::FairSharedMutex::acquireShared<fair_shared_mutex_detail::protocol_v2::NoDeadline>(fair_shared_mutex_detail::protocol_v2::NoDeadline const&) [clone .isra.0]>
-    5dc4:	jmp    7dbb <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x6b>
-    5dc9:	nop
+0000000000005fc8 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int) [clone .cold]>:
+    5fc8:	mov    %eax,%esi
+    5fca:	mov    %rbp,%rdi
+    5fcd:	call   6714 <fair_shared_mutex_detail::protocol_v2::FairSharedMutex::leaveAsWriter(unsigned int)>
+    5fd2:	jmp    7ed4 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x94>
+    5fd7:	lea    0x50(%rsp),%rsi
+    5fdc:	mov    %rbp,%rdi
+    5fdf:	call   5d6a <bool fair_shared_mutex_detail::protocol_v2::FairSharedMutex::acquireExclusive<fair_shared_mutex_detail::protocol_v2::NoDeadline>(fair_shared_mutex_detail::protocol_v2::NoDeadline const&) [clone .isra.0]>
+    5fe4:	jmp    7eb5 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x75>
 
-0000000000006127 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int) [clone .cold]>:
-    6127:	mov    %eax,%esi
-    6129:	mov    %rbp,%rdi
-    612c:	call   6620 <fair_shared_mutex_detail::protocol_v2::FairSharedMutex::leaveAsWriter(unsigned int)>
-    6131:	jmp    7ed4 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x94>
-    6136:	lea    0x50(%rsp),%rsi
-    613b:	mov    %rbp,%rdi
-    613e:	call   5dca <bool fair_shared_mutex_detail::protocol_v2::FairSharedMutex::acquireExclusive<fair_shared_mutex_detail::protocol_v2::NoDeadline>(fair_shared_mutex_detail::protocol_v2::NoDeadline const&) [clone .isra.0]>
-    6143:	jmp    7eb5 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x75>
+0000000000005fe9 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int) [clone .cold]>:
+    5fe9:	mov    %eax,%esi
+    5feb:	mov    %rdi,0x8(%rsp)
+    5ff0:	call   6714 <fair_shared_mutex_detail::protocol_v2::FairSharedMutex::leaveAsWriter(unsigned int)>
+    5ff5:	mov    0x8(%rsp),%rdi
+    5ffa:	jmp    81b6 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x36>
+    5fff:	lea    0x1f(%rsp),%rsi
+    6004:	mov    %rdi,0x8(%rsp)
+    6009:	call   5d6a <bool fair_shared_mutex_detail::protocol_v2::FairSharedMutex::acquireExclusive<fair_shared_mutex_detail::protocol_v2::NoDeadline>(fair_shared_mutex_detail::protocol_v2::NoDeadline const&) [clone .isra.0]>
+    600e:	mov    0x8(%rsp),%rdi
+    6013:	jmp    81a9 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x29>
 
-0000000000006148 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int) [clone .cold]>:
-    6148:	mov    %eax,%esi
-    614a:	mov    %rdi,0x8(%rsp)
-    614f:	call   6620 <fair_shared_mutex_detail::protocol_v2::FairSharedMutex::leaveAsWriter(unsigned int)>
-    6154:	mov    0x8(%rsp),%rdi
-    6159:	jmp    81b6 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x36>
-    615e:	lea    0x1f(%rsp),%rsi
-    6163:	mov    %rdi,0x8(%rsp)
-    6168:	call   5dca <bool fair_shared_mutex_detail::protocol_v2::FairSharedMutex::acquireExclusive<fair_shared_mutex_detail::protocol_v2::NoDeadline>(fair_shared_mutex_detail::protocol_v2::NoDeadline const&) [clone .isra.0]>
-    616d:	mov    0x8(%rsp),%rdi
-    6172:	jmp    81a9 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x29>
+0000000000006259 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int) [clone .cold]>:
+    6259:	lea    0xf(%rsp),%rsi
+    625e:	mov    %rbx,%rdi
+    6261:	call   6018 <bool fair_shared_mutex_detail::protocol_v2::FairSharedMutex::acquireShared<fair_shared_mutex_detail::protocol_v2::NoDeadline>(fair_shared_mutex_detail::protocol_v2::NoDeadline const&) [clone .isra.0]>
+    6266:	jmp    825b <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x6b>
 
-000000000000660d <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int) [clone .cold]>:
-    660d:	lea    0x1f(%rsp),%rsi
-    6612:	mov    %rbx,%rdi
-    6615:	call   5b6e <bool fair_shared_mutex_detail::protocol_v2::FairSharedMutex::acquireShared<fair_shared_mutex_detail::protocol_v2::NoDeadline>(fair_shared_mutex_detail::protocol_v2::NoDeadline const&) [clone .isra.0]>
-    661a:	jmp    e34b <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x10b>
-    661f:	nop
+0000000000006701 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int) [clone .cold]>:
+    6701:	lea    0x1f(%rsp),%rsi
+    6706:	mov    %rbx,%rdi
+    6709:	call   6018 <bool fair_shared_mutex_detail::protocol_v2::FairSharedMutex::acquireShared<fair_shared_mutex_detail::protocol_v2::NoDeadline>(fair_shared_mutex_detail::protocol_v2::NoDeadline const&) [clone .isra.0]>
+    670e:	jmp    e43b <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x10b>
+    6713:	nop
 
-0000000000006fd0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)>:
-    6fd0:	test   %esi,%esi
-    6fd2:	jle    7020 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x50>
-    6fd4:	push   %r13
-    6fd6:	mov    $0x80000000,%r13d
-    6fdc:	push   %r12
-    6fde:	mov    %esi,%r12d
-    6fe1:	push   %rbp
-    6fe2:	xor    %ebp,%ebp
-    6fe4:	push   %rbx
-    6fe5:	mov    %rdi,%rbx
-    6fe8:	sub    $0x8,%rsp
-    6fec:	nopl   0x0(%rax)
-    6ff0:	mov    (%rbx),%edx
-    6ff2:	test   %edx,%edx
-    6ff4:	jne    7018 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x48>
-    6ff6:	mov    %edx,%eax
-    6ff8:	lock cmpxchg %r13d,(%rbx)
-    6ffd:	jne    6ff0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
-    6fff:	xchg   %edx,(%rbx)
-    7001:	add    $0x1,%ebp
-    7004:	cmp    %ebp,%r12d
-    7007:	jne    6ff0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
-    7009:	add    $0x8,%rsp
-    700d:	pop    %rbx
-    700e:	pop    %rbp
-    700f:	pop    %r12
-    7011:	pop    %r13
-    7013:	ret
-    7014:	nopl   0x0(%rax)
-    7018:	call   5370 <sched_yield@plt>
-    701d:	jmp    6ff0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
-    701f:	nop
-    7020:	ret
-    7021:	data16 cs nopw 0x0(%rax,%rax,1)
-    702c:	nopl   0x0(%rax)
-
-0000000000007030 <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)>:
-    7030:	xor    %eax,%eax
-    7032:	test   %esi,%esi
-    7034:	jle    704f <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x1f>
-    7036:	cs nopw 0x0(%rax,%rax,1)
-    7040:	lock addl $0x1,(%rdi)
-    7044:	lock subl $0x1,(%rdi)
-    7048:	add    $0x1,%eax
-    704b:	cmp    %eax,%esi
-    704d:	jne    7040 <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x10>
-    704f:	ret
-
-00000000000070d0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)>:
-    70d0:	test   %esi,%esi
-    70d2:	jle    7110 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x40>
-    70d4:	push   %r12
-    70d6:	mov    %esi,%r12d
-    70d9:	push   %rbp
-    70da:	xor    %ebp,%ebp
-    70dc:	push   %rbx
-    70dd:	mov    %rdi,%rbx
-    70e0:	mov    (%rbx),%eax
-    70e2:	test   %eax,%eax
-    70e4:	js     7100 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x30>
-    70e6:	lea    0x1(%rax),%edx
-    70e9:	lock cmpxchg %edx,(%rbx)
-    70ed:	jne    70e0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
-    70ef:	lock subl $0x1,(%rbx)
-    70f3:	add    $0x1,%ebp
-    70f6:	cmp    %ebp,%r12d
-    70f9:	jne    70e0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
-    70fb:	pop    %rbx
-    70fc:	pop    %rbp
-    70fd:	pop    %r12
-    70ff:	ret
-    7100:	call   5370 <sched_yield@plt>
-    7105:	jmp    70e0 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
-    7107:	nopw   0x0(%rax,%rax,1)
+00000000000070c0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)>:
+    70c0:	test   %esi,%esi
+    70c2:	jle    7110 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x50>
+    70c4:	push   %r13
+    70c6:	mov    $0x80000000,%r13d
+    70cc:	push   %r12
+    70ce:	mov    %esi,%r12d
+    70d1:	push   %rbp
+    70d2:	xor    %ebp,%ebp
+    70d4:	push   %rbx
+    70d5:	mov    %rdi,%rbx
+    70d8:	sub    $0x8,%rsp
+    70dc:	nopl   0x0(%rax)
+    70e0:	mov    (%rbx),%edx
+    70e2:	test   %edx,%edx
+    70e4:	jne    7108 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x48>
+    70e6:	mov    %edx,%eax
+    70e8:	lock cmpxchg %r13d,(%rbx)
+    70ed:	jne    70e0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
+    70ef:	xchg   %edx,(%rbx)
+    70f1:	add    $0x1,%ebp
+    70f4:	cmp    %ebp,%r12d
+    70f7:	jne    70e0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
+    70f9:	add    $0x8,%rsp
+    70fd:	pop    %rbx
+    70fe:	pop    %rbp
+    70ff:	pop    %r12
+    7101:	pop    %r13
+    7103:	ret
+    7104:	nopl   0x0(%rax)
+    7108:	call   5370 <sched_yield@plt>
+    710d:	jmp    70e0 <void writePairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x20>
+    710f:	nop
     7110:	ret
-    7111:	nop
-    7112:	data16 cs nopw 0x0(%rax,%rax,1)
-    711d:	nopl   (%rax)
+    7111:	data16 cs nopw 0x0(%rax,%rax,1)
+    711c:	nopl   0x0(%rax)
 
-0000000000007190 <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)>:
-    7190:	xor    %eax,%eax
-    7192:	test   %esi,%esi
-    7194:	jle    71af <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x1f>
-    7196:	cs nopw 0x0(%rax,%rax,1)
-    71a0:	lock addl $0x1,(%rdi)
-    71a4:	lock subl $0x1,(%rdi)
-    71a8:	add    $0x1,%eax
-    71ab:	cmp    %eax,%esi
-    71ad:	jne    71a0 <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x10>
-    71af:	ret
+0000000000007120 <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)>:
+    7120:	xor    %eax,%eax
+    7122:	test   %esi,%esi
+    7124:	jle    713f <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x1f>
+    7126:	cs nopw 0x0(%rax,%rax,1)
+    7130:	lock addl $0x1,(%rdi)
+    7134:	lock subl $0x1,(%rdi)
+    7138:	add    $0x1,%eax
+    713b:	cmp    %eax,%esi
+    713d:	jne    7130 <void readPairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x10>
+    713f:	ret
 
-0000000000007d50 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)>:
-    7d50:	test   %esi,%esi
-    7d52:	jle    7e38 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0xe8>
-    7d58:	movabs $0x9e3779b97f4a7c15,%rax
-    7d62:	push   %r15
-    7d64:	push   %r14
-    7d66:	lea    0x21153(%rip),%r14        # 28ec0 <fair_shared_mutex_detail::protocol_v2::waitTable>
-    7d6d:	push   %r13
-    7d6f:	mov    %rdi,%r13
-    7d72:	shr    $0x2,%r13
-    7d76:	push   %r12
-    7d78:	mov    %esi,%r12d
-    7d7b:	imul   %rax,%r13
-    7d7f:	push   %rbp
-    7d80:	xor    %ebp,%ebp
-    7d82:	push   %rbx
-    7d83:	mov    %rdi,%rbx
-    7d86:	shr    $0x39,%r13
-    7d8a:	shl    $0x6,%r13
-    7d8e:	sub    $0x18,%rsp
-    7d92:	lea    0x14(%r14,%r13,1),%r15
-    7d97:	nopw   0x0(%rax,%rax,1)
-    7da0:	mov    (%rbx),%eax
-    7da2:	mov    %eax,%edx
-    7da4:	and    $0x300001ff,%edx
-    7daa:	cmp    $0x1fd,%edx
-    7db0:	ja     7e30 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
-    7db2:	lea    0x1(%rax),%edx
-    7db5:	lock cmpxchg %edx,(%rbx)
-    7db9:	jne    7da2 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x52>
-    7dbb:	mov    $0xffffffff,%eax
-    7dc0:	lock xadd %eax,(%rbx)
-    7dc4:	and    $0x400001ff,%eax
-    7dc9:	cmp    $0x40000001,%eax
-    7dce:	je     7df0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0xa0>
-    7dd0:	add    $0x1,%ebp
-    7dd3:	cmp    %ebp,%r12d
-    7dd6:	jne    7da0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x50>
-    7dd8:	add    $0x18,%rsp
-    7ddc:	pop    %rbx
-    7ddd:	pop    %rbp
-    7dde:	pop    %r12
-    7de0:	pop    %r13
-    7de2:	pop    %r14
-    7de4:	pop    %r15
-    7de6:	ret
-    7de7:	nopw   0x0(%rax,%rax,1)
-    7df0:	lock orq $0x0,(%rsp)
-    7df6:	mov    (%r15),%eax
-    7df9:	test   %eax,%eax
-    7dfb:	je     7dd0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x80>
-    7dfd:	lea    0x4(%r14,%r13,1),%rsi
-    7e02:	lock addl $0x1,(%rsi)
-    7e06:	mov    $0x81,%edx
-    7e0b:	xor    %r9d,%r9d
-    7e0e:	xor    %r8d,%r8d
-    7e11:	mov    $0x7fffffff,%ecx
-    7e16:	mov    $0xca,%edi
-    7e1b:	xor    %eax,%eax
-    7e1d:	sub    $0x8,%rsp
-    7e21:	push   $0x0
-    7e23:	call   5050 <syscall@plt>
-    7e28:	pop    %rax
-    7e29:	pop    %rdx
-    7e2a:	jmp    7dd0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x80>
-    7e2c:	nopl   0x0(%rax)
-    7e30:	jmp    5db7 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int) [clone .cold]>
-    7e35:	nopl   (%rax)
-    7e38:	ret
-    7e39:	nopl   0x0(%rax)
+0000000000007140 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)>:
+    7140:	test   %esi,%esi
+    7142:	jle    7180 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x40>
+    7144:	push   %r12
+    7146:	mov    %esi,%r12d
+    7149:	push   %rbp
+    714a:	xor    %ebp,%ebp
+    714c:	push   %rbx
+    714d:	mov    %rdi,%rbx
+    7150:	mov    (%rbx),%eax
+    7152:	test   %eax,%eax
+    7154:	js     7170 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x30>
+    7156:	lea    0x1(%rax),%edx
+    7159:	lock cmpxchg %edx,(%rbx)
+    715d:	jne    7150 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
+    715f:	lock subl $0x1,(%rbx)
+    7163:	add    $0x1,%ebp
+    7166:	cmp    %ebp,%r12d
+    7169:	jne    7150 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
+    716b:	pop    %rbx
+    716c:	pop    %rbp
+    716d:	pop    %r12
+    716f:	ret
+    7170:	call   5370 <sched_yield@plt>
+    7175:	jmp    7150 <void readPairs<bench::SpinRWLock>(bench::SpinRWLock&, int)+0x10>
+    7177:	nopw   0x0(%rax,%rax,1)
+    7180:	ret
+    7181:	nop
+    7182:	data16 cs nopw 0x0(%rax,%rax,1)
+    718d:	nopl   (%rax)
+
+0000000000007200 <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)>:
+    7200:	xor    %eax,%eax
+    7202:	test   %esi,%esi
+    7204:	jle    721f <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x1f>
+    7206:	cs nopw 0x0(%rax,%rax,1)
+    7210:	lock addl $0x1,(%rdi)
+    7214:	lock subl $0x1,(%rdi)
+    7218:	add    $0x1,%eax
+    721b:	cmp    %eax,%esi
+    721d:	jne    7210 <void writePairs<bench::FetchAddFloor>(bench::FetchAddFloor&, int)+0x10>
+    721f:	ret
 
 0000000000007e40 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)>:
     7e40:	test   %esi,%esi
@@ -222,19 +150,19 @@
     7e90:	jmp    7ee3 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xa3>
     7e92:	nopw   0x0(%rax,%rax,1)
     7e98:	xor    %eax,%eax
-    7e9a:	mov    $0x1ff,%edx
+    7e9a:	mov    $0xff,%edx
     7e9f:	lock cmpxchg %edx,0x0(%rbp)
-    7ea4:	jne    814e <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x30e>
+    7ea4:	jne    814b <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x30b>
     7eaa:	movq   $0x0,(%rsp)
     7eb2:	xor    %r12d,%r12d
     7eb5:	mov    (%r14),%rsi
     7eb8:	mov    %rsi,0x8(%rsp)
     7ebd:	test   %rsi,%rsi
     7ec0:	jne    7f20 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xe0>
-    7ec2:	mov    $0x1ff,%eax
+    7ec2:	mov    $0xff,%eax
     7ec7:	xor    %ecx,%ecx
     7ec9:	lock cmpxchg %ecx,0x0(%rbp)
-    7ece:	jne    6127 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int) [clone .cold]>
+    7ece:	jne    5fc8 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int) [clone .cold]>
     7ed4:	add    $0x1,%r13d
     7ed8:	cmp    %r13d,0x14(%rsp)
     7edd:	je     80c1 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x281>
@@ -244,16 +172,17 @@
     7eeb:	movq   $0x0,(%rsp)
     7ef3:	xor    %r12d,%r12d
     7ef6:	xor    %eax,%eax
-    7ef8:	mov    $0x1ff,%ecx
+    7ef8:	mov    $0xff,%ecx
     7efd:	lock cmpxchg %ecx,0x0(%rbp)
     7f02:	je     7eb5 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x75>
-    7f04:	test   $0x200001ff,%eax
-    7f09:	jne    6136 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int) [clone .cold]+0xf>
+    7f04:	test   $0x200000ff,%eax
+    7f09:	jne    5fd7 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int) [clone .cold]+0xf>
     7f0f:	mov    %eax,%edx
-    7f11:	or     $0x1ff,%edx
-    7f17:	lock cmpxchg %edx,0x0(%rbp)
-    7f1c:	je     7eb5 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x75>
-    7f1e:	jmp    7f04 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xc4>
+    7f11:	or     $0xff,%dl
+    7f14:	lock cmpxchg %edx,0x0(%rbp)
+    7f19:	je     7eb5 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x75>
+    7f1b:	jmp    7f04 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xc4>
+    7f1d:	nopl   (%rax)
     7f20:	mov    %rsi,0x20(%rsp)
     7f25:	xor    %eax,%eax
     7f27:	xchg   %rax,(%r14)
@@ -388,20 +317,20 @@
     8135:	jmp    80a4 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x264>
     813a:	ret
     813b:	mov    %eax,%edx
-    813d:	or     $0x1ff,%edx
-    8143:	lock cmpxchg %edx,0x0(%rbp)
-    8148:	je     7eaa <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x6a>
-    814e:	test   $0x200001ff,%eax
-    8153:	je     813b <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x2fb>
-    8155:	mov    $0xffffffffffffffff,%rdx
-    815c:	mov    %r12,%rax
-    815f:	lock cmpxchg %rdx,(%r14)
-    8164:	mov    %rax,%r12
-    8167:	jne    7eeb <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xab>
-    816d:	call   5340 <std::chrono::_V2::steady_clock::now()@plt>
-    8172:	mov    %rax,(%rsp)
-    8176:	jmp    7ef6 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xb6>
-    817b:	nopl   0x0(%rax,%rax,1)
+    813d:	or     $0xff,%dl
+    8140:	lock cmpxchg %edx,0x0(%rbp)
+    8145:	je     7eaa <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x6a>
+    814b:	test   $0x200000ff,%eax
+    8150:	je     813b <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x2fb>
+    8152:	mov    $0xffffffffffffffff,%rdx
+    8159:	mov    %r12,%rax
+    815c:	lock cmpxchg %rdx,(%r14)
+    8161:	mov    %rax,%r12
+    8164:	jne    7eeb <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xab>
+    816a:	call   5340 <std::chrono::_V2::steady_clock::now()@plt>
+    816f:	mov    %rax,(%rsp)
+    8173:	jmp    7ef6 <void writePairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xb6>
+    8178:	nopl   0x0(%rax,%rax,1)
 
 0000000000008180 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)>:
     8180:	test   %esi,%esi
@@ -411,7 +340,7 @@
     8189:	push   %r12
     818b:	xor    %r12d,%r12d
     818e:	push   %rbp
-    818f:	mov    $0x1ff,%ebp
+    818f:	mov    $0xff,%ebp
     8194:	push   %rbx
     8195:	xor    %ebx,%ebx
     8197:	sub    $0x28,%rsp
@@ -421,7 +350,7 @@
     81a7:	jne    81d1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x51>
     81a9:	mov    %ebp,%eax
     81ab:	lock cmpxchg %r12d,(%rdi)
-    81b0:	jne    6148 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int) [clone .cold]>
+    81b0:	jne    5fe9 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int) [clone .cold]>
     81b6:	add    $0x1,%ebx
     81b9:	cmp    %ebx,%r13d
     81bc:	jne    81a0 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x20>
@@ -433,144 +362,215 @@
     81c8:	ret
     81c9:	nopl   0x0(%rax)
     81d0:	ret
-    81d1:	test   $0x200001ff,%eax
-    81d6:	jne    615e <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int) [clone .cold]+0x16>
+    81d1:	test   $0x200000ff,%eax
+    81d6:	jne    5fff <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int) [clone .cold]+0x16>
     81dc:	mov    %eax,%edx
-    81de:	or     $0x1ff,%edx
-    81e4:	lock cmpxchg %edx,(%rdi)
-    81e8:	je     81a9 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x29>
-    81ea:	jmp    81d1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x51>
-    81ec:	nopl   0x0(%rax)
+    81de:	or     $0xff,%dl
+    81e1:	lock cmpxchg %edx,(%rdi)
+    81e5:	je     81a9 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x29>
+    81e7:	jmp    81d1 <void writePairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x51>
+    81e9:	nopl   0x0(%rax)
 
-000000000000e240 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)>:
-    e240:	test   %esi,%esi
-    e242:	jle    e458 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x218>
-    e248:	movabs $0x9e3779b97f4a7c15,%rax
-    e252:	push   %r15
-    e254:	mov    %rdi,%r10
-    e257:	push   %r14
-    e259:	imul   %rax,%r10
-    e25d:	mov    %esi,%r14d
-    e260:	push   %r13
-    e262:	push   %r12
-    e264:	xor    %r12d,%r12d
-    e267:	push   %rbp
-    e268:	shr    $0x3d,%r10
-    e26c:	mov    %rdi,%rbp
-    e26f:	push   %rbx
-    e270:	lea    0x40(%rdi),%rbx
-    e274:	lea    0x0(,%r10,8),%r15
-    e27c:	mov    %rbx,%r13
-    e27f:	shr    $0x2,%r13
-    e283:	imul   %rax,%r13
-    e287:	lea    0x1ac32(%rip),%rax        # 28ec0 <fair_shared_mutex_detail::protocol_v2::waitTable>
-    e28e:	sub    $0x28,%rsp
-    e292:	shr    $0x39,%r13
-    e296:	shl    $0x6,%r13
-    e29a:	lea    0x14(%rax,%r13,1),%rax
-    e29f:	mov    %rax,0x8(%rsp)
-    e2a4:	jmp    e306 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xc6>
-    e2a6:	cs nopw 0x0(%rax,%rax,1)
-    e2b0:	mov    %rbp,%rcx
-    e2b3:	xchg   %rcx,(%rax)
-    e2b6:	mov    0x0(%rbp),%rdx
-    e2ba:	test   %rdx,%rdx
-    e2bd:	jle    e3e8 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x1a8>
-    e2c3:	mov    %fs:0xfffffffffffffff8,%rax
-    e2cc:	test   %rax,%rax
-    e2cf:	je     e2e0 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xa0>
-    e2d1:	add    %r15,%rax
-    e2d4:	mov    (%rax),%rdx
-    e2d7:	cmp    %rbp,%rdx
-    e2da:	je     e440 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x200>
-    e2e0:	mov    $0xffffffff,%eax
-    e2e5:	lock xadd %eax,(%rbx)
-    e2e9:	and    $0x400001ff,%eax
-    e2ee:	cmp    $0x40000001,%eax
-    e2f3:	je     e380 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x140>
-    e2f9:	add    $0x1,%r12d
-    e2fd:	cmp    %r12d,%r14d
-    e300:	je     e3d6 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x196>
-    e306:	mov    0x0(%rbp),%rax
-    e30a:	test   %rax,%rax
-    e30d:	jle    e32c <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xec>
-    e30f:	mov    %fs:0xfffffffffffffff8,%rax
-    e318:	test   %rax,%rax
-    e31b:	je     e3f8 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x1b8>
-    e321:	add    %r15,%rax
-    e324:	mov    (%rax),%rdx
-    e327:	test   %rdx,%rdx
-    e32a:	je     e2b0 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x70>
-    e32c:	mov    (%rbx),%eax
-    e32e:	mov    %eax,%edx
-    e330:	and    $0x300001ff,%edx
-    e336:	cmp    $0x1fd,%edx
-    e33c:	ja     e450 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x210>
-    e342:	lea    0x1(%rax),%edx
-    e345:	lock cmpxchg %edx,(%rbx)
-    e349:	jne    e32e <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xee>
-    e34b:	mov    0x0(%rbp),%rax
-    e34f:	test   %rax,%rax
-    e352:	jne    e2c3 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x83>
-    e358:	mov    %fs:0xfffffffffffffff4,%eax
-    e360:	add    $0x1,%eax
-    e363:	cmp    $0x7,%eax
-    e366:	ja     e408 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x1c8>
-    e36c:	mov    %eax,%fs:0xfffffffffffffff4
-    e374:	jmp    e2c3 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x83>
-    e379:	nopl   0x0(%rax)
-    e380:	lock orq $0x0,(%rsp)
-    e386:	mov    0x8(%rsp),%rax
-    e38b:	mov    (%rax),%eax
-    e38d:	test   %eax,%eax
-    e38f:	je     e2f9 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xb9>
-    e395:	lea    0x1ab24(%rip),%rax        # 28ec0 <fair_shared_mutex_detail::protocol_v2::waitTable>
-    e39c:	lea    0x4(%rax,%r13,1),%rsi
-    e3a1:	lock addl $0x1,(%rsi)
-    e3a5:	mov    $0x81,%edx
-    e3aa:	xor    %r9d,%r9d
-    e3ad:	xor    %r8d,%r8d
-    e3b0:	mov    $0x7fffffff,%ecx
-    e3b5:	mov    $0xca,%edi
-    e3ba:	xor    %eax,%eax
-    e3bc:	sub    $0x8,%rsp
-    e3c0:	add    $0x1,%r12d
-    e3c4:	push   $0x0
-    e3c6:	call   5050 <syscall@plt>
-    e3cb:	pop    %rax
-    e3cc:	pop    %rdx
-    e3cd:	cmp    %r12d,%r14d
-    e3d0:	jne    e306 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xc6>
-    e3d6:	add    $0x28,%rsp
-    e3da:	pop    %rbx
-    e3db:	pop    %rbp
-    e3dc:	pop    %r12
-    e3de:	pop    %r13
-    e3e0:	pop    %r14
-    e3e2:	pop    %r15
-    e3e4:	ret
-    e3e5:	nopl   (%rax)
-    e3e8:	movq   $0x0,(%rax)
-    e3ef:	jmp    e32c <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xec>
-    e3f4:	nopl   0x0(%rax)
-    e3f8:	call   11be0 <read_mostly_shared_mutex::protocol_v1::registerThread()>
-    e3fd:	jmp    e321 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xe1>
-    e402:	nopw   0x0(%rax,%rax,1)
-    e408:	movl   $0x0,%fs:0xfffffffffffffff4
-    e414:	call   5340 <std::chrono::_V2::steady_clock::now()@plt>
-    e419:	cmp    0x48(%rbp),%rax
-    e41d:	jl     e2c3 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x83>
-    e423:	test   %rax,%rax
-    e426:	mov    $0x1,%edx
-    e42b:	cmovle %rdx,%rax
-    e42f:	xchg   %rax,0x0(%rbp)
-    e433:	jmp    e2c3 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x83>
-    e438:	nopl   0x0(%rax,%rax,1)
-    e440:	movq   $0x0,(%rax)
-    e447:	jmp    e2f9 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xb9>
-    e44c:	nopl   0x0(%rax)
-    e450:	jmp    660d <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int) [clone .cold]>
-    e455:	nopl   (%rax)
-    e458:	ret
-    e459:	nopl   0x0(%rax)
+00000000000081f0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)>:
+    81f0:	test   %esi,%esi
+    81f2:	jle    82d8 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0xe8>
+    81f8:	movabs $0x9e3779b97f4a7c15,%rax
+    8202:	push   %r15
+    8204:	push   %r14
+    8206:	lea    0x20cb3(%rip),%r14        # 28ec0 <fair_shared_mutex_detail::protocol_v2::waitTable>
+    820d:	push   %r13
+    820f:	mov    %rdi,%r13
+    8212:	shr    $0x2,%r13
+    8216:	push   %r12
+    8218:	mov    %esi,%r12d
+    821b:	imul   %rax,%r13
+    821f:	push   %rbp
+    8220:	xor    %ebp,%ebp
+    8222:	push   %rbx
+    8223:	mov    %rdi,%rbx
+    8226:	shr    $0x39,%r13
+    822a:	shl    $0x6,%r13
+    822e:	sub    $0x18,%rsp
+    8232:	lea    0x14(%r14,%r13,1),%r15
+    8237:	nopw   0x0(%rax,%rax,1)
+    8240:	mov    (%rbx),%eax
+    8242:	mov    %eax,%edx
+    8244:	and    $0x300000ff,%edx
+    824a:	cmp    $0xfd,%edx
+    8250:	ja     82d0 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0xe0>
+    8252:	lea    0x1(%rax),%edx
+    8255:	lock cmpxchg %edx,(%rbx)
+    8259:	jne    8242 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x52>
+    825b:	mov    $0xffffffff,%eax
+    8260:	lock xadd %eax,(%rbx)
+    8264:	and    $0x400000ff,%eax
+    8269:	cmp    $0x40000001,%eax
+    826e:	je     8290 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0xa0>
+    8270:	add    $0x1,%ebp
+    8273:	cmp    %ebp,%r12d
+    8276:	jne    8240 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x50>
+    8278:	add    $0x18,%rsp
+    827c:	pop    %rbx
+    827d:	pop    %rbp
+    827e:	pop    %r12
+    8280:	pop    %r13
+    8282:	pop    %r14
+    8284:	pop    %r15
+    8286:	ret
+    8287:	nopw   0x0(%rax,%rax,1)
+    8290:	lock orq $0x0,(%rsp)
+    8296:	mov    (%r15),%eax
+    8299:	test   %eax,%eax
+    829b:	je     8270 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x80>
+    829d:	lea    0x4(%r14,%r13,1),%rsi
+    82a2:	lock addl $0x1,(%rsi)
+    82a6:	mov    $0x81,%edx
+    82ab:	xor    %r9d,%r9d
+    82ae:	xor    %r8d,%r8d
+    82b1:	mov    $0x7fffffff,%ecx
+    82b6:	mov    $0xca,%edi
+    82bb:	xor    %eax,%eax
+    82bd:	sub    $0x8,%rsp
+    82c1:	push   $0x0
+    82c3:	call   5050 <syscall@plt>
+    82c8:	pop    %rax
+    82c9:	pop    %rdx
+    82ca:	jmp    8270 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int)+0x80>
+    82cc:	nopl   0x0(%rax)
+    82d0:	jmp    6259 <void readPairs<bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName> >(bench::StandardShared<fair_shared_mutex_detail::protocol_v2::FairSharedMutex, &bench::kFairName>&, int) [clone .cold]>
+    82d5:	nopl   (%rax)
+    82d8:	ret
+    82d9:	nopl   0x0(%rax)
+
+000000000000e330 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)>:
+    e330:	test   %esi,%esi
+    e332:	jle    e548 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x218>
+    e338:	movabs $0x9e3779b97f4a7c15,%rax
+    e342:	push   %r15
+    e344:	mov    %rdi,%r10
+    e347:	push   %r14
+    e349:	imul   %rax,%r10
+    e34d:	mov    %esi,%r14d
+    e350:	push   %r13
+    e352:	push   %r12
+    e354:	xor    %r12d,%r12d
+    e357:	push   %rbp
+    e358:	shr    $0x3d,%r10
+    e35c:	mov    %rdi,%rbp
+    e35f:	push   %rbx
+    e360:	lea    0x40(%rdi),%rbx
+    e364:	lea    0x0(,%r10,8),%r15
+    e36c:	mov    %rbx,%r13
+    e36f:	shr    $0x2,%r13
+    e373:	imul   %rax,%r13
+    e377:	lea    0x1ab42(%rip),%rax        # 28ec0 <fair_shared_mutex_detail::protocol_v2::waitTable>
+    e37e:	sub    $0x28,%rsp
+    e382:	shr    $0x39,%r13
+    e386:	shl    $0x6,%r13
+    e38a:	lea    0x14(%rax,%r13,1),%rax
+    e38f:	mov    %rax,0x8(%rsp)
+    e394:	jmp    e3f6 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xc6>
+    e396:	cs nopw 0x0(%rax,%rax,1)
+    e3a0:	mov    %rbp,%rcx
+    e3a3:	xchg   %rcx,(%rax)
+    e3a6:	mov    0x0(%rbp),%rdx
+    e3aa:	test   %rdx,%rdx
+    e3ad:	jle    e4d8 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x1a8>
+    e3b3:	mov    %fs:0xfffffffffffffff8,%rax
+    e3bc:	test   %rax,%rax
+    e3bf:	je     e3d0 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xa0>
+    e3c1:	add    %r15,%rax
+    e3c4:	mov    (%rax),%rdx
+    e3c7:	cmp    %rbp,%rdx
+    e3ca:	je     e530 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x200>
+    e3d0:	mov    $0xffffffff,%eax
+    e3d5:	lock xadd %eax,(%rbx)
+    e3d9:	and    $0x400000ff,%eax
+    e3de:	cmp    $0x40000001,%eax
+    e3e3:	je     e470 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x140>
+    e3e9:	add    $0x1,%r12d
+    e3ed:	cmp    %r12d,%r14d
+    e3f0:	je     e4c6 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x196>
+    e3f6:	mov    0x0(%rbp),%rax
+    e3fa:	test   %rax,%rax
+    e3fd:	jle    e41c <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xec>
+    e3ff:	mov    %fs:0xfffffffffffffff8,%rax
+    e408:	test   %rax,%rax
+    e40b:	je     e4e8 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x1b8>
+    e411:	add    %r15,%rax
+    e414:	mov    (%rax),%rdx
+    e417:	test   %rdx,%rdx
+    e41a:	je     e3a0 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x70>
+    e41c:	mov    (%rbx),%eax
+    e41e:	mov    %eax,%edx
+    e420:	and    $0x300000ff,%edx
+    e426:	cmp    $0xfd,%edx
+    e42c:	ja     e540 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x210>
+    e432:	lea    0x1(%rax),%edx
+    e435:	lock cmpxchg %edx,(%rbx)
+    e439:	jne    e41e <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xee>
+    e43b:	mov    0x0(%rbp),%rax
+    e43f:	test   %rax,%rax
+    e442:	jne    e3b3 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x83>
+    e448:	mov    %fs:0xfffffffffffffff4,%eax
+    e450:	add    $0x1,%eax
+    e453:	cmp    $0x7,%eax
+    e456:	ja     e4f8 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x1c8>
+    e45c:	mov    %eax,%fs:0xfffffffffffffff4
+    e464:	jmp    e3b3 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x83>
+    e469:	nopl   0x0(%rax)
+    e470:	lock orq $0x0,(%rsp)
+    e476:	mov    0x8(%rsp),%rax
+    e47b:	mov    (%rax),%eax
+    e47d:	test   %eax,%eax
+    e47f:	je     e3e9 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xb9>
+    e485:	lea    0x1aa34(%rip),%rax        # 28ec0 <fair_shared_mutex_detail::protocol_v2::waitTable>
+    e48c:	lea    0x4(%rax,%r13,1),%rsi
+    e491:	lock addl $0x1,(%rsi)
+    e495:	mov    $0x81,%edx
+    e49a:	xor    %r9d,%r9d
+    e49d:	xor    %r8d,%r8d
+    e4a0:	mov    $0x7fffffff,%ecx
+    e4a5:	mov    $0xca,%edi
+    e4aa:	xor    %eax,%eax
+    e4ac:	sub    $0x8,%rsp
+    e4b0:	add    $0x1,%r12d
+    e4b4:	push   $0x0
+    e4b6:	call   5050 <syscall@plt>
+    e4bb:	pop    %rax
+    e4bc:	pop    %rdx
+    e4bd:	cmp    %r12d,%r14d
+    e4c0:	jne    e3f6 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xc6>
+    e4c6:	add    $0x28,%rsp
+    e4ca:	pop    %rbx
+    e4cb:	pop    %rbp
+    e4cc:	pop    %r12
+    e4ce:	pop    %r13
+    e4d0:	pop    %r14
+    e4d2:	pop    %r15
+    e4d4:	ret
+    e4d5:	nopl   (%rax)
+    e4d8:	movq   $0x0,(%rax)
+    e4df:	jmp    e41c <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xec>
+    e4e4:	nopl   0x0(%rax)
+    e4e8:	call   11cd0 <read_mostly_shared_mutex::protocol_v1::registerThread()>
+    e4ed:	jmp    e411 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xe1>
+    e4f2:	nopw   0x0(%rax,%rax,1)
+    e4f8:	movl   $0x0,%fs:0xfffffffffffffff4
+    e504:	call   5340 <std::chrono::_V2::steady_clock::now()@plt>
+    e509:	cmp    0x48(%rbp),%rax
+    e50d:	jl     e3b3 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x83>
+    e513:	test   %rax,%rax
+    e516:	mov    $0x1,%edx
+    e51b:	cmovle %rdx,%rax
+    e51f:	xchg   %rax,0x0(%rbp)
+    e523:	jmp    e3b3 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0x83>
+    e528:	nopl   0x0(%rax,%rax,1)
+    e530:	movq   $0x0,(%rax)
+    e537:	jmp    e3e9 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int)+0xb9>
+    e53c:	nopl   0x0(%rax)
+    e540:	jmp    6701 <void readPairs<bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName> >(bench::StandardShared<read_mostly_shared_mutex::protocol_v1::ReadMostlySharedMutex, &bench::kReadMostlyName>&, int) [clone .cold]>
+    e545:	nopl   (%rax)
+    e548:	ret
+    e549:	nopl   0x0(%rax)
 
