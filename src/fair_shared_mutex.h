@@ -146,20 +146,28 @@
 //     lock stays unfair for up to the patience, and that is what keeps it
 //     fast (see docs/benchmark.md).
 //
-// Measured (bench/results/results.md: 8 of 15 processors of a shared AMD
-// EPYC guest, g++ 12.2.0 -O2, about 100 ns of work between operations,
-// ratios to std::shared_mutex in the same run). Met: 1, 10 and 50 % writes
-// on 8 threads 2.07-2.62 x at 0.41-0.73 x the CPU; 1 % on 16 threads 1.33 x
-// at 1.33 x; reads only 1.06-1.09 x; 100 % writes 2.32 and 7.20 x (absl::Mutex
-// 1.59 and 4.53 x); a writer against 16 back-to-back readers p99 2.11 us
-// (max 10.9 ms, the scheduler's time slice); reader p99 beside 1 and 4
-// writers 4.74 and 11.3 us (std's 67.6 and 46.1 us); the write pair 0.63 x.
-// Missed: on 16 threads (more than processors) 10 % writes 0.98 x at 1.92 x
-// the CPU, 50 % writes 0.91 x (CPU 1.44 x, met): glibc's lock runs about
-// one thread while the rest sleep, this one keeps every thread taking turns
-// within its patience, and a thread descheduled while holding or queued
-// stalls those behind it; and the uncontended read pair, 0.95 x: both
-// locks make two locked instructions, which cost the same here.
+// Measured (bench/results/results.md: 8 of 15 processors of an AMD EPYC
+// guest shared with other work, load average 1.3 to 9.0, g++ 12.2.0 -O2,
+// about 100 ns of work between operations, ratios to std::shared_mutex in
+// the same round, medians of 3 rounds). Met: 1, 10 and 50 % writes on 8
+// threads 1.13-1.66 x at 0.62-1.48 x the CPU; 1 % on 16 threads 1.20 x at
+// 1.40 x; reads only 1.24 x on 8 and 16; 100 % writes on 16 threads 5.40 x,
+// 1.06 x absl::Mutex; a writer against 16 back-to-back readers p99 1.79 us
+// (max 11.9 ms, the scheduler's time slice); reader p99 beside 1 and 4
+// writers 4.48 and 13.3 us (std's 41 and 46.1 us); the write pair 0.64 x.
+// Missed: on 16 threads (more than processors) 10 % writes 0.96 x (short
+// by 4 %) and 50 % writes 0.83 x (by 17 %), each at 1.96 x the CPU (limit
+// 1.5 x): glibc's lock runs about one thread while the rest sleep (its
+// smallest over largest per-thread count 0.01 in both cells, this lock's
+// 0.46 and 0.50), this one keeps every thread taking turns within its
+// patience, and a thread descheduled while holding or queued stalls those
+// behind it; 100 % writes on 8 threads 0.95 x absl::Mutex (rounds
+// 0.85-1.33, within their spread; 2.05 x std): absl::Mutex lets a few
+// threads do most of the writing there (smallest over largest 0.14, this
+// lock's 0.49; its CPU per operation 0.12 x std, this lock's 0.18 x),
+// which likely moves the lock's line between fewer cores, where this one
+// passes the write side round; and the uncontended read pair, 0.98 x (limit 0.8 x):
+// both locks make two locked instructions, which cost the same here.
 //
 // Limits, each a named constant below: 254 readers inside, 127 queued
 // readers, 63 queued writers, 7 writers outside a closed queue. A caller
