@@ -155,19 +155,19 @@
 // 1.06 x absl::Mutex; a writer against 16 back-to-back readers p99 1.79 us
 // (max 11.9 ms, the scheduler's time slice); reader p99 beside 1 and 4
 // writers 4.48 and 13.3 us (std's 41 and 46.1 us); the write pair 0.64 x.
-// Missed: on 16 threads (more than processors) 10 % writes 0.96 x (short
-// by 4 %) and 50 % writes 0.83 x (by 17 %), each at 1.96 x the CPU (limit
-// 1.5 x): glibc's lock runs about one thread while the rest sleep (its
-// smallest over largest per-thread count 0.01 in both cells, this lock's
-// 0.46 and 0.50), this one keeps every thread taking turns within its
+// Missed: on 16 threads (more than processors) 10 % writes 0.96 x (short by
+// 4 %) and 50 % writes 0.83 x (by 17 %), each at 1.96 x the CPU (limit
+// 1.5 x, over by 31 %): glibc's lock runs about one thread while the rest
+// sleep (its smallest over largest per-thread count 0.01 in both cells, this
+// lock's 0.46 and 0.50), this one keeps every thread taking turns within its
 // patience, and a thread descheduled while holding or queued stalls those
-// behind it; 100 % writes on 8 threads 0.95 x absl::Mutex (rounds
-// 0.85-1.33, within their spread; 2.05 x std): absl::Mutex lets a few
-// threads do most of the writing there (smallest over largest 0.14, this
-// lock's 0.49; its CPU per operation 0.12 x std, this lock's 0.18 x),
-// which likely moves the lock's line between fewer cores, where this one
-// passes the write side round; and the uncontended read pair, 0.98 x (limit 0.8 x):
-// both locks make two locked instructions, which cost the same here.
+// behind it; 100 % writes on 8 threads 0.95 x absl::Mutex (rounds 0.85-1.33,
+// within their spread; 2.05 x std): absl::Mutex lets a few threads do most
+// of the writing there (smallest over largest 0.14, this lock's 0.49; its
+// CPU per operation 0.12 x std, this lock's 0.18 x), which likely moves the
+// lock's line between fewer cores, where this one passes the write side
+// round; and the uncontended read pair, 0.98 x (limit 0.8 x): both locks
+// make two locked instructions, which cost the same here.
 //
 // Limits, each a named constant below: 254 readers inside, 127 queued
 // readers, 63 queued writers, 7 writers outside a closed queue. A caller
