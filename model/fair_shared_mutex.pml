@@ -793,7 +793,7 @@ inline tryEnterAsWriter() {
            :: else -> seen = word; LOST
            fi
        }
-    :: else -> goto acquiring
+    :: else -> seen = 0; goto acquiring   /* acquire loads again */
     od
 }
 
@@ -841,7 +841,7 @@ acquire_loop:
      * a period that no release ends (a delay), and the writer looks again. */
     :: !writerMayEnter(seen) && !deadline_passed && !has(seen, kWritersClosed) &&
        queuedWriters(seen) < kMaxQueuedWriters && (seen & (kQueuedWriters | kQueuedReaders)) != 0 && !entitled ->
-       entitled = 1;   /* sat out once: entitled by the time it is back */
+       entitled = 1; seen = 0;   /* sat out once: entitled by the time it is back */
 #if TIMED_WRITERS > 0
        if
        :: deadline_may_pass -> goto gave_up   /* the deadline passed while it sat out */
@@ -899,7 +899,7 @@ queued_loop:
     :: !queuedWriterMayEnter(seen) && spins == SPINS ->
        if
 #if TIMED_WRITERS > 0
-       :: deadline_may_pass -> goto giving_up                  /* waiting.deadlinePassed() */
+       :: deadline_may_pass -> call_over(); goto giving_up     /* waiting.deadlinePassed() */
 #endif
        :: !deadline_passed && patience_may_run_out ->          /* waiting.patienceJustRanOut() */
           out_of_patience = 1; ticks = 0;   /* ticks is dead from now on */
@@ -932,7 +932,7 @@ queued_loop:
              atomic {
                  STEP;
                  if
-                 :: word == seen -> word = sleepingWord(seen); check_word()
+                 :: word == seen -> word = sleepingWord(seen); check_word(); seen = 0
                  :: else -> seen = word; LOST; goto WRITER_LOOKED_IN_VAIN
                  fi
              }
@@ -940,7 +940,7 @@ queued_loop:
              atomic {
                  STEP;
                  if
-                 :: word == seen
+                 :: word == seen -> seen = 0
                  :: else -> seen = word; LOST; goto WRITER_LOOKED_IN_VAIN
                  fi
              }
@@ -980,7 +980,7 @@ inline waitOutsideWriterQueue() {
     do
     :: generationOf(seen) != generation ->   /* moved in: queued, its patience from now */
 #ifdef PLANTED_OUTSIDE_LET_GO
-       atomic { STEP; stop_watching(); watching = 0; check_word() };
+       atomic { STEP; stop_watching(); watching = 0; check_word(); seen = 0 };
        generation = 0; spins = 0; goto acquiring   /* let go: a newcomer again */
 #else
        /* it stops watching in its next step, the first load as a queued writer */
@@ -999,7 +999,7 @@ inline waitOutsideWriterQueue() {
               :: word == seen ->
                  word = seen - kOneWriterOutside; outside_writers--; where[_pid] = OUT; stop_watching(); watching = 0;
                  check_word();   /* the count it had added is gone */
-                 generation = 0; goto gave_up
+                 generation = 0; call_over(); goto gave_up
               :: else -> seen = word; LOST
               fi
           }
@@ -1012,10 +1012,12 @@ inline waitOutsideWriterQueue() {
 #endif
     :: generationOf(seen) == generation && !deadline_passed && spins == SPINS ->
        sleeper_counts_itself(CLOSED_OUT);
-       atomic { STEP; seen = word };   /* the last look before the sleep */
+       /* The last look before the sleep: a load of the word, of which only
+        * the generation is read (seen stays 0). */
        if
-       :: generationOf(seen) == generation -> sleepClosedOut()
-       :: else -> atomic { STEP; spins = 0; sleeper_leaves(CLOSED_OUT) }
+       :: atomic { generationOf(word) == generation -> STEP }; sleepClosedOut()
+       :: atomic { generationOf(word) != generation -> STEP; spins = 0 };
+          atomic { STEP; sleeper_leaves(CLOSED_OUT) }
        fi;
        atomic { STEP; seen = word }
     od
@@ -1049,12 +1051,11 @@ inline giveUpAsQueuedWriter() {
                    has(seen, kReadersParked) && !has(word, kReadersParked),
                    has(word, kWriterWoken));
               check_word();   /* the counts it had added are gone */
-              break
+              call_over(); break
            :: else -> seen = word; LOST
            fi
        }
     od;
-    call_over();
     openWriterQueue();
     wakeQueuedReaders();
 #if WPL > 1 && !defined(PLANTED_TIMED_WRITER_FORGETS_WRITERS)
@@ -1179,7 +1180,7 @@ inline tryEnterAsReader() {
            :: else -> seen = word; LOST
            fi
        }
-    :: else -> goto acquiring
+    :: else -> seen = 0; goto acquiring   /* acquire loads again */
     od
 }
 
@@ -1207,7 +1208,7 @@ inline acquireShared() {
      * entitled. */
     :: !readerMayEnter(seen) && !deadline_passed &&
        readersHeldBack(seen) && queuedReaders(seen) < kMaxQueuedReaders && queuedReaders(seen) != 0 && !entitled ->
-       entitled = 1;   /* sat out once: entitled by the time it is back */
+       entitled = 1; seen = 0;   /* sat out once: entitled by the time it is back */
 #if TIMED_READERS > 0
        if
        :: deadline_may_pass -> goto gave_up   /* the deadline passed while it sat out */
@@ -1260,7 +1261,7 @@ queued_loop:
     :: phaseOf(seen) == phase && readersHeldBack(seen) && spins == SPINS ->
        if
 #if TIMED_READERS > 0
-       :: deadline_may_pass -> goto giving_up                  /* waiting.deadlinePassed() */
+       :: deadline_may_pass -> call_over(); goto giving_up     /* waiting.deadlinePassed() */
 #endif
        :: !deadline_passed && patience_may_run_out ->          /* waiting.patienceJustRanOut() */
           out_of_patience = 1; ticks = 0;   /* ticks is dead from now on */
@@ -1292,7 +1293,7 @@ queued_loop:
              atomic {
                  STEP;
                  if
-                 :: word == seen -> word = seen | kReadersParked; check_word()
+                 :: word == seen -> word = seen | kReadersParked; check_word(); seen = 0
                  :: else -> seen = word; LOST; goto reader_looked_in_vain
                  fi
              }
@@ -1300,7 +1301,7 @@ queued_loop:
              atomic {
                  STEP;
                  if
-                 :: word == seen
+                 :: word == seen -> seen = 0
                  :: else -> seen = word; LOST; goto reader_looked_in_vain
                  fi
              }
