@@ -833,7 +833,7 @@ acquire_loop:
 #ifdef SMALL_LIMITS
     :: !writerMayEnter(seen) && !deadline_passed && !has(seen, kWritersClosed) &&
        queuedWriters(seen) == kMaxQueuedWriters ->
-       atomic { STEP; seen = word }   /* waitForRoom(): yield, load; at a limit */
+       seen = 0; atomic { STEP; seen = word }   /* waitForRoom(): yield, load; at a limit */
 #endif
 #if RPL + WPL > 2
     /* Another waiter, of either kind, is queued already: restriction.sitsOut()
@@ -894,7 +894,7 @@ queued_loop:
            fi
        }
 #if SPINS > 0
-    :: !queuedWriterMayEnter(seen) && spins < SPINS -> atomic { STEP; spins++; seen = word }
+    :: !queuedWriterMayEnter(seen) && spins < SPINS -> seen = 0; atomic { STEP; spins++; seen = word }
 #endif
     :: !queuedWriterMayEnter(seen) && spins == SPINS ->
        if
@@ -976,7 +976,9 @@ inline stop_watching() {
  * into it (the generation has flipped), then waits as a queued writer.
  * Whoever opens the queue wakes every sleeper of this kind. */
 inline waitOutsideWriterQueue() {
-    atomic { STEP; seen = word }
+    /* Of the word, this loop reads only the generation: its loads keep that
+     * bit alone (the rest is dead). */
+    atomic { STEP; seen = word & kOutsideGeneration }
     do
     :: generationOf(seen) != generation ->   /* moved in: queued, its patience from now */
 #ifdef PLANTED_OUTSIDE_LET_GO
@@ -984,7 +986,7 @@ inline waitOutsideWriterQueue() {
        generation = 0; spins = 0; goto acquiring   /* let go: a newcomer again */
 #else
        /* it stops watching in its next step, the first load as a queued writer */
-       generation = 0; spins = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
+       seen = 0; generation = 0; spins = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
 #endif
 #if TIMED_WRITERS > 0
     :: generationOf(seen) == generation && deadline_may_pass ->   /* deadline.passed() */
@@ -1003,12 +1005,12 @@ inline waitOutsideWriterQueue() {
               :: else -> seen = word; LOST
               fi
           }
-       :: else -> atomic { STEP; seen = word }; break   /* moved in meanwhile: queued */
+       :: else -> seen = 0; atomic { STEP; seen = word & kOutsideGeneration }; break   /* moved in meanwhile: queued */
        od
 #endif
 #if SPINS > 0
     :: generationOf(seen) == generation && !deadline_passed && spins < SPINS ->
-       atomic { STEP; spins++; seen = word }   /* cpuPause(), load */
+       seen = 0; atomic { STEP; spins++; seen = word & kOutsideGeneration }   /* cpuPause(), load */
 #endif
     :: generationOf(seen) == generation && !deadline_passed && spins == SPINS ->
        sleeper_counts_itself(CLOSED_OUT);
@@ -1019,7 +1021,7 @@ inline waitOutsideWriterQueue() {
        :: atomic { generationOf(word) != generation -> STEP; spins = 0 };
           atomic { STEP; sleeper_leaves(CLOSED_OUT) }
        fi;
-       atomic { STEP; seen = word }
+       atomic { STEP; seen = word & kOutsideGeneration }
     od
 }
 
@@ -1201,7 +1203,7 @@ inline acquireShared() {
 #ifdef SMALL_LIMITS
     :: !readerMayEnter(seen) && !deadline_passed &&
        (!readersHeldBack(seen) || queuedReaders(seen) == kMaxQueuedReaders) ->
-       atomic { STEP; seen = word }   /* waitForRoom(): the readers field or the queue is full; at a limit */
+       seen = 0; atomic { STEP; seen = word }   /* waitForRoom(): the readers field or the queue is full; at a limit */
 #endif
 #if RPL >= 2
     /* Another reader is queued already: sits out (as a writer does) until
@@ -1242,7 +1244,7 @@ queued_loop:
     :: phaseOf(seen) != phase -> call_over(); phase = 0; goto reading   /* handed over */
 #ifdef SMALL_LIMITS
     :: phaseOf(seen) == phase && !readersHeldBack(seen) && readersInside(seen) == kMaxReaders ->
-       atomic { STEP; seen = word }   /* waitForRoom(); at a limit */
+       seen = 0; atomic { STEP; seen = word }   /* waitForRoom(); at a limit */
 #endif
     :: phaseOf(seen) == phase && !readersHeldBack(seen) && readersInside(seen) < kMaxReaders ->
        atomic {
@@ -1256,7 +1258,7 @@ queued_loop:
        }
 #if SPINS > 0
     :: phaseOf(seen) == phase && readersHeldBack(seen) && spins < SPINS ->
-       atomic { STEP; spins++; seen = word }
+       seen = 0; atomic { STEP; spins++; seen = word }
 #endif
     :: phaseOf(seen) == phase && readersHeldBack(seen) && spins == SPINS ->
        if
