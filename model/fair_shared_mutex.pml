@@ -563,14 +563,16 @@ inline sleeper_gone(kind) {
 #endif
 
 /* futexWait's comparison: it sleeps only while the count of wake-ups is
- * still its ticket, else returns at once (seen is dead from here until the
- * load after the sleep). */
+ * still its ticket, else returns at once. Its ticket is spent then: nothing
+ * reads ticket[_pid] and moved[_pid] again before the Sleeper leaves, so they
+ * are cleared here (and seen is dead until the load after the sleep). */
+#define ticket_spent ticket[_pid] = AWAKE; moved[_pid] = 0; seen = 0
 inline futex_wait(kind) {
     atomic {
         STEP;
         if
-        :: ticket_current -> sleeping[_pid] = kind; seen = 0; check_word()
-        :: else -> seen = 0   /* returns at once */
+        :: ticket_current -> sleeping[_pid] = kind; ticket_spent; check_word()
+        :: else -> ticket_spent   /* returns at once */
         fi
     }
 }
