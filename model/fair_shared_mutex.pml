@@ -869,6 +869,7 @@ acquire_loop:
     od
 }
 
+#define writer_waits (!queuedWriterMayEnter(seen) && spins == SPINS)
 inline waitAsQueuedWriter() {
 #if WPL > 1
 atomic {
@@ -898,61 +899,62 @@ queued_loop:
 #if SPINS > 0
     :: !queuedWriterMayEnter(seen) && spins < SPINS -> seen = 0; atomic { STEP; spins++; seen = word }
 #endif
-    :: !queuedWriterMayEnter(seen) && spins == SPINS ->
-       if
+    /* Spun in vain: waiting's checks of the time. Each answer is one step
+     * with the tests of `seen` that lead to it, all local. */
 #if TIMED_WRITERS > 0
-       :: deadline_may_pass -> call_over(); goto giving_up     /* waiting.deadlinePassed() */
+    :: atomic { writer_waits && deadline_may_pass -> call_over(); goto giving_up }   /* waiting.deadlinePassed() */
 #endif
-       :: !deadline_passed && patience_may_run_out ->          /* waiting.patienceJustRanOut() */
-          out_of_patience = 1; ticks = 0;   /* ticks is dead from now on */
-          /* seen = closeWriterQueue(seen) */
-          do
-          :: !has(seen, kWritersClosed) ->
-             atomic {
-                 STEP;
-                 if
-                 :: word == seen ->
-                    word = seen | kWritersClosed; seen = word; queue_closed(); check_word(); break
-                 :: else -> seen = word; LOST
-                 fi
-             }
-          :: else -> break
-          od
-       :: !deadline_passed && patience_may_hold ->
-          patience_held();
-          /* Spun in vain: readers are asked to let us in next, also when a
-           * writer is inside. Counted and holding a ticket, the last look
-           * at the word: lastLookBeforeSleep(seen, sleeping). */
+    :: atomic {   /* waiting.patienceJustRanOut() */
+           writer_waits && !deadline_passed && patience_may_run_out ->
+           out_of_patience = 1; ticks = 0   /* ticks is dead from now on */
+       };
+       /* seen = closeWriterQueue(seen) */
+       do
+       :: !has(seen, kWritersClosed) ->
+          atomic {
+              STEP;
+              if
+              :: word == seen ->
+                 word = seen | kWritersClosed; seen = word; queue_closed(); check_word(); break
+              :: else -> seen = word; LOST
+              fi
+          }
+       :: else -> break
+       od
+    :: atomic { writer_waits && !deadline_passed && patience_may_hold -> patience_held() };
+       /* Readers are asked to let us in next, also when a writer is inside.
+        * Counted and holding a ticket, the last look at the word:
+        * lastLookBeforeSleep(seen, sleeping), a swap or a load (the test of
+        * `seen` that picks one is in its step). */
 #ifndef PLANTED_COUNTED_AFTER_LAST_LOOK
-          sleeper_counts_itself(QUEUED_WRITER);
+       sleeper_counts_itself(QUEUED_WRITER);
 #define WRITER_LOOKED_IN_VAIN writer_looked_in_vain
 #else
 #define WRITER_LOOKED_IN_VAIN queued_loop   /* not counted yet */
 #endif
-          if
-          :: sleepingWord(seen) != seen ->
-             atomic {
-                 STEP;
-                 if
-                 :: word == seen -> word = sleepingWord(seen); check_word(); seen = 0
-                 :: else -> seen = word; LOST; goto WRITER_LOOKED_IN_VAIN
-                 fi
-             }
-          :: else ->
-             atomic {
-                 STEP;
-                 if
-                 :: word == seen -> seen = 0
-                 :: else -> seen = word; LOST; goto WRITER_LOOKED_IN_VAIN
-                 fi
-             }
-          fi;
+       if
+       :: atomic {
+              sleepingWord(seen) != seen ->
+              STEP;
+              if
+              :: word == seen -> word = sleepingWord(seen); check_word(); seen = 0
+              :: else -> seen = word; LOST; goto WRITER_LOOKED_IN_VAIN
+              fi
+          }
+       :: atomic {
+              sleepingWord(seen) == seen ->
+              STEP;
+              if
+              :: word == seen -> seen = 0
+              :: else -> seen = word; LOST; goto WRITER_LOOKED_IN_VAIN
+              fi
+          }
+       fi;
 #ifdef PLANTED_COUNTED_AFTER_LAST_LOOK
-          sleeper_counts_itself(QUEUED_WRITER);
+       sleeper_counts_itself(QUEUED_WRITER);
 #endif
-          sleepAsQueuedWriter();
-          atomic { STEP; seen = word }
-       fi
+       sleepAsQueuedWriter();
+       atomic { STEP; seen = word }
     od;
 writer_looked_in_vain:   /* the word changed: the Sleeper leaves, and the loop goes on */
     sleeper_gone(QUEUED_WRITER);
@@ -1239,6 +1241,7 @@ inline acquireShared() {
 
 /* Returns once a writer's hand-over has let this reader in (the phase has
  * flipped), or once nothing holds readers back and it lets itself in. */
+#define reader_waits (phaseOf(seen) == phase && readersHeldBack(seen) && spins == SPINS)
 inline waitAsQueuedReader() {
 atomic { STEP; seen = word }
 queued_loop:
@@ -1262,57 +1265,58 @@ queued_loop:
     :: phaseOf(seen) == phase && readersHeldBack(seen) && spins < SPINS ->
        seen = 0; atomic { STEP; spins++; seen = word }
 #endif
-    :: phaseOf(seen) == phase && readersHeldBack(seen) && spins == SPINS ->
-       if
+    /* Held back, spun: waiting's checks of the time. Each answer is one
+     * step with the tests of `seen` that lead to it, all local. */
 #if TIMED_READERS > 0
-       :: deadline_may_pass -> call_over(); goto giving_up     /* waiting.deadlinePassed() */
+    :: atomic { reader_waits && deadline_may_pass -> call_over(); goto giving_up }   /* waiting.deadlinePassed() */
 #endif
-       :: !deadline_passed && patience_may_run_out ->          /* waiting.patienceJustRanOut() */
-          out_of_patience = 1; ticks = 0;   /* ticks is dead from now on */
-          /* seen = raiseStarving(seen, phase): only while still queued */
-          do
+    :: atomic {   /* waiting.patienceJustRanOut() */
+           reader_waits && !deadline_passed && patience_may_run_out ->
+           out_of_patience = 1; ticks = 0   /* ticks is dead from now on */
+       };
+       /* seen = raiseStarving(seen, phase): only while still queued */
+       do
 #ifdef PLANTED_STARVING_WITHOUT_PHASE_GUARD
-          :: !has(seen, kReadersStarving) ->
+       :: !has(seen, kReadersStarving) ->
 #else
-          :: phaseOf(seen) == phase && !has(seen, kReadersStarving) ->
+       :: phaseOf(seen) == phase && !has(seen, kReadersStarving) ->
 #endif
-             atomic {
-                 STEP;
-                 if
-                 :: word == seen ->
-                    word = seen | kReadersStarving; seen = word; writers_since_starving = 0;
-                    check_word(); break
-                 :: else -> seen = word; LOST
-                 fi
-             }
-          :: else -> break
-          od
-       :: !deadline_passed && patience_may_hold ->
-          patience_held();
-          /* Counted and holding a ticket, the last look at the word:
-           * lastLookBeforeSleep(seen, seen | kReadersParked). */
-          sleeper_counts_itself(QUEUED_READER);
-          if
-          :: !has(seen, kReadersParked) ->
-             atomic {
-                 STEP;
-                 if
-                 :: word == seen -> word = seen | kReadersParked; check_word(); seen = 0
-                 :: else -> seen = word; LOST; goto reader_looked_in_vain
-                 fi
-             }
-          :: else ->
-             atomic {
-                 STEP;
-                 if
-                 :: word == seen -> seen = 0
-                 :: else -> seen = word; LOST; goto reader_looked_in_vain
-                 fi
-             }
-          fi;
-          sleepAsQueuedReader();
-          atomic { STEP; seen = word }
-       fi
+          atomic {
+              STEP;
+              if
+              :: word == seen ->
+                 word = seen | kReadersStarving; seen = word; writers_since_starving = 0;
+                 check_word(); break
+              :: else -> seen = word; LOST
+              fi
+          }
+       :: else -> break
+       od
+    :: atomic { reader_waits && !deadline_passed && patience_may_hold -> patience_held() };
+       /* Counted and holding a ticket, the last look at the word:
+        * lastLookBeforeSleep(seen, seen | kReadersParked), a swap or a load
+        * (the test of `seen` that picks one is in its step). */
+       sleeper_counts_itself(QUEUED_READER);
+       if
+       :: atomic {
+              !has(seen, kReadersParked) ->
+              STEP;
+              if
+              :: word == seen -> word = seen | kReadersParked; check_word(); seen = 0
+              :: else -> seen = word; LOST; goto reader_looked_in_vain
+              fi
+          }
+       :: atomic {
+              has(seen, kReadersParked) ->
+              STEP;
+              if
+              :: word == seen -> seen = 0
+              :: else -> seen = word; LOST; goto reader_looked_in_vain
+              fi
+          }
+       fi;
+       sleepAsQueuedReader();
+       atomic { STEP; seen = word }
     od;
 reader_looked_in_vain:   /* the word changed: the Sleeper leaves, and the loop goes on */
     sleeper_gone(QUEUED_READER);
