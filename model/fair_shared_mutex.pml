@@ -1209,9 +1209,10 @@ inline acquireShared() {
        (!readersHeldBack(seen) || queuedReaders(seen) == kMaxQueuedReaders) ->
        seen = 0; atomic { STEP; seen = word }   /* waitForRoom(): the readers field or the queue is full; at a limit */
 #endif
-#if RPL >= 2
+#if RPL >= 2 && !defined(SMALL_LIMITS)
     /* Another reader is queued already: sits out (as a writer does) until
-     * entitled. */
+     * entitled. (With the limits at 1, a queued reader fills the queue: the
+     * reader then waits for room instead.) */
     :: !readerMayEnter(seen) && !deadline_passed &&
        readersHeldBack(seen) && queuedReaders(seen) < kMaxQueuedReaders && queuedReaders(seen) != 0 && !entitled ->
        entitled = 1; seen = 0;   /* sat out once: entitled by the time it is back */
