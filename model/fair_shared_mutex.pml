@@ -795,7 +795,7 @@ inline tryEnterAsWriter() {
            :: else -> seen = word; LOST
            fi
        }
-    :: else -> seen = 0; goto acquiring   /* acquire loads again */
+    :: !writerMayEnter(seen) -> seen = 0; goto acquiring   /* acquire loads again (one step with the test) */
     od
 }
 
@@ -1186,7 +1186,7 @@ inline tryEnterAsReader() {
            :: else -> seen = word; LOST
            fi
        }
-    :: else -> seen = 0; goto acquiring   /* acquire loads again */
+    :: !readerMayEnter(seen) -> seen = 0; goto acquiring   /* acquire loads again (one step with the test) */
     od
 }
 
