@@ -764,18 +764,24 @@ inline call_over() {
 }
 
 /* The processes of lock 1 take their side once. */
-inline once_on_lock_1() {
 #if NLOCKS == 2
+inline once_on_lock_1() {
     if
     :: on(_pid, 1) -> goto done
     :: else
     fi
-#else
-    skip
-#endif
 }
+#endif
 
 /* ---- the writer's side ---- */
+
+/* The test of each load of the try, in the load's step: one that finds the
+ * writer may not enter goes on to acquire, which loads again. */
+#define writer_tried_in_vain \
+    if \
+    :: !writerMayEnter(seen) -> seen = 0; goto acquiring \
+    :: else \
+    fi
 
 inline tryEnterAsWriter() {
     /* Free: the common case, one swap from 0. */
@@ -783,19 +789,17 @@ inline tryEnterAsWriter() {
         STEP;
         if
         :: word == 0 -> word = kWriterInside; writer_in(); check_word(); goto writing
-        :: else -> seen = word
+        :: else -> seen = word; writer_tried_in_vain
         fi
     }
-    do
-    :: writerMayEnter(seen) ->
-       atomic {
+    do   /* writerMayEnter(seen) */
+    :: atomic {
            STEP;
            if
            :: word == seen -> word = seen | kWriterInside; writer_in(); check_word(); seen = 0; goto writing
-           :: else -> seen = word; LOST
+           :: else -> seen = word; LOST; writer_tried_in_vain
            fi
        }
-    :: !writerMayEnter(seen) -> seen = 0; goto acquiring   /* acquire loads again (one step with the test) */
     od
 }
 
@@ -1138,9 +1142,7 @@ inline unlock() {
         :: else -> seen = word
         fi
     }
-    leaveAsWriter();
-unlocked:
-    skip
+    leaveAsWriter()
 }
 
 proctype writer(bit timed) {
@@ -1156,7 +1158,10 @@ queued:
     waitAsQueuedWriter();
 writing:
     unlock();
+unlocked:   /* (no step of its own: the fast path's swap goes on to the next call) */
+#if NLOCKS == 2
     once_on_lock_1();
+#endif
     goto wants_write;
 #if WPL > 1
 outside:
@@ -1175,18 +1180,24 @@ done:
 
 /* ---- the reader's side ---- */
 
+/* The test of each load of the try, in the load's step: one that finds the
+ * reader may not enter goes on to acquire, which loads again. */
+#define reader_tried_in_vain \
+    if \
+    :: !readerMayEnter(seen) -> seen = 0; goto acquiring \
+    :: else \
+    fi
+
 inline tryEnterAsReader() {
-    atomic { STEP; seen = word }
-    do
-    :: readerMayEnter(seen) ->
-       atomic {
+    atomic { STEP; seen = word; reader_tried_in_vain }
+    do   /* readerMayEnter(seen) */
+    :: atomic {
            STEP;
            if
            :: word == seen -> word = seen + kOneReader; reader_in(); check_word(); seen = 0; goto reading
-           :: else -> seen = word; LOST
+           :: else -> seen = word; LOST; reader_tried_in_vain
            fi
        }
-    :: !readerMayEnter(seen) -> seen = 0; goto acquiring   /* acquire loads again (one step with the test) */
     od
 }
 
@@ -1415,7 +1426,9 @@ queued:
     waitAsQueuedReader();
 reading:
     unlock_shared();
+#if NLOCKS == 2
     once_on_lock_1();
+#endif
     goto wants_read;
 #if TIMED_READERS > 0
 gave_up:
