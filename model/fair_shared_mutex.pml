@@ -16,8 +16,27 @@
  * own that touch no shared variable, so partial-order reduction merges them.
  * What a function computes from `seen` and stores with its swap (writerLeaves,
  * leaveWriterQueue, ...) is computed inside the swap's step, as the C++ code
- * computes it from its local copy. Locals are reset to 0 once dead, so that
- * states that differ only in a dead value are stored once.
+ * computes it from its local copy.
+ *
+ * What is folded, to store fewer states; none of it changes what another
+ * process can see or do:
+ *   Dead values. Locals are reset to 0 once dead (seen before every load
+ *   that overwrites it, after a last look, a failed try, a sit-out; the
+ *   call's locals once a waiter gives up), so that states that differ only
+ *   in a dead value are stored once. A sleeper's ticket (ticket[], moved[])
+ *   is cleared once futexWait has compared it: nothing reads it again before
+ *   the Sleeper leaves. Where a loop reads only the generation of the word
+ *   (outside a closed queue), its loads keep that bit alone.
+ *   Local steps. A chain of local tests and assignments (waiting's checks of
+ *   the time with the test of `seen` that leads to them; patienceHeld) is
+ *   one step; a test of `seen` that picks the next access (the last look's
+ *   swap or load) is in that access's step; and the test of a try's load
+ *   (may it enter?), a release's test of the wake-ups it owes (none: it is
+ *   done) are in the step of the access that produced the value. A local
+ *   step commutes with every step of another process, so a run with other
+ *   steps between it and its neighbour reaches the same states as one
+ *   without. Two accesses to shared variables are never one step here
+ *   unless they are one atomic operation in the C++ code.
  *
  * What is abstracted:
  *   Spins. Waiting::spin ends after a bounded number of pauses, each with a
@@ -1120,7 +1139,12 @@ inline leaveAsWriter() {
     :: atomic {
            STEP;
            if
-           :: word == seen -> writerLeaves(); writer_released(); break
+           :: word == seen ->
+              writerLeaves(); writer_released();
+              if
+              :: !wake_readers && !wake_writer -> goto unlocked   /* owes no wake-up (tested in this step) */
+              :: else -> break
+              fi
            :: else -> seen = word; LOST
            fi
        }
@@ -1377,7 +1401,11 @@ inline unlock_shared() {
         /* before = fetch_sub(kOneReader): the last reader out, with a writer asleep */
         owes(false, false, (word & (kReadersInside | kWritersParked)) == (kOneReader | kWritersParked));
         word = word - kOneReader; readers_inside--; where[_pid] = OUT;
-        check_word()
+        check_word();
+        if
+        :: !wake_writer -> goto read_released   /* owes no wake-up (tested in this step) */
+        :: else
+        fi
     }
     wakeQueuedWriters()
 }
@@ -1426,6 +1454,7 @@ queued:
     waitAsQueuedReader();
 reading:
     unlock_shared();
+read_released:
 #if NLOCKS == 2
     once_on_lock_1();
 #endif
