@@ -28,11 +28,10 @@
  *   the Sleeper leaves. Where a loop reads only the generation of the word
  *   (outside a closed queue), its loads keep that bit alone.
  *   Local steps. A chain of local tests and assignments (waiting's checks of
- *   the time with the test of `seen` that leads to them; patienceHeld) is
+ *   the time with the test of `seen` that leads to them; patience_held) is
  *   one step; a test of `seen` that picks the next access (the last look's
- *   swap or load) is in that access's step; and the test of a try's load
- *   (may it enter?), a release's test of the wake-ups it owes (none: it is
- *   done) are in the step of the access that produced the value. A local
+ *   swap or load) is in that access's step; and a release's test of the
+ *   wake-ups it owes (none: it is done) is in the step of its access. A local
  *   step commutes with every step of another process, so a run with other
  *   steps between it and its neighbour reaches the same states as one
  *   without. Two accesses to shared variables are never one step here
@@ -794,31 +793,25 @@ inline once_on_lock_1() {
 
 /* ---- the writer's side ---- */
 
-/* The test of each load of the try, in the load's step: one that finds the
- * writer may not enter goes on to acquire, which loads again. */
-#define writer_tried_in_vain \
-    if \
-    :: !writerMayEnter(seen) -> seen = 0; goto acquiring \
-    :: else \
-    fi
-
 inline tryEnterAsWriter() {
     /* Free: the common case, one swap from 0. */
     atomic {
         STEP;
         if
         :: word == 0 -> word = kWriterInside; writer_in(); check_word(); goto writing
-        :: else -> seen = word; writer_tried_in_vain
+        :: else -> seen = word
         fi
     }
-    do   /* writerMayEnter(seen) */
-    :: atomic {
+    do
+    :: writerMayEnter(seen) ->
+       atomic {
            STEP;
            if
            :: word == seen -> word = seen | kWriterInside; writer_in(); check_word(); seen = 0; goto writing
-           :: else -> seen = word; LOST; writer_tried_in_vain
+           :: else -> seen = word; LOST
            fi
        }
+    :: !writerMayEnter(seen) -> seen = 0; goto acquiring   /* acquire loads again (one step with the test) */
     od
 }
 
@@ -1204,24 +1197,18 @@ done:
 
 /* ---- the reader's side ---- */
 
-/* The test of each load of the try, in the load's step: one that finds the
- * reader may not enter goes on to acquire, which loads again. */
-#define reader_tried_in_vain \
-    if \
-    :: !readerMayEnter(seen) -> seen = 0; goto acquiring \
-    :: else \
-    fi
-
 inline tryEnterAsReader() {
-    atomic { STEP; seen = word; reader_tried_in_vain }
-    do   /* readerMayEnter(seen) */
-    :: atomic {
+    atomic { STEP; seen = word }
+    do
+    :: readerMayEnter(seen) ->
+       atomic {
            STEP;
            if
            :: word == seen -> word = seen + kOneReader; reader_in(); check_word(); seen = 0; goto reading
-           :: else -> seen = word; LOST; reader_tried_in_vain
+           :: else -> seen = word; LOST
            fi
        }
+    :: !readerMayEnter(seen) -> seen = 0; goto acquiring   /* acquire loads again (one step with the test) */
     od
 }
 
