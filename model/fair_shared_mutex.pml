@@ -16,8 +16,26 @@
  * own that touch no shared variable, so partial-order reduction merges them.
  * What a function computes from `seen` and stores with its swap (writerLeaves,
  * leaveWriterQueue, ...) is computed inside the swap's step, as the C++ code
- * computes it from its local copy. Locals are reset to 0 once dead, so that
- * states that differ only in a dead value are stored once.
+ * computes it from its local copy.
+ *
+ * What is folded, to store fewer states; none of it changes what another
+ * process can see or do:
+ *   Dead values. Locals are reset to 0 once dead (seen before every load
+ *   that overwrites it, after a last look, a failed try, a sit-out; the
+ *   call's locals once a waiter gives up), so that states that differ only
+ *   in a dead value are stored once. A sleeper's ticket (ticket[], moved[])
+ *   is cleared once futexWait has compared it: nothing reads it again before
+ *   the Sleeper leaves. Where a loop reads only the generation of the word
+ *   (outside a closed queue), its loads keep that bit alone.
+ *   Local steps. A chain of local tests and assignments (waiting's checks of
+ *   the time with the test of `seen` that leads to them; patience_held) is
+ *   one step; a test of `seen` that picks the next access (the last look's
+ *   swap or load) is in that access's step; and a release's test of the
+ *   wake-ups it owes (none: it is done) is in the step of its access. A local
+ *   step commutes with every step of another process, so a run with other
+ *   steps between it and its neighbour reaches the same states as one
+ *   without. Two accesses to shared variables are never one step here
+ *   unless they are one atomic operation in the C++ code.
  *
  * What is abstracted:
  *   Spins. Waiting::spin ends after a bounded number of pauses, each with a
@@ -563,14 +581,16 @@ inline sleeper_gone(kind) {
 #endif
 
 /* futexWait's comparison: it sleeps only while the count of wake-ups is
- * still its ticket, else returns at once (seen is dead from here until the
- * load after the sleep). */
+ * still its ticket, else returns at once. Its ticket is spent then: nothing
+ * reads ticket[_pid] and moved[_pid] again before the Sleeper leaves, so they
+ * are cleared here (and seen is dead until the load after the sleep). */
+#define ticket_spent ticket[_pid] = AWAKE; moved[_pid] = 0; seen = 0
 inline futex_wait(kind) {
     atomic {
         STEP;
         if
-        :: ticket_current -> sleeping[_pid] = kind; seen = 0; check_word()
-        :: else -> seen = 0   /* returns at once */
+        :: ticket_current -> sleeping[_pid] = kind; ticket_spent; check_word()
+        :: else -> ticket_spent   /* returns at once */
         fi
     }
 }
@@ -762,16 +782,14 @@ inline call_over() {
 }
 
 /* The processes of lock 1 take their side once. */
-inline once_on_lock_1() {
 #if NLOCKS == 2
+inline once_on_lock_1() {
     if
     :: on(_pid, 1) -> goto done
     :: else
     fi
-#else
-    skip
-#endif
 }
+#endif
 
 /* ---- the writer's side ---- */
 
@@ -793,7 +811,7 @@ inline tryEnterAsWriter() {
            :: else -> seen = word; LOST
            fi
        }
-    :: else -> goto acquiring
+    :: !writerMayEnter(seen) -> seen = 0; goto acquiring   /* acquire loads again (one step with the test) */
     od
 }
 
@@ -833,7 +851,7 @@ acquire_loop:
 #ifdef SMALL_LIMITS
     :: !writerMayEnter(seen) && !deadline_passed && !has(seen, kWritersClosed) &&
        queuedWriters(seen) == kMaxQueuedWriters ->
-       atomic { STEP; seen = word }   /* waitForRoom(): yield, load; at a limit */
+       seen = 0; atomic { STEP; seen = word }   /* waitForRoom(): yield, load; at a limit */
 #endif
 #if RPL + WPL > 2
     /* Another waiter, of either kind, is queued already: restriction.sitsOut()
@@ -841,7 +859,7 @@ acquire_loop:
      * a period that no release ends (a delay), and the writer looks again. */
     :: !writerMayEnter(seen) && !deadline_passed && !has(seen, kWritersClosed) &&
        queuedWriters(seen) < kMaxQueuedWriters && (seen & (kQueuedWriters | kQueuedReaders)) != 0 && !entitled ->
-       entitled = 1;   /* sat out once: entitled by the time it is back */
+       entitled = 1; seen = 0;   /* sat out once: entitled by the time it is back */
 #if TIMED_WRITERS > 0
        if
        :: deadline_may_pass -> goto gave_up   /* the deadline passed while it sat out */
@@ -867,6 +885,7 @@ acquire_loop:
     od
 }
 
+#define writer_waits (!queuedWriterMayEnter(seen) && spins == SPINS)
 inline waitAsQueuedWriter() {
 #if WPL > 1
 atomic {
@@ -894,63 +913,64 @@ queued_loop:
            fi
        }
 #if SPINS > 0
-    :: !queuedWriterMayEnter(seen) && spins < SPINS -> atomic { STEP; spins++; seen = word }
+    :: !queuedWriterMayEnter(seen) && spins < SPINS -> seen = 0; atomic { STEP; spins++; seen = word }
 #endif
-    :: !queuedWriterMayEnter(seen) && spins == SPINS ->
-       if
+    /* Spun in vain: waiting's checks of the time. Each answer is one step
+     * with the tests of `seen` that lead to it, all local. */
 #if TIMED_WRITERS > 0
-       :: deadline_may_pass -> goto giving_up                  /* waiting.deadlinePassed() */
+    :: atomic { writer_waits && deadline_may_pass -> call_over(); goto giving_up }   /* waiting.deadlinePassed() */
 #endif
-       :: !deadline_passed && patience_may_run_out ->          /* waiting.patienceJustRanOut() */
-          out_of_patience = 1; ticks = 0;   /* ticks is dead from now on */
-          /* seen = closeWriterQueue(seen) */
-          do
-          :: !has(seen, kWritersClosed) ->
-             atomic {
-                 STEP;
-                 if
-                 :: word == seen ->
-                    word = seen | kWritersClosed; seen = word; queue_closed(); check_word(); break
-                 :: else -> seen = word; LOST
-                 fi
-             }
-          :: else -> break
-          od
-       :: !deadline_passed && patience_may_hold ->
-          patience_held();
-          /* Spun in vain: readers are asked to let us in next, also when a
-           * writer is inside. Counted and holding a ticket, the last look
-           * at the word: lastLookBeforeSleep(seen, sleeping). */
+    :: atomic {   /* waiting.patienceJustRanOut() */
+           writer_waits && !deadline_passed && patience_may_run_out ->
+           out_of_patience = 1; ticks = 0   /* ticks is dead from now on */
+       };
+       /* seen = closeWriterQueue(seen) */
+       do
+       :: !has(seen, kWritersClosed) ->
+          atomic {
+              STEP;
+              if
+              :: word == seen ->
+                 word = seen | kWritersClosed; seen = word; queue_closed(); check_word(); break
+              :: else -> seen = word; LOST
+              fi
+          }
+       :: else -> break
+       od
+    :: atomic { writer_waits && !deadline_passed && patience_may_hold -> patience_held() };
+       /* Readers are asked to let us in next, also when a writer is inside.
+        * Counted and holding a ticket, the last look at the word:
+        * lastLookBeforeSleep(seen, sleeping), a swap or a load (the test of
+        * `seen` that picks one is in its step). */
 #ifndef PLANTED_COUNTED_AFTER_LAST_LOOK
-          sleeper_counts_itself(QUEUED_WRITER);
+       sleeper_counts_itself(QUEUED_WRITER);
 #define WRITER_LOOKED_IN_VAIN writer_looked_in_vain
 #else
 #define WRITER_LOOKED_IN_VAIN queued_loop   /* not counted yet */
 #endif
-          if
-          :: sleepingWord(seen) != seen ->
-             atomic {
-                 STEP;
-                 if
-                 :: word == seen -> word = sleepingWord(seen); check_word()
-                 :: else -> seen = word; LOST; goto WRITER_LOOKED_IN_VAIN
-                 fi
-             }
-          :: else ->
-             atomic {
-                 STEP;
-                 if
-                 :: word == seen
-                 :: else -> seen = word; LOST; goto WRITER_LOOKED_IN_VAIN
-                 fi
-             }
-          fi;
+       if
+       :: atomic {
+              sleepingWord(seen) != seen ->
+              STEP;
+              if
+              :: word == seen -> word = sleepingWord(seen); check_word(); seen = 0
+              :: else -> seen = word; LOST; goto WRITER_LOOKED_IN_VAIN
+              fi
+          }
+       :: atomic {
+              sleepingWord(seen) == seen ->
+              STEP;
+              if
+              :: word == seen -> seen = 0
+              :: else -> seen = word; LOST; goto WRITER_LOOKED_IN_VAIN
+              fi
+          }
+       fi;
 #ifdef PLANTED_COUNTED_AFTER_LAST_LOOK
-          sleeper_counts_itself(QUEUED_WRITER);
+       sleeper_counts_itself(QUEUED_WRITER);
 #endif
-          sleepAsQueuedWriter();
-          atomic { STEP; seen = word }
-       fi
+       sleepAsQueuedWriter();
+       atomic { STEP; seen = word }
     od;
 writer_looked_in_vain:   /* the word changed: the Sleeper leaves, and the loop goes on */
     sleeper_gone(QUEUED_WRITER);
@@ -976,15 +996,17 @@ inline stop_watching() {
  * into it (the generation has flipped), then waits as a queued writer.
  * Whoever opens the queue wakes every sleeper of this kind. */
 inline waitOutsideWriterQueue() {
-    atomic { STEP; seen = word }
+    /* Of the word, this loop reads only the generation: its loads keep that
+     * bit alone (the rest is dead). */
+    atomic { STEP; seen = word & kOutsideGeneration }
     do
     :: generationOf(seen) != generation ->   /* moved in: queued, its patience from now */
 #ifdef PLANTED_OUTSIDE_LET_GO
-       atomic { STEP; stop_watching(); watching = 0; check_word() };
+       atomic { STEP; stop_watching(); watching = 0; check_word(); seen = 0 };
        generation = 0; spins = 0; goto acquiring   /* let go: a newcomer again */
 #else
        /* it stops watching in its next step, the first load as a queued writer */
-       generation = 0; spins = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
+       seen = 0; generation = 0; spins = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
 #endif
 #if TIMED_WRITERS > 0
     :: generationOf(seen) == generation && deadline_may_pass ->   /* deadline.passed() */
@@ -999,25 +1021,27 @@ inline waitOutsideWriterQueue() {
               :: word == seen ->
                  word = seen - kOneWriterOutside; outside_writers--; where[_pid] = OUT; stop_watching(); watching = 0;
                  check_word();   /* the count it had added is gone */
-                 generation = 0; goto gave_up
+                 generation = 0; call_over(); goto gave_up
               :: else -> seen = word; LOST
               fi
           }
-       :: else -> atomic { STEP; seen = word }; break   /* moved in meanwhile: queued */
+       :: else -> seen = 0; atomic { STEP; seen = word & kOutsideGeneration }; break   /* moved in meanwhile: queued */
        od
 #endif
 #if SPINS > 0
     :: generationOf(seen) == generation && !deadline_passed && spins < SPINS ->
-       atomic { STEP; spins++; seen = word }   /* cpuPause(), load */
+       seen = 0; atomic { STEP; spins++; seen = word & kOutsideGeneration }   /* cpuPause(), load */
 #endif
     :: generationOf(seen) == generation && !deadline_passed && spins == SPINS ->
        sleeper_counts_itself(CLOSED_OUT);
-       atomic { STEP; seen = word };   /* the last look before the sleep */
+       /* The last look before the sleep: a load of the word, of which only
+        * the generation is read (seen stays 0). */
        if
-       :: generationOf(seen) == generation -> sleepClosedOut()
-       :: else -> atomic { STEP; spins = 0; sleeper_leaves(CLOSED_OUT) }
+       :: atomic { generationOf(word) == generation -> STEP }; sleepClosedOut()
+       :: atomic { generationOf(word) != generation -> STEP; spins = 0 };
+          atomic { STEP; sleeper_leaves(CLOSED_OUT) }
        fi;
-       atomic { STEP; seen = word }
+       atomic { STEP; seen = word & kOutsideGeneration }
     od
 }
 
@@ -1049,12 +1073,11 @@ inline giveUpAsQueuedWriter() {
                    has(seen, kReadersParked) && !has(word, kReadersParked),
                    has(word, kWriterWoken));
               check_word();   /* the counts it had added are gone */
-              break
+              call_over(); break
            :: else -> seen = word; LOST
            fi
        }
     od;
-    call_over();
     openWriterQueue();
     wakeQueuedReaders();
 #if WPL > 1 && !defined(PLANTED_TIMED_WRITER_FORGETS_WRITERS)
@@ -1109,7 +1132,12 @@ inline leaveAsWriter() {
     :: atomic {
            STEP;
            if
-           :: word == seen -> writerLeaves(); writer_released(); break
+           :: word == seen ->
+              writerLeaves(); writer_released();
+              if
+              :: !wake_readers && !wake_writer -> goto unlocked   /* owes no wake-up (tested in this step) */
+              :: else -> break
+              fi
            :: else -> seen = word; LOST
            fi
        }
@@ -1131,9 +1159,7 @@ inline unlock() {
         :: else -> seen = word
         fi
     }
-    leaveAsWriter();
-unlocked:
-    skip
+    leaveAsWriter()
 }
 
 proctype writer(bit timed) {
@@ -1149,7 +1175,10 @@ queued:
     waitAsQueuedWriter();
 writing:
     unlock();
+unlocked:   /* (no step of its own: the fast path's swap goes on to the next call) */
+#if NLOCKS == 2
     once_on_lock_1();
+#endif
     goto wants_write;
 #if WPL > 1
 outside:
@@ -1179,7 +1208,7 @@ inline tryEnterAsReader() {
            :: else -> seen = word; LOST
            fi
        }
-    :: else -> goto acquiring
+    :: !readerMayEnter(seen) -> seen = 0; goto acquiring   /* acquire loads again (one step with the test) */
     od
 }
 
@@ -1200,14 +1229,15 @@ inline acquireShared() {
 #ifdef SMALL_LIMITS
     :: !readerMayEnter(seen) && !deadline_passed &&
        (!readersHeldBack(seen) || queuedReaders(seen) == kMaxQueuedReaders) ->
-       atomic { STEP; seen = word }   /* waitForRoom(): the readers field or the queue is full; at a limit */
+       seen = 0; atomic { STEP; seen = word }   /* waitForRoom(): the readers field or the queue is full; at a limit */
 #endif
-#if RPL >= 2
+#if RPL >= 2 && !defined(SMALL_LIMITS)
     /* Another reader is queued already: sits out (as a writer does) until
-     * entitled. */
+     * entitled. (With the limits at 1, a queued reader fills the queue: the
+     * reader then waits for room instead.) */
     :: !readerMayEnter(seen) && !deadline_passed &&
        readersHeldBack(seen) && queuedReaders(seen) < kMaxQueuedReaders && queuedReaders(seen) != 0 && !entitled ->
-       entitled = 1;   /* sat out once: entitled by the time it is back */
+       entitled = 1; seen = 0;   /* sat out once: entitled by the time it is back */
 #if TIMED_READERS > 0
        if
        :: deadline_may_pass -> goto gave_up   /* the deadline passed while it sat out */
@@ -1234,6 +1264,7 @@ inline acquireShared() {
 
 /* Returns once a writer's hand-over has let this reader in (the phase has
  * flipped), or once nothing holds readers back and it lets itself in. */
+#define reader_waits (phaseOf(seen) == phase && readersHeldBack(seen) && spins == SPINS)
 inline waitAsQueuedReader() {
 atomic { STEP; seen = word }
 queued_loop:
@@ -1241,7 +1272,7 @@ queued_loop:
     :: phaseOf(seen) != phase -> call_over(); phase = 0; goto reading   /* handed over */
 #ifdef SMALL_LIMITS
     :: phaseOf(seen) == phase && !readersHeldBack(seen) && readersInside(seen) == kMaxReaders ->
-       atomic { STEP; seen = word }   /* waitForRoom(); at a limit */
+       seen = 0; atomic { STEP; seen = word }   /* waitForRoom(); at a limit */
 #endif
     :: phaseOf(seen) == phase && !readersHeldBack(seen) && readersInside(seen) < kMaxReaders ->
        atomic {
@@ -1255,59 +1286,60 @@ queued_loop:
        }
 #if SPINS > 0
     :: phaseOf(seen) == phase && readersHeldBack(seen) && spins < SPINS ->
-       atomic { STEP; spins++; seen = word }
+       seen = 0; atomic { STEP; spins++; seen = word }
 #endif
-    :: phaseOf(seen) == phase && readersHeldBack(seen) && spins == SPINS ->
-       if
+    /* Held back, spun: waiting's checks of the time. Each answer is one
+     * step with the tests of `seen` that lead to it, all local. */
 #if TIMED_READERS > 0
-       :: deadline_may_pass -> goto giving_up                  /* waiting.deadlinePassed() */
+    :: atomic { reader_waits && deadline_may_pass -> call_over(); goto giving_up }   /* waiting.deadlinePassed() */
 #endif
-       :: !deadline_passed && patience_may_run_out ->          /* waiting.patienceJustRanOut() */
-          out_of_patience = 1; ticks = 0;   /* ticks is dead from now on */
-          /* seen = raiseStarving(seen, phase): only while still queued */
-          do
+    :: atomic {   /* waiting.patienceJustRanOut() */
+           reader_waits && !deadline_passed && patience_may_run_out ->
+           out_of_patience = 1; ticks = 0   /* ticks is dead from now on */
+       };
+       /* seen = raiseStarving(seen, phase): only while still queued */
+       do
 #ifdef PLANTED_STARVING_WITHOUT_PHASE_GUARD
-          :: !has(seen, kReadersStarving) ->
+       :: !has(seen, kReadersStarving) ->
 #else
-          :: phaseOf(seen) == phase && !has(seen, kReadersStarving) ->
+       :: phaseOf(seen) == phase && !has(seen, kReadersStarving) ->
 #endif
-             atomic {
-                 STEP;
-                 if
-                 :: word == seen ->
-                    word = seen | kReadersStarving; seen = word; writers_since_starving = 0;
-                    check_word(); break
-                 :: else -> seen = word; LOST
-                 fi
-             }
-          :: else -> break
-          od
-       :: !deadline_passed && patience_may_hold ->
-          patience_held();
-          /* Counted and holding a ticket, the last look at the word:
-           * lastLookBeforeSleep(seen, seen | kReadersParked). */
-          sleeper_counts_itself(QUEUED_READER);
-          if
-          :: !has(seen, kReadersParked) ->
-             atomic {
-                 STEP;
-                 if
-                 :: word == seen -> word = seen | kReadersParked; check_word()
-                 :: else -> seen = word; LOST; goto reader_looked_in_vain
-                 fi
-             }
-          :: else ->
-             atomic {
-                 STEP;
-                 if
-                 :: word == seen
-                 :: else -> seen = word; LOST; goto reader_looked_in_vain
-                 fi
-             }
-          fi;
-          sleepAsQueuedReader();
-          atomic { STEP; seen = word }
-       fi
+          atomic {
+              STEP;
+              if
+              :: word == seen ->
+                 word = seen | kReadersStarving; seen = word; writers_since_starving = 0;
+                 check_word(); break
+              :: else -> seen = word; LOST
+              fi
+          }
+       :: else -> break
+       od
+    :: atomic { reader_waits && !deadline_passed && patience_may_hold -> patience_held() };
+       /* Counted and holding a ticket, the last look at the word:
+        * lastLookBeforeSleep(seen, seen | kReadersParked), a swap or a load
+        * (the test of `seen` that picks one is in its step). */
+       sleeper_counts_itself(QUEUED_READER);
+       if
+       :: atomic {
+              !has(seen, kReadersParked) ->
+              STEP;
+              if
+              :: word == seen -> word = seen | kReadersParked; check_word(); seen = 0
+              :: else -> seen = word; LOST; goto reader_looked_in_vain
+              fi
+          }
+       :: atomic {
+              has(seen, kReadersParked) ->
+              STEP;
+              if
+              :: word == seen -> seen = 0
+              :: else -> seen = word; LOST; goto reader_looked_in_vain
+              fi
+          }
+       fi;
+       sleepAsQueuedReader();
+       atomic { STEP; seen = word }
     od;
 reader_looked_in_vain:   /* the word changed: the Sleeper leaves, and the loop goes on */
     sleeper_gone(QUEUED_READER);
@@ -1356,7 +1388,11 @@ inline unlock_shared() {
         /* before = fetch_sub(kOneReader): the last reader out, with a writer asleep */
         owes(false, false, (word & (kReadersInside | kWritersParked)) == (kOneReader | kWritersParked));
         word = word - kOneReader; readers_inside--; where[_pid] = OUT;
-        check_word()
+        check_word();
+        if
+        :: !wake_writer -> goto read_released   /* owes no wake-up (tested in this step) */
+        :: else
+        fi
     }
     wakeQueuedWriters()
 }
@@ -1405,7 +1441,10 @@ queued:
     waitAsQueuedReader();
 reading:
     unlock_shared();
+read_released:
+#if NLOCKS == 2
     once_on_lock_1();
+#endif
     goto wants_read;
 #if TIMED_READERS > 0
 gave_up:
