@@ -117,7 +117,7 @@ jobs=$(nproc)
 # Twice as many tests as cores at a time: many of them spend their time
 # asleep (in child processes, in futex waits, at a hang limit a planted copy
 # must reach), and none needs a core of its own. The model searches count
-# against a memory budget of 2800 MB (model/memory_budget.json, and what each
+# against a memory budget of 2400 MB (model/memory_budget.json, and what each
 # takes in model/CMakeLists.txt), which keeps a run under 3 GB.
 test_jobs=$((2 * jobs))
 passed=0 failed=0 run_started=$EPOCHSECONDS
