@@ -39,10 +39,13 @@ usage() { sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; }
 # left out under ThreadSanitizer (AddressSanitizer and the fuzzer check it);
 # the deterministic suites, whose verdict is the same in every build, run in
 # the two sanitizer builds only (tests/CMakeLists.txt), where they check more.
+# The sanitizer builds link with lld, a third of ld's time for their
+# programs (the plain build keeps ld: its two-library tests are about what
+# the system's linker makes of visibility).
 steps=(
   "default|440|the stresses, the demonstration's and the two-library tests, the model checks (SPIN, Relacy), the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2\\ -DNDEBUG -DSPIN_RWLOCK_BUILD_UNIT_TESTS=OFF"
-  "tsan|100|every test of the locks and the programs under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=thread -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
-  "asan-ubsan|230|the same under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks' smoke tests, and the recording reader under libFuzzer for SPIN_RWLOCK_FUZZ_SECONDS (tests/fuzz/CMakeLists.txt)|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=address;undefined -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_FUZZ=ON"
+  "tsan|100|every test of the locks and the programs under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=thread -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
+  "asan-ubsan|230|the same under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks' smoke tests, and the recording reader under libFuzzer for SPIN_RWLOCK_FUZZ_SECONDS (tests/fuzz/CMakeLists.txt)|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=address;undefined -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_FUZZ=ON"
 )
 
 # Every package a step uses by name, each with the path or command that
@@ -55,6 +58,7 @@ packages=(
   g++:g++
   gcc:cc
   clang:clang++
+  lld:ld.lld
   libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.tsan-x86_64.a
   libgtest-dev:/usr/include/gtest/gtest.h
   libbenchmark-dev:/usr/include/benchmark/benchmark.h
