@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdio>
 #include <map>
 #include <optional>
 #include <string>
@@ -13,6 +14,14 @@
 #include "transcript.h"
 
 namespace timeline {
+
+// printf into a string, for the reports' short lines (511 bytes at most).
+template <class... Args>
+std::string printed(const char* pattern, Args... args) {
+    char buffer[512];
+    std::snprintf(buffer, sizeof buffer, pattern, args...);
+    return buffer;
+}
 
 // How the lines were obtained: a run of a program, or a recording of one.
 struct Outcome {

@@ -13,12 +13,6 @@ namespace {
 // than a hold; a line may be stamped this much late without counting as one.
 constexpr double kJitterMs = 50;
 
-std::string format(const char* pattern, auto... args) {
-    char buffer[256];
-    std::snprintf(buffer, sizeof buffer, pattern, args...);
-    return buffer;
-}
-
 // Appended rather than "R" + std::to_string(id): g++ 12 at -O3 reports a
 // false -Wrestrict overlap on operator+ with a temporary.
 std::string lane_name(demo::Role role, int id) {
@@ -42,15 +36,15 @@ void make_lanes(Report& report) {
 std::vector<std::string> process_failures(const Outcome& outcome) {
     std::vector<std::string> failures;
     if (outcome.timed_out)
-        failures.push_back(format("the program did not end within %.1f s and was stopped", outcome.timeout_ms / 1000));
+        failures.push_back(printed("the program did not end within %.1f s and was stopped", outcome.timeout_ms / 1000));
     else if (outcome.signal != 0)
         failures.push_back(
-            format("the program was ended by signal %d (%s)", outcome.signal, strsignal(outcome.signal)));
+            printed("the program was ended by signal %d (%s)", outcome.signal, strsignal(outcome.signal)));
     else if (outcome.exit_status != 0)
-        failures.push_back(format("the program exited with status %d, expected 0", outcome.exit_status));
+        failures.push_back(printed("the program exited with status %d, expected 0", outcome.exit_status));
     if (!outcome.standard_error.empty()) {
         const std::string first = outcome.standard_error.substr(0, outcome.standard_error.find('\n'));
-        failures.push_back(format("the program wrote to standard error: \"%.120s\"", first.c_str()));
+        failures.push_back(printed("the program wrote to standard error: \"%.120s\"", first.c_str()));
     }
     return failures;
 }
@@ -64,15 +58,15 @@ std::string writers_alone(const Report& report) {
     const demo::Findings& f = report.transcript.findings;
     const size_t writes = count_holds(report, demo::Role::Writer);
     if (!f.timed) return "not known: the lines were not timed";
-    if (f.shared_write_holds.empty()) return format("yes: none of the %zu write holds overlapped another hold", writes);
-    return format("no: %zu of the %zu write holds overlapped another hold", f.shared_write_holds.size(), writes);
+    if (f.shared_write_holds.empty()) return printed("yes: none of the %zu write holds overlapped another hold", writes);
+    return printed("no: %zu of the %zu write holds overlapped another hold", f.shared_write_holds.size(), writes);
 }
 
 std::string readers_saw_last_value(const Report& report) {
     const size_t reads = count_holds(report, demo::Role::Reader);
     const size_t stale = report.transcript.findings.stale_reads;
-    if (stale == 0) return format("yes: all %zu reads showed the last value written", reads);
-    return format("no: %zu of the %zu reads showed another value", stale, reads);
+    if (stale == 0) return printed("yes: all %zu reads showed the last value written", reads);
+    return printed("no: %zu of the %zu reads showed another value", stale, reads);
 }
 
 }  // namespace
@@ -92,7 +86,7 @@ size_t Report::lane_of(const demo::Hold& hold) const {
 std::string lanes_not_drawn(const Report& report) {
     const size_t hidden = report.lanes.size() - report.drawn_lanes();
     if (hidden == 0) return "";
-    return format("and %zu more %s of unexpected workers, not drawn", hidden, hidden == 1 ? "lane" : "lanes");
+    return printed("and %zu more %s of unexpected workers, not drawn", hidden, hidden == 1 ? "lane" : "lanes");
 }
 
 Report make_report(Outcome outcome) {
@@ -120,20 +114,20 @@ Report make_report(Outcome outcome) {
 std::vector<std::pair<std::string, std::string>> summary_rows(const Report& report) {
     const demo::Findings& f = report.transcript.findings;
     return {
-        {"most readers inside at once", format("%d of %d", f.most_readers_inside, demo::kReaders)},
+        {"most readers inside at once", printed("%d of %d", f.most_readers_inside, demo::kReaders)},
         {"every writer alone", writers_alone(report)},
         {"every reader saw the last value", readers_saw_last_value(report)},
-        {"final value", f.final_value ? format("%d (expected %d)", *f.final_value, demo::kFinalValue)
+        {"final value", f.final_value ? printed("%d (expected %d)", *f.final_value, demo::kFinalValue)
                                       : std::string("none: no final line")},
-        {"run length", format("%.0f ms (at least %.0f ms expected)", report.outcome.run_ms, demo::kShortestRunMs)},
+        {"run length", printed("%.0f ms (at least %.0f ms expected)", report.outcome.run_ms, demo::kShortestRunMs)},
         {"time spent waiting",
-         format("readers %.0f ms, writers %.0f ms in total (estimated)", f.reader_wait_ms, f.writer_wait_ms)},
+         printed("readers %.0f ms, writers %.0f ms in total (estimated)", f.reader_wait_ms, f.writer_wait_ms)},
     };
 }
 
 std::string verdict(const Report& report) {
     if (report.passed()) return "PASS: the run showed what the demonstration promises.";
-    return format("FAIL: the run did not show what the demonstration promises (%zu %s):", report.failure_count,
+    return printed("FAIL: the run did not show what the demonstration promises (%zu %s):", report.failure_count,
                   report.failure_count == 1 ? "failure" : "failures");
 }
 

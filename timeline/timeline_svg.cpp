@@ -23,14 +23,8 @@ constexpr double kLineHeight = 17;
 constexpr const char* kReadFill = "#4e79a7";
 constexpr const char* kWriteFill = "#e15759";
 
-std::string format(const char* pattern, auto... args) {
-    char buffer[512];
-    std::snprintf(buffer, sizeof buffer, pattern, args...);
-    return buffer;
-}
-
 std::string text_at(double x, double y, const std::string& text, const std::string& attributes = "") {
-    return format("<text x=\"%.1f\" y=\"%.1f\"%s>", x, y, attributes.c_str()) + xml_escaped(text) + "</text>\n";
+    return printed("<text x=\"%.1f\" y=\"%.1f\"%s>", x, y, attributes.c_str()) + xml_escaped(text) + "</text>\n";
 }
 
 struct Scale {
@@ -44,10 +38,10 @@ std::string bar(const Report& report, const demo::Hold& hold, const Scale& scale
     const bool read = hold.role == demo::Role::Reader;
     const double x = scale.x(hold.start_ms), width = std::max(scale.x(hold.end_ms) - x, 1.0);
     const double y = lane_top(report.lane_of(hold)) + (kLaneHeight - kBarHeight) / 2;
-    std::string out = format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.0f\" rx=\"3\" fill=\"%s\">", x, y,
+    std::string out = printed("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.0f\" rx=\"3\" fill=\"%s\">", x, y,
                              width, kBarHeight, read ? kReadFill : kWriteFill);
     out += "<title>" +
-           xml_escaped(format("%s %s %.0f to %.0f ms, %s %d, waited about %.0f ms",
+           xml_escaped(printed("%s %s %.0f to %.0f ms, %s %d, waited about %.0f ms",
                           report.lanes[report.lane_of(hold)].name.c_str(), read ? "read" : "write", hold.start_ms,
                           hold.end_ms, read ? "saw" : "wrote", hold.value, hold.waited_ms)) +
            "</title></rect>\n";
@@ -62,11 +56,11 @@ std::string lanes(const Report& report, const Scale& scale) {
     for (size_t lane = 0; lane < report.drawn_lanes(); ++lane) {
         const double middle = lane_top(lane) + kLaneHeight / 2 + 4;
         if (lane % 2 == 0)
-            out += format("<rect x=\"%.0f\" y=\"%.1f\" width=\"%.0f\" height=\"%.0f\" fill=\"#f3f3f3\"/>\n", kLeft,
+            out += printed("<rect x=\"%.0f\" y=\"%.1f\" width=\"%.0f\" height=\"%.0f\" fill=\"#f3f3f3\"/>\n", kLeft,
                           lane_top(lane), kPlotWidth, kLaneHeight);
         out += text_at(kLeft - 12, middle, report.lanes[lane].name, " text-anchor=\"end\" font-weight=\"bold\"");
         out +=
-            text_at(kWidth - kRight + 10, middle, format("%.0f ms", report.lanes[lane].waited_ms), " font-size=\"12\"");
+            text_at(kWidth - kRight + 10, middle, printed("%.0f ms", report.lanes[lane].waited_ms), " font-size=\"12\"");
     }
     for (const demo::Hold& hold : report.transcript.holds)
         if (report.lane_of(hold) < report.drawn_lanes()) out += bar(report, hold, scale);
@@ -102,16 +96,16 @@ std::string inside_row(const Report& report, const Scale& scale, double top) {
         const double share = writer ? 1.0 : std::min(inside.readers, demo::kReaders) / double(demo::kReaders);
         if (share == 0) continue;
         const double height = share * kInsideHeight;
-        out += format("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"%s\"/>\n", scale.x(from),
+        out += printed("<rect x=\"%.1f\" y=\"%.1f\" width=\"%.1f\" height=\"%.1f\" fill=\"%s\"/>\n", scale.x(from),
                       top + kInsideHeight - height, scale.x(to) - scale.x(from), height,
                       writer ? kWriteFill : kReadFill);
         if (!writer && scale.x(to) - scale.x(from) >= 14)
             out += text_at((scale.x(from) + scale.x(to)) / 2, top + kInsideHeight - 6, std::to_string(inside.readers),
                            " text-anchor=\"middle\" font-size=\"11\" fill=\"white\"");
     }
-    out += format("<line x1=\"%.0f\" y1=\"%.1f\" x2=\"%.0f\" y2=\"%.1f\" stroke=\"#999\"/>\n", kLeft,
+    out += printed("<line x1=\"%.0f\" y1=\"%.1f\" x2=\"%.0f\" y2=\"%.1f\" stroke=\"#999\"/>\n", kLeft,
                   top + kInsideHeight, kLeft + kPlotWidth, top + kInsideHeight);
-    out += text_at(kWidth - kRight + 10, top + 10, format("%d readers", demo::kReaders),
+    out += text_at(kWidth - kRight + 10, top + 10, printed("%d readers", demo::kReaders),
                    " font-size=\"11\" fill=\"#555\"");
     return out;
 }
@@ -123,23 +117,23 @@ double tick_step(double span_ms) {
 }
 
 std::string axis(const Report& report, const Scale& scale, double top) {
-    std::string out = format("<line x1=\"%.0f\" y1=\"%.1f\" x2=\"%.0f\" y2=\"%.1f\" stroke=\"#333\"/>\n", kLeft, top,
+    std::string out = printed("<line x1=\"%.0f\" y1=\"%.1f\" x2=\"%.0f\" y2=\"%.1f\" stroke=\"#333\"/>\n", kLeft, top,
                              kLeft + kPlotWidth, top);
     const double step = tick_step(report.span_ms);
     for (double ms = 0; ms <= report.span_ms; ms += step) {
-        out += format("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#333\"/>\n", scale.x(ms), top,
+        out += printed("<line x1=\"%.1f\" y1=\"%.1f\" x2=\"%.1f\" y2=\"%.1f\" stroke=\"#333\"/>\n", scale.x(ms), top,
                       scale.x(ms), top + 5);
-        out += text_at(scale.x(ms), top + 18, format("%.0f", ms), " text-anchor=\"middle\" font-size=\"12\"");
+        out += text_at(scale.x(ms), top + 18, printed("%.0f", ms), " text-anchor=\"middle\" font-size=\"12\"");
     }
     return out + text_at(kLeft + kPlotWidth, top + 34, "time since the program started, ms",
                          " text-anchor=\"end\" font-size=\"12\" fill=\"#555\"");
 }
 
 std::string legend(double top) {
-    return format("<rect x=\"%.0f\" y=\"%.1f\" width=\"24\" height=\"12\" rx=\"2\" fill=\"%s\"/>\n", kLeft, top - 10,
+    return printed("<rect x=\"%.0f\" y=\"%.1f\" width=\"24\" height=\"12\" rx=\"2\" fill=\"%s\"/>\n", kLeft, top - 10,
                   kReadFill) +
            text_at(kLeft + 30, top, "read hold (100 ms), the value it saw") +
-           format("<rect x=\"%.0f\" y=\"%.1f\" width=\"24\" height=\"12\" rx=\"2\" fill=\"%s\"/>\n", kLeft + 290,
+           printed("<rect x=\"%.0f\" y=\"%.1f\" width=\"24\" height=\"12\" rx=\"2\" fill=\"%s\"/>\n", kLeft + 290,
                   top - 10, kWriteFill) +
            text_at(kLeft + 320, top, "write hold (150 ms), the value it wrote");
 }
@@ -154,7 +148,7 @@ std::string summary(const Report& report, double& y) {
         out += text_at(30, y += kLineHeight, line, " font-size=\"12\" fill=\"#555\"");
     y += kLineHeight * 1.5;
     out += text_at(20, y, verdict(report),
-                   format(" font-weight=\"bold\" fill=\"%s\"", report.passed() ? "#2a7d2a" : "#c0392b"));
+                   printed(" font-weight=\"bold\" fill=\"%s\"", report.passed() ? "#2a7d2a" : "#c0392b"));
     for (const std::string& failure : report.failures)
         out += text_at(30, y += kLineHeight, "- " + failure, " font-size=\"12\"");
     return out;
@@ -162,7 +156,7 @@ std::string summary(const Report& report, double& y) {
 
 std::string heading(const Report& report) {
     std::string out = text_at(20, 28,
-                              format("Timeline of a spin_rwlock_demo run: %zu lines in %.0f ms",
+                              printed("Timeline of a spin_rwlock_demo run: %zu lines in %.0f ms",
                                      report.outcome.lines.size(), report.outcome.run_ms),
                               " font-size=\"18\" font-weight=\"bold\"");
     double y = 30;
@@ -183,11 +177,11 @@ std::string draw_svg(const Report& report) {
     y += 28;
     body += summary(report, y);
     const double height = y + 24;
-    return format(
+    return printed(
                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"%.0f\" height=\"%.0f\" viewBox=\"0 0 %.0f %.0f\" "
                "font-family=\"DejaVu Sans, Helvetica, Arial, sans-serif\" font-size=\"14\">\n",
                kWidth, height, kWidth, height) +
-           format("<rect width=\"%.0f\" height=\"%.0f\" fill=\"white\"/>\n", kWidth, height) + body + "</svg>\n";
+           printed("<rect width=\"%.0f\" height=\"%.0f\" fill=\"white\"/>\n", kWidth, height) + body + "</svg>\n";
 }
 
 }  // namespace timeline
