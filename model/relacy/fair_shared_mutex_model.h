@@ -36,6 +36,7 @@ namespace fair_model {
 using Word = std::uint32_t;
 
 // ---- The word: the header's layout. A change of the layout is this block. ----
+// (check_word_layout.cmake holds every constant here to the header's.)
 inline constexpr Word kReadersInside = 0x0000'00FFu;
 inline constexpr Word kOneReader = 0x0000'0001u;
 inline constexpr Word kWriterInside = kReadersInside;  // the readers field all ones
