@@ -1,18 +1,20 @@
 #!/usr/bin/env bash
 # check.sh WORKDIR MODEL EXPECT SPIN-ARGS CC-ARGS PAN-ARGS [EXPLAIN]
 #
-# Generates the verifier for MODEL with spin, compiles it with cc and runs it
-# in WORKDIR. EXPECT "no error" needs a complete search without error and
-# with no unreached code in the workers' bodies (a worker that never gets
-# past some step is a fault too). EXPECT "unreached: TEXT" needs a complete
-# search without error that leaves unreached a worker's statement on a line
-# of the model that contains TEXT. EXPECT "no error in a partial search" needs no
-# error in a search that may be incomplete (bitstate hashing, a bounded
-# depth): it finds faults but proves nothing, and it must have stored a
-# thousand states at least. Any other EXPECT is a message that pan must print (the
-# check must fail that way), and its trail is then shown one step of the C++
-# code per line, by the awk script EXPLAIN in this folder (explain_trail.awk
-# unless given). The argument strings are split on blanks.
+# Generates the verifier for MODEL with spin, compiles it with cc (with clang
+# where CC-ARGS ask for -O0 and clang is there: it compiles the verifier in
+# half the time at -O0) and runs it in WORKDIR. EXPECT "no error" needs a
+# complete search without error and with no unreached code in the workers'
+# bodies (a worker that never gets past some step is a fault too). EXPECT
+# "unreached: TEXT" needs a complete search without error that leaves
+# unreached a worker's statement on a line of the model that contains TEXT.
+# EXPECT "no error in a partial search" needs no error in a search that may be
+# incomplete (bitstate hashing, a bounded depth): it finds faults but proves
+# nothing, and it must have stored a thousand states at least. Any other
+# EXPECT is a message that pan must print (the check must fail that way), and
+# its trail is then shown one step of the C++ code per line, by the awk script
+# EXPLAIN in this folder (explain_trail.awk unless given). The argument
+# strings are split on blanks.
 set -euo pipefail
 if [[ ${1:-} == -h || ${1:-} == --help ]]; then sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; exit 0; fi
 if (($# < 6 || $# > 7)); then
@@ -29,7 +31,9 @@ mkdir -p "$workdir" && cd "$workdir"
 rm -f ./*.trail
 cp "$model" model.pml
 spin "${spin_args[@]}" -a model.pml >/dev/null
-cc -O2 -w -o pan pan.c "${cc_args[@]}"
+compiler=cc
+if [[ " ${cc_args[*]} " == *" -O0 "* ]] && command -v clang >/dev/null; then compiler=clang; fi
+$compiler -O2 -w -o pan pan.c "${cc_args[@]}"
 ./pan "${pan_args[@]}" >pan.out 2>&1 || true
 grep -E 'pan:1:|^State-vector|states, stored|total actual memory|elapsed time' pan.out
 
