@@ -138,6 +138,13 @@ trap finish EXIT
 source scripts/require_packages.sh
 require_packages run_tests.sh "${packages[@]}"
 
+# malloc's memory in huge pages where the kernel gives them on request
+# (transparent_hugepage "madvise"; no change where it gives them always or
+# never): clang takes a fifth less time, g++ a twentieth, the model searches
+# a third (model/check.sh asks for it too). The sanitizers' allocators
+# ignore it.
+export GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1
+
 # Any sanitizer report ends the test that made it with a non-zero status.
 export TSAN_OPTIONS="halt_on_error=1 exitcode=66 second_deadlock_stack=1"
 export ASAN_OPTIONS="halt_on_error=1 detect_leaks=1 detect_stack_use_after_return=1"
