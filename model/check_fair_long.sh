@@ -8,7 +8,9 @@
 # callers, a spin reload put back, two locks in one slot under liveness, and
 # 2 readers with 2 writers:
 # an exhaustive search with the minimized automaton (-DMA, slow but small)
-# and a bitstate search that covers part of it, one of 3 readers (one timed)
+# and a bitstate search that covers part of it, a bitstate search of the
+# writer's liveness with 1 reader and 2 writers (whose exhaustive run needs
+# more memory than 17 GB), one of 3 readers (one timed)
 # with 2 writers (one timed), and two planted faults that
 # must break nothing: without the wake-up a timed-out writer or reader makes
 # for a parked writer, no wake-up is lost (patient writers, 1 reader; the one
@@ -47,6 +49,7 @@ runs=(
   "safety_1r2w_timed_writer_forgets_writers|no error|-DNREADERS=1 -DNWRITERS=2 -DTIMED_READERS=0 -DTIMED_WRITERS=1 -DTIMED_PATIENCE_TICKS=0 -DPLANTED_TIMED_WRITER_FORGETS_WRITERS|$safety|-m60000000 -w27"
   "safety_1r2w_timed_reader_forgets_writer|unreached: patience_time_out(QUEUED_READER)|-DNREADERS=1 -DNWRITERS=2 -DTIMED_READERS=1 -DTIMED_WRITERS=0 -DTIMED_PATIENCE_TICKS=0 -DPLANTED_TIMED_READER_FORGETS_WRITER|$safety|-m60000000 -w27"
   "bitstate_2r2w|no error in a partial search|-DNREADERS=2 -DNWRITERS=2|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE|-m10000000 -w33"
+  "bitstate_writer_enters_1r2w|no error in a partial search|-DNREADERS=1 -DNWRITERS=2 $untimed -DLIVENESS|-DMEMLIM=$memlim -DNFAIR=3 -DBITSTATE -O1 -fno-dse|-a -f -N writer_enters -m20000000 -w34"
   "bitstate_3r2w|no error in a partial search|-DNREADERS=3 -DNWRITERS=2|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE|-m400000 -w23"
 )
 
