@@ -940,7 +940,9 @@ TEST(FairLimits, QueuedWritersStopAt63) {
 
     m.unlock_shared();
     writers.push_back(std::move(extra));
-    EXPECT_TRUE(allFinish(writers)) << describe(look(m));
+    EXPECT_TRUE(allFinish(writers)) << describe(look(m)) << "; asleep in the queue "
+                                    << Access::sleepers(m, field::kQueuedWriterSleepers) << ", outside it "
+                                    << Access::sleepers(m, field::kClosedOutSleepers);
     writers.clear();
     EXPECT_EQ(atRest(m), "free");
 }

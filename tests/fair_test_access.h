@@ -38,6 +38,14 @@ public:
     // they fit, and are woken. Whether it opened the queue. (A test that
     // clears the flag alone would leave the writers outside waiting for an
     // opening that has passed.)
+    //
+    // Unlike the lock's own opening, this one opens a queue that is not
+    // empty, so it could flip the generation again before a writer that the
+    // last flip moved in has looked at it; that writer would then take
+    // itself to be outside still and sleep there for ever, counted in the
+    // queue. So it moves writers in only while every queued writer is
+    // counted asleep in the queue, and so has seen its flip (in a slot where
+    // no other lock's writers sleep).
     static bool openWriterQueue(FairSharedMutex& mutex) {
         namespace field = fair_shared_mutex_detail;
         Word seen = word(mutex);
@@ -47,6 +55,7 @@ public:
             const Word outside = (seen & field::kWritersOutside) / field::kOneWriterOutside;
             const Word queued = (seen & field::kQueuedWriters) / field::kOneQueuedWriter;
             if (queued + outside > field::kMaxQueuedWriters) return false;
+            if (outside != 0 && sleepers(mutex, field::kQueuedWriterSleepers) < queued) return false;
             opened = seen & ~field::kWritersClosed;
             if (outside != 0)
                 opened = ((opened & ~field::kWritersOutside) + outside * field::kOneQueuedWriter) ^
@@ -66,6 +75,12 @@ public:
             syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&sleepWord(mutex, kind)),
                     FUTEX_WAKE | FUTEX_PRIVATE_FLAG, INT_MAX, nullptr, nullptr, 0);
         }
+    }
+
+    // How many threads are counted asleep, or about to sleep, as sleepers of
+    // one kind in the lock's slot.
+    static std::uint32_t sleepers(const FairSharedMutex& mutex, std::uint32_t kind) {
+        return fair_shared_mutex_detail::sleeperCount(mutex.slot(), kind).load(std::memory_order_relaxed);
     }
 
     static const void* wordAddress(const FairSharedMutex& mutex) { return &mutex.word_; }
