@@ -20,8 +20,9 @@ results.
 
 Options:
   --jobs N        parallel compile jobs (default 4; the machine may be shared)
-  --only NAMES    only these mutants (comma-separated), e.g. for a re-run; the
-                  table keeps the rows of the others from its last version
+  --only NAMES    only these mutants (comma-separated), e.g. for a re-run: their
+                  rows are replaced in place, the rest of the table (other rows,
+                  notes written beside it) kept, and a line appended saying so
   --no-tsan       skip the ThreadSanitizer build
   --output FILE   the table (default tests/mutation/results.md)
   --build-dir DIR where the builds go (default build/sweep and build/sweep-tsan)
@@ -185,59 +186,68 @@ for wave in expected others; do
 done
 
 # ---- The table ----
-# A mutant left out by --only keeps its row from the table's last version.
-declare -A kept
+# The row of a mutant that this run checked.
+row_of() {
+  local name=$1 quick=$2 e=${expect[$1]} r=${result[$1]:-} mark=""
+  case $e in
+    equivalent|speed|memory-model)
+      if [[ -n $r ]]; then r="caught by $r"; else r="$e: ${why[$name]}"; fi ;;
+    relacy:*)
+      if [[ -n $r ]]; then r="caught by $r"; else r="caught by relacy_fair_planted_${e#relacy:} (the check under the C++ memory model)"; fi ;;
+    *)
+      if [[ -z $r ]]; then r="**survived**"
+      elif [[ $r == "not planted"* ]]; then r="**$r**"
+      else r="caught by $r"
+      fi ;;
+  esac
+  [[ $quick == TRUE ]] && mark=" (Q)"
+  echo "| $name$mark | ${breaks[$name]} | $e | $r |"
+}
+
+declare -A fresh
+for line in "${listed[@]}"; do
+  IFS=$'\t' read -r name _e quick _rest <<<"$line"
+  [[ -n ${expect[$name]:-} ]] && fresh[$name]=$(row_of "$name" "$quick")
+done
+date_now=$(date -u '+%Y-%m-%d %H:%M UTC')
+
 if [[ -n $only && -f $output ]]; then
+  # A re-run of some rows: the table keeps everything else it says (the
+  # notes written beside it too), and gets a line saying what was re-run.
+  updated=$(mktemp)
   while IFS= read -r row; do
-    kept_name=${row#| }
-    kept_name=${kept_name%% *}
-    kept[$kept_name]=$row
-  done < <(grep '^| [a-z_]* ' "$output" | grep -v '^| mutant ')
-fi
-survivors=0
-machine="$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores; $(g++ --version | head -1); $(clang++ --version | head -1); Linux $(uname -r)"
-{
-  echo "# Planted faults in FairSharedMutex and what caught them"
-  echo
-  if [[ -n $only ]]; then
-    echo "Written by \`tests/mutation/run_sweep.sh\`; the rows of $only again by \`run_sweep.sh --only\` on $(date -u '+%Y-%m-%d %H:%M UTC')."
-  else
-    echo "Written by \`tests/mutation/run_sweep.sh\` on $(date -u '+%Y-%m-%d %H:%M UTC')."
-  fi
-  echo "Machine: $machine."
-  echo "Builds: g++ Release with every suite; clang Debug under ThreadSanitizer with the plain-data stress for the"
-  echo "faults of memory order. The faults themselves are listed in tests/mutation/mutants.cmake; the quick ones"
-  echo "(marked Q) are also checked by every run of the test command."
-  echo
-  echo "| mutant | what it breaks | expected | result |"
-  echo "|---|---|---|---|"
-  for line in "${listed[@]}"; do
-    IFS=$'\t' read -r name _e quick _rest <<<"$line"
-    if [[ -z ${expect[$name]:-} ]]; then
-      if [[ -n ${kept[$name]:-} ]]; then
-        echo "${kept[$name]}"
-        [[ ${kept[$name]} == *'**'* ]] && survivors=$((survivors + 1))
-      fi
-      continue
+    row_name=${row#| }
+    row_name=${row_name%% *}
+    if [[ $row == '| '* && -n ${fresh[$row_name]:-} ]]; then
+      echo "${fresh[$row_name]}"
+      unset "fresh[$row_name]"
+    else
+      echo "$row"
     fi
-    e=${expect[$name]} r=${result[$name]:-}
-    case $e in
-      equivalent|speed|memory-model)
-        if [[ -n $r ]]; then r="caught by $r"; else r="$e: ${why[$name]}"; fi ;;
-      relacy:*)
-        if [[ -n $r ]]; then r="caught by $r"; else r="caught by relacy_fair_planted_${e#relacy:} (the check under the C++ memory model)"; fi ;;
-      *)
-        if [[ -z $r ]]; then r="**survived**"; survivors=$((survivors + 1))
-        elif [[ $r == "not planted"* ]]; then r="**$r**"; survivors=$((survivors + 1))
-        else r="caught by $r"
-        fi ;;
-    esac
-    mark=""
-    [[ $quick == TRUE ]] && mark=" (Q)"
-    echo "| $name$mark | ${breaks[$name]} | $e | $r |"
-  done
-  echo
-  echo "Survivors that should have been caught: $survivors of ${#listed[@]}."
-} >"$output"
-echo "== $output: $survivors survivors of ${#names[@]}"
+  done <"$output" >"$updated"
+  for name in "${!fresh[@]}"; do echo "run_sweep.sh: $name has no row in $output; run the whole sweep to add it" >&2; done
+  printf '\nRe-run by `run_sweep.sh --only %s` on %s: the rows of %s.\n' "$only" "$date_now" "$only" >>"$updated"
+  mv "$updated" "$output"
+else
+  machine="$(grep -m1 'model name' /proc/cpuinfo | sed 's/.*: //'), $(nproc) cores; $(g++ --version | head -1); $(clang++ --version | head -1); Linux $(uname -r)"
+  {
+    echo "# Planted faults in FairSharedMutex and what caught them"
+    echo
+    echo "Written by \`tests/mutation/run_sweep.sh\` on $date_now."
+    echo "Machine: $machine."
+    echo "Builds: g++ Release with every suite; clang Debug under ThreadSanitizer with the plain-data stress for the"
+    echo "faults of memory order. The faults themselves are listed in tests/mutation/mutants.cmake; the quick ones"
+    echo "(marked Q) are also checked by every run of the test command."
+    echo
+    echo "| mutant | what it breaks | expected | result |"
+    echo "|---|---|---|---|"
+    for line in "${listed[@]}"; do
+      IFS=$'\t' read -r name _rest <<<"$line"
+      [[ -n ${fresh[$name]:-} ]] && echo "${fresh[$name]}"
+    done
+  } >"$output"
+fi
+survivors=$(grep -c '^| [a-z0-9_]* .*[*][*]' "$output" || true)
+[[ -n $only ]] || printf '\nSurvivors that should have been caught: %s of %s.\n' "$survivors" "${#listed[@]}" >>"$output"
+echo "== $output: $survivors survivors in the table"
 ((survivors == 0))
