@@ -15,7 +15,9 @@
 // runs the plain-data stress of each and expects it to fail. Counts:
 //   READ_MOSTLY_STRESS_THREADS  threads in all (default 4 x cores, 4 to 16)
 //   READ_MOSTLY_STRESS_OPS      calls per thread
-//   READ_MOSTLY_STRESS_TIMEOUT  seconds before a stuck run is ended (60)
+//   READ_MOSTLY_STRESS_STALL    seconds a worker that is not done may go
+//                               without ending a call before the run counts
+//                               as stuck and is ended (60)
 #include <gtest/gtest.h>
 #include <sched.h>
 
@@ -55,7 +57,7 @@ struct Config {
     int threads = std::clamp(count_from_env("READ_MOSTLY_STRESS_THREADS", 4 * usable_cores()), 4, 16);
     int writers = std::max(1, threads / 4);
     int opsPerThread = count_from_env("READ_MOSTLY_STRESS_OPS", kDefaultOps);
-    std::chrono::seconds timeout{count_from_env("READ_MOSTLY_STRESS_TIMEOUT", 60)};
+    std::chrono::seconds stall{count_from_env("READ_MOSTLY_STRESS_STALL", 60)};
 };
 
 struct Tally {
@@ -103,12 +105,48 @@ void sometimesYield(int iteration) {
     if (iteration % kYieldEvery == 0) sched_yield();
 }
 
+// How many calls a worker has ended, for the watchdog. Relaxed, and each
+// worker writes only its own: it orders nothing between the workers, so
+// under ThreadSanitizer the lock alone still orders the payload.
+struct alignas(64) Progress {
+    std::atomic<int> calls{0};
+    void ended(int call) { calls.store(call + 1, std::memory_order_relaxed); }
+};
+
+// Ends the process if a worker that is not done has ended no call for
+// `config.stall` (a stuck thread cannot be joined). Progress, not the run's
+// length, so that a machine busy with other work slows the run without
+// failing it.
+void watchUntilDone(const Config& config, const std::vector<Progress>& progress, const std::atomic<int>& finished) {
+    const auto started = std::chrono::steady_clock::now();
+    std::vector<int> seen(progress.size(), 0);
+    std::vector<std::chrono::steady_clock::time_point> lastMoved(progress.size(), started);
+    while (finished < config.threads) {
+        std::this_thread::sleep_for(10ms);
+        const auto now = std::chrono::steady_clock::now();
+        for (std::size_t i = 0; i < progress.size(); ++i) {
+            const int calls = progress[i].calls.load(std::memory_order_relaxed);
+            if (calls != seen[i]) seen[i] = calls, lastMoved[i] = now;
+            if (calls == config.opsPerThread || now - lastMoved[i] <= config.stall) continue;
+            const std::chrono::duration<double> took = now - started;
+            std::fprintf(stderr,
+                         "read-mostly stress: stuck: %s %zu has ended no call for %lld s, at %d of %d calls; "
+                         "%d of %d workers not done after %.1f s\n",
+                         i < static_cast<std::size_t>(config.writers) ? "writer" : "reader", i,
+                         static_cast<long long>(config.stall.count()), calls, config.opsPerThread,
+                         config.threads - finished.load(), config.threads, took.count());
+            std::fflush(stderr);
+            std::_Exit(3);
+        }
+    }
+}
+
 // Starts `config.threads` workers on a latch, the first `writers` of them
-// writers, and ends the process if they are not done by the time-out (a
-// stuck thread cannot be joined).
+// writers, each telling its progress after every call, and watches them.
 template <class Work>
 std::vector<Tally> runWorkers(const Config& config, Work work) {
     std::vector<Tally> tallies(config.threads);
+    std::vector<Progress> progress(config.threads);
     std::latch start(config.threads);
     std::atomic<int> finished{0};  // touched by each worker after its last hold
     std::vector<std::thread> threads;
@@ -116,19 +154,10 @@ std::vector<Tally> runWorkers(const Config& config, Work work) {
         threads.emplace_back([&, i] {
             start.arrive_and_wait();
             XorShift random(static_cast<std::uint64_t>(i) + 1);
-            work(i < config.writers, random, tallies[i]);
+            work(i < config.writers, random, tallies[i], progress[i]);
             finished.fetch_add(1);
         });
-    const auto started = std::chrono::steady_clock::now();
-    while (finished < config.threads) {
-        std::this_thread::sleep_for(10ms);
-        if (std::chrono::steady_clock::now() - started > config.timeout) {
-            std::fprintf(stderr, "read-mostly stress: stuck: %d of %d workers not done\n",
-                         config.threads - finished.load(), config.threads);
-            std::fflush(stderr);
-            std::_Exit(3);
-        }
-    }
+    watchUntilDone(config, progress, finished);
     for (auto& t : threads) t.join();
     return tallies;
 }
@@ -154,8 +183,8 @@ TEST(ReadMostlyStress, ShadowCountsNeverOverlap) {
     const Config config;
     ReadMostlySharedMutex m;
     std::atomic<int> readersInside{0}, writersInside{0};
-    const Tally t = sum(runWorkers(config, [&](bool writer, XorShift& random, Tally& tally) {
-        for (int i = 0; i < config.opsPerThread; ++i) {
+    const Tally t = sum(runWorkers(config, [&](bool writer, XorShift& random, Tally& tally, Progress& progress) {
+        for (int i = 0; i < config.opsPerThread; progress.ended(i++)) {
             if (!(writer ? enterToWrite(m, random) : enterToRead(m, random))) {
                 ++tally.gaveUp;
                 continue;
@@ -196,9 +225,9 @@ TEST(ReadMostlyStress, PlainDataStaysConsistent) {
     auto agrees = [&](std::uint64_t value) {
         return std::all_of(payload.begin(), payload.end(), [&](std::uint64_t word) { return word == value; });
     };
-    const Tally t = sum(runWorkers(config, [&](bool writer, XorShift& random, Tally& tally) {
+    const Tally t = sum(runWorkers(config, [&](bool writer, XorShift& random, Tally& tally, Progress& progress) {
         std::uint64_t lastSeen = 0;
-        for (int i = 0; i < config.opsPerThread; ++i) {
+        for (int i = 0; i < config.opsPerThread; progress.ended(i++)) {
             if (!(writer ? enterToWrite(m, random) : enterToRead(m, random))) {
                 ++tally.gaveUp;
                 continue;
@@ -249,7 +278,7 @@ TEST_P(ReadMostlyPlantedFault, IsCaughtByThePlainDataStress) {
     std::string program = READ_MOSTLY_MUTANT_DIR;
     program.append("/read_mostly_stress_").append(mutant.name);
     const PlantedRun planted = runUntilCaught(program, {"--gtest_filter=ReadMostlyStress.PlainDataStaysConsistent"},
-        {"READ_MOSTLY_STRESS_TIMEOUT=30", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"}, 120s, kRuns);
+        {"READ_MOSTLY_STRESS_STALL=30", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"}, 120s, kRuns);
     const ChildRun& child = planted.child;
     ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
     ASSERT_FALSE(child.says({"was not planted"})) << child.output;
