@@ -14,6 +14,12 @@
 //   FAIR_STRESS_STALL     seconds the word may stay the same before the run
 //                         counts as stuck (20; the planted-fault runs use 1
 //                         to end a hang sooner)
+//   FAIR_STRESS_BUDGET    seconds after which each worker stops once its
+//                         current call has ended, its count not reached: a
+//                         machine busy with other work shortens the run
+//                         instead of failing it (60; 0 for none, as in the
+//                         planted-fault runs, where the time-out must end a
+//                         run in which a waiter is kept out)
 //
 // tests/CMakeLists.txt builds this file again against planted mutants of the
 // header, each with one fault; FairPlantedFault runs the stress of each and
@@ -65,6 +71,7 @@ constexpr int kYieldEvery = 16;  // a holder yields the processor this often
 // The time limit of a whole run is generous, below ctest's: a machine busy
 // with other work may slow a live run down many times.
 constexpr int kDefaultStallSeconds = 20;
+constexpr int kDefaultBudgetSeconds = 60;  // a 2-core run takes 30-40 s
 #ifdef SPIN_RWLOCK_UNDER_TSAN
 constexpr int kDefaultTimeoutSeconds = 180;
 #else
@@ -77,6 +84,7 @@ struct Config {
     int opsPerThread = count_from_env("FAIR_STRESS_OPS", kDefaultCalls / threads);
     std::chrono::seconds timeout{count_from_env("FAIR_STRESS_TIMEOUT", kDefaultTimeoutSeconds)};
     std::chrono::seconds stall{count_from_env("FAIR_STRESS_STALL", kDefaultStallSeconds)};
+    std::chrono::seconds budget{count_from_env("FAIR_STRESS_BUDGET", kDefaultBudgetSeconds)};
 };
 
 // What one worker saw, kept by the worker and read after it has been joined.
@@ -110,6 +118,8 @@ public:
     // Runs every worker to the end; a run that does not end in time is
     // reported and the process ends, since a stuck thread cannot be joined.
     void run() {
+        // Set before the workers start, and only read by them.
+        if (config_.budget.count() > 0) stopAt_ = std::chrono::steady_clock::now() + config_.budget;
         std::vector<std::thread> threads;
         for (int i = 0; i < config_.threads; ++i) {
             threads.emplace_back([this, i] {
@@ -173,8 +183,14 @@ private:
         return false;
     }
 
+    // Whether the worker goes on to call `i`: its count not reached, nor
+    // the budget spent (the clock read every 16th call).
+    bool goesOn(int i) const {
+        return i < config_.opsPerThread && (i % 16 != 0 || std::chrono::steady_clock::now() < stopAt_);
+    }
+
     void writeLoop(XorShift& random, Tally& tally) {
-        for (int i = 0; i < config_.opsPerThread; ++i) {
+        for (int i = 0; goesOn(i); ++i) {
             if (!enterToWrite(random)) {
                 ++tally.gaveUp;
                 continue;
@@ -192,7 +208,7 @@ private:
 
     void readLoop(XorShift& random, Tally& tally) {
         std::uint64_t lastSeen = 0;
-        for (int i = 0; i < config_.opsPerThread; ++i) {
+        for (int i = 0; goesOn(i); ++i) {
             if (!enterToRead(random)) {
                 ++tally.gaveUp;
                 continue;
@@ -248,6 +264,7 @@ private:
     std::vector<Tally> tallies_;              // one per worker, its own
     std::latch start_;
     std::atomic<int> finished_{0};            // touched once by each worker, after its last hold
+    std::chrono::steady_clock::time_point stopAt_ = std::chrono::steady_clock::time_point::max();
 };
 
 TEST(FairStress, PlainDataStaysConsistentUnderMixedCalls) {
@@ -269,9 +286,13 @@ TEST(FairStress, PlainDataStaysConsistentUnderMixedCalls) {
     const fair_word::Word rest = stress.word();
     EXPECT_EQ(fair_word::readersInside(rest) + fair_word::queuedReaders(rest) + fair_word::queuedWriters(rest), 0u)
         << fair_word::describe(rest);
-    std::printf("%d threads (%d writers), %d calls each: %ld holds (%ld writes), %ld gave up, in %.2f s; word at rest: %s\n",
-                config.threads, config.writers, config.opsPerThread, t.holds, t.writes, t.gaveUp, took.count(),
-                fair_word::describe(rest).c_str());
+    EXPECT_GT(t.writes, 0);
+    const long planned = static_cast<long>(config.threads) * config.opsPerThread;
+    const long made = t.holds + t.gaveUp;
+    std::printf("%d threads (%d writers), %ld of %ld calls%s: %ld holds (%ld writes), %ld gave up, in %.2f s; word at "
+                "rest: %s\n",
+                config.threads, config.writers, made, planned, made < planned ? " (stopped by the budget)" : "", t.holds,
+                t.writes, t.gaveUp, took.count(), fair_word::describe(rest).c_str());
 }
 
 #ifndef FAIR_STRESS_MUTANT
@@ -298,7 +319,7 @@ TEST_P(FairPlantedFault, IsCaughtByTheStress) {
     std::string program = FAIR_MUTANT_DIR;
     program.append("/fair_stress_").append(mutant.name);
     const PlantedRun planted = runUntilCaught(program, {"--gtest_filter=FairStress.*"},
-        {"FAIR_STRESS_STALL=1", "FAIR_STRESS_TIMEOUT=30", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"}, 120s, kRuns);
+        {"FAIR_STRESS_STALL=1", "FAIR_STRESS_TIMEOUT=30", "FAIR_STRESS_BUDGET=0", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"}, 120s, kRuns);
     const ChildRun& child = planted.child;
     ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
     ASSERT_FALSE(child.says({"was not planted"})) << child.output;

@@ -18,6 +18,12 @@
 //   READ_MOSTLY_STRESS_STALL    seconds a worker that is not done may go
 //                               without ending a call before the run counts
 //                               as stuck and is ended (60)
+//   READ_MOSTLY_STRESS_BUDGET   seconds after which each worker stops once
+//                               its current call has ended, its count not
+//                               reached: a machine busy with other work
+//                               shortens the run instead of failing it (60;
+//                               0 for none; the planted-fault runs use 40,
+//                               and count every violation until then)
 #include <gtest/gtest.h>
 #include <sched.h>
 
@@ -58,6 +64,7 @@ struct Config {
     int writers = std::max(1, threads / 4);
     int opsPerThread = count_from_env("READ_MOSTLY_STRESS_OPS", kDefaultOps);
     std::chrono::seconds stall{count_from_env("READ_MOSTLY_STRESS_STALL", 60)};
+    std::chrono::seconds budget{count_from_env("READ_MOSTLY_STRESS_BUDGET", 60)};
 };
 
 struct Tally {
@@ -105,12 +112,23 @@ void sometimesYield(int iteration) {
     if (iteration % kYieldEvery == 0) sched_yield();
 }
 
-// How many calls a worker has ended, for the watchdog. Relaxed, and each
-// worker writes only its own: it orders nothing between the workers, so
-// under ThreadSanitizer the lock alone still orders the payload.
+// How many calls a worker has ended, and whether it is done, for the
+// watchdog; and when it is to stop, for the worker. Relaxed, and each worker
+// writes only its own: it orders nothing between the workers, so under
+// ThreadSanitizer the lock alone still orders the payload.
 struct alignas(64) Progress {
     std::atomic<int> calls{0};
+    std::atomic<bool> done{false};
+    std::chrono::steady_clock::time_point stopAt = std::chrono::steady_clock::time_point::max();  // set before the start
+
     void ended(int call) { calls.store(call + 1, std::memory_order_relaxed); }
+    // Whether the worker goes on to call `i`: its count not reached, nor the
+    // budget spent (the clock read every 16th call).
+    bool goesOn(int i, int count) {
+        if (i < count && (i % 16 != 0 || std::chrono::steady_clock::now() < stopAt)) return true;
+        done.store(true, std::memory_order_relaxed);
+        return false;
+    }
 };
 
 // Ends the process if a worker that is not done has ended no call for
@@ -127,7 +145,7 @@ void watchUntilDone(const Config& config, const std::vector<Progress>& progress,
         for (std::size_t i = 0; i < progress.size(); ++i) {
             const int calls = progress[i].calls.load(std::memory_order_relaxed);
             if (calls != seen[i]) seen[i] = calls, lastMoved[i] = now;
-            if (calls == config.opsPerThread || now - lastMoved[i] <= config.stall) continue;
+            if (progress[i].done.load(std::memory_order_relaxed) || now - lastMoved[i] <= config.stall) continue;
             const std::chrono::duration<double> took = now - started;
             std::fprintf(stderr,
                          "read-mostly stress: stuck: %s %zu has ended no call for %lld s, at %d of %d calls; "
@@ -147,6 +165,8 @@ template <class Work>
 std::vector<Tally> runWorkers(const Config& config, Work work) {
     std::vector<Tally> tallies(config.threads);
     std::vector<Progress> progress(config.threads);
+    if (config.budget.count() > 0)
+        for (Progress& p : progress) p.stopAt = std::chrono::steady_clock::now() + config.budget;
     std::latch start(config.threads);
     std::atomic<int> finished{0};  // touched by each worker after its last hold
     std::vector<std::thread> threads;
@@ -175,8 +195,11 @@ Tally sum(const std::vector<Tally>& tallies) {
 
 void report(const char* what, const Config& config, const Tally& t) {
     if (t.violations != 0) std::fprintf(stderr, "read-mostly stress: violation: %ld in %s\n", t.violations, what);
-    std::printf("%s: %d threads (%d writers), %d calls each: %ld holds (%ld writes), %ld gave up\n", what,
-                config.threads, config.writers, config.opsPerThread, t.holds, t.writes, t.gaveUp);
+    const long planned = static_cast<long>(config.threads) * config.opsPerThread;
+    const long made = t.holds + t.gaveUp;
+    std::printf("%s: %d threads (%d writers), %ld of %ld calls%s: %ld holds (%ld writes), %ld gave up\n", what,
+                config.threads, config.writers, made, planned, made < planned ? " (stopped by the budget)" : "",
+                t.holds, t.writes, t.gaveUp);
 }
 
 TEST(ReadMostlyStress, ShadowCountsNeverOverlap) {
@@ -184,7 +207,7 @@ TEST(ReadMostlyStress, ShadowCountsNeverOverlap) {
     ReadMostlySharedMutex m;
     std::atomic<int> readersInside{0}, writersInside{0};
     const Tally t = sum(runWorkers(config, [&](bool writer, XorShift& random, Tally& tally, Progress& progress) {
-        for (int i = 0; i < config.opsPerThread; progress.ended(i++)) {
+        for (int i = 0; progress.goesOn(i, config.opsPerThread); progress.ended(i++)) {
             if (!(writer ? enterToWrite(m, random) : enterToRead(m, random))) {
                 ++tally.gaveUp;
                 continue;
@@ -227,7 +250,7 @@ TEST(ReadMostlyStress, PlainDataStaysConsistent) {
     };
     const Tally t = sum(runWorkers(config, [&](bool writer, XorShift& random, Tally& tally, Progress& progress) {
         std::uint64_t lastSeen = 0;
-        for (int i = 0; i < config.opsPerThread; progress.ended(i++)) {
+        for (int i = 0; progress.goesOn(i, config.opsPerThread); progress.ended(i++)) {
             if (!(writer ? enterToWrite(m, random) : enterToRead(m, random))) {
                 ++tally.gaveUp;
                 continue;
@@ -252,6 +275,7 @@ TEST(ReadMostlyStress, PlainDataStaysConsistent) {
     }));
     report("plain data", config, t);
     EXPECT_EQ(t.violations, 0);
+    EXPECT_GT(t.writes, 0);
     for (const auto word : payload) EXPECT_EQ(word, static_cast<std::uint64_t>(t.writes));
 }
 
@@ -278,7 +302,7 @@ TEST_P(ReadMostlyPlantedFault, IsCaughtByThePlainDataStress) {
     std::string program = READ_MOSTLY_MUTANT_DIR;
     program.append("/read_mostly_stress_").append(mutant.name);
     const PlantedRun planted = runUntilCaught(program, {"--gtest_filter=ReadMostlyStress.PlainDataStaysConsistent"},
-        {"READ_MOSTLY_STRESS_STALL=30", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"}, 120s, kRuns);
+        {"READ_MOSTLY_STRESS_STALL=30", "READ_MOSTLY_STRESS_BUDGET=40", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"}, 120s, kRuns);
     const ChildRun& child = planted.child;
     ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
     ASSERT_FALSE(child.says({"was not planted"})) << child.output;

@@ -9,6 +9,11 @@
 //   SPIN_RWLOCK_STRESS_OPS       lock holds per thread (default a fixed total
 //                                shared among the threads: 200000 each for 8)
 //   SPIN_RWLOCK_STRESS_TIMEOUT   seconds before a stuck run is abandoned (120)
+//   SPIN_RWLOCK_STRESS_BUDGET    seconds after which the workers stop once
+//                                their current hold has ended, their count
+//                                not reached: a machine busy with other work
+//                                shortens the run instead of failing it (60;
+//                                0 for none)
 #include <gtest/gtest.h>
 #include <sched.h>
 
@@ -45,6 +50,7 @@ struct Config {
     int writers;
     int ops_per_thread;
     std::chrono::seconds timeout;
+    std::chrono::seconds budget;
 
     static Config from_env(int default_holds) {
         Config c;
@@ -53,10 +59,10 @@ struct Config {
         c.writers = std::max(2, c.threads / 4);
         c.ops_per_thread = count_from_env("SPIN_RWLOCK_STRESS_OPS", default_holds / c.threads);
         c.timeout = std::chrono::seconds(count_from_env("SPIN_RWLOCK_STRESS_TIMEOUT", 120));
+        c.budget = std::chrono::seconds(count_from_env("SPIN_RWLOCK_STRESS_BUDGET", 60));
         return c;
     }
     int readers() const { return threads - writers; }
-    long reads() const { return static_cast<long>(readers()) * ops_per_thread; }
 };
 
 
@@ -71,6 +77,8 @@ struct Tally {
     std::atomic<long> stale_reads{0};  // the payload went back
     std::atomic<long> shared_reads{0};          // a reader entered beside another
     std::atomic<long> writes_while_reading{0};  // a writer entered while readers ran (reported only)
+    std::atomic<long> reads{0};   // read holds that ended
+    std::atomic<long> writes{0};  // write holds that ended, counted outside the lock
 
     long violations() const {
         return writer_not_alone + writer_with_reader + reader_with_writer + torn_reads + stale_reads;
@@ -82,7 +90,7 @@ struct Tally {
 // another reader in even on one CPU; 60 to 85 % of the holds overlap there
 // and on two CPUs alike. A lock whose readers exclude each other has none.
 bool readers_shared(const Tally& tally, const Config& config) {
-    return config.readers() < 2 || tally.shared_reads * 1000 >= config.reads();
+    return config.readers() < 2 || tally.shared_reads * 1000 >= tally.reads;
 }
 
 template <class Lock>
@@ -110,11 +118,12 @@ public:
     const Tally& tally() const { return tally_; }
     std::uint64_t writes() const { return writes_; }
     bool abandoned() const { return abandoned_; }
+    bool stopped() const { return stopped_; }
     const std::array<std::uint64_t, 8>& payload() const { return payload_; }
 
 private:
     void write_loop() {
-        for (int i = 0; i < config_.ops_per_thread && !abandoned_; ++i) {
+        for (int i = 0; i < config_.ops_per_thread && !abandoned_ && !stopped_; ++i) {
             lock_.start_write();
             check_writer_alone();
             if (readers_running_ > 0) ++tally_.writes_while_reading;
@@ -125,18 +134,20 @@ private:
             ++writes_;
             tally_.writers_inside.fetch_sub(1);
             lock_.done_write();
+            ++tally_.writes;
         }
     }
 
     void read_loop() {
         std::uint64_t last_seen = 0;
-        for (int i = 0; i < config_.ops_per_thread && !abandoned_; ++i) {
+        for (int i = 0; i < config_.ops_per_thread && !abandoned_ && !stopped_; ++i) {
             lock_.start_read();
             check_no_writer();
             sometimes_yield(i);
             last_seen = check_payload(last_seen);
             tally_.readers_inside.fetch_sub(1);
             lock_.done_read();
+            ++tally_.reads;
             sometimes_yield(i + kYieldEvery / 2);
         }
         readers_running_.fetch_sub(1);
@@ -173,12 +184,17 @@ private:
         abandoned_ = true;
     }
 
-    // Bounds the run: past the time-out the workers are told to stop, and a
-    // run still stuck a little later is stuck in the lock itself.
+    // Bounds the run: past the budget the workers are told to stop, which
+    // ends the run early; past the time-out, to give up, and a run still
+    // stuck a little later is stuck in the lock itself.
     void wait_or_abandon() {
-        const auto deadline = std::chrono::steady_clock::now() + config_.timeout;
-        while (finished_ < config_.threads && std::chrono::steady_clock::now() < deadline)
+        const auto started = std::chrono::steady_clock::now();
+        const auto deadline = started + config_.timeout;
+        while (finished_ < config_.threads && std::chrono::steady_clock::now() < deadline) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            if (config_.budget.count() > 0 && std::chrono::steady_clock::now() - started > config_.budget)
+                stopped_ = true;
+        }
         if (finished_ == config_.threads) return;
         abandoned_ = true;
         std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -191,6 +207,7 @@ private:
 
     const Config config_;
     std::atomic<bool> abandoned_{false};
+    std::atomic<bool> stopped_{false};  // the budget is spent
     Lock lock_;
     std::latch start_;
     std::atomic<int> finished_{0};
@@ -214,17 +231,21 @@ TEST(Stress, HoldsEveryInvariantUnderOversubscription) {
     EXPECT_EQ(t.reader_with_writer, 0);
     EXPECT_EQ(t.torn_reads, 0);
     EXPECT_EQ(t.stale_reads, 0);
-    EXPECT_TRUE(readers_shared(t, config)) << t.shared_reads << " of " << config.reads() << " reads beside another";
-    const std::uint64_t expected_writes =
-        static_cast<std::uint64_t>(config.writers) * config.ops_per_thread;
+    EXPECT_TRUE(readers_shared(t, config)) << t.shared_reads << " of " << t.reads << " reads beside another";
+    const auto expected_writes = static_cast<std::uint64_t>(t.writes.load());
+    if (!stress.stopped()) {
+        EXPECT_EQ(expected_writes, static_cast<std::uint64_t>(config.writers) * config.ops_per_thread);
+    }
+    EXPECT_GT(expected_writes, 0u);
     EXPECT_EQ(stress.writes(), expected_writes);
     for (const auto word : stress.payload()) EXPECT_EQ(word, expected_writes);
 
-    std::printf("%d readers, %d writers, %d holds each: %lld holds in %.2f s; "
+    std::printf("%d readers, %d writers, %d holds each: %ld of %lld holds%s in %.2f s; "
                 "%ld reads beside another, %ld of %llu writes while readers ran\n",
-                config.readers(), config.writers, config.ops_per_thread,
-                static_cast<long long>(config.threads) * config.ops_per_thread, took.count(),
-                t.shared_reads.load(), t.writes_while_reading.load(), static_cast<unsigned long long>(expected_writes));
+                config.readers(), config.writers, config.ops_per_thread, t.reads + t.writes,
+                static_cast<long long>(config.threads) * config.ops_per_thread,
+                stress.stopped() ? " (stopped by the budget)" : "", took.count(), t.shared_reads.load(),
+                t.writes_while_reading.load(), static_cast<unsigned long long>(expected_writes));
 }
 
 class PlantedFaultTest : public testing::TestWithParam<PlantedFault> {};

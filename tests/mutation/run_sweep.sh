@@ -100,7 +100,7 @@ run() {
   fi
   for ((i = 1; i <= runs; i++)); do
     set +e
-    FAIR_STRESS_STALL=2 FAIR_STRESS_TIMEOUT=60 TSAN_OPTIONS="halt_on_error=1 exitcode=66" \
+    FAIR_STRESS_STALL=2 FAIR_STRESS_TIMEOUT=60 FAIR_STRESS_BUDGET=0 TSAN_OPTIONS="halt_on_error=1 exitcode=66" \
       timeout -k 5 240 "$dir/tests/$target" --gtest_fail_fast >"$log" 2>&1
     status=$?
     set -e
