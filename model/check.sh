@@ -37,8 +37,10 @@ $compiler -O2 -w -o pan pan.c "${cc_args[@]}"
 # malloc's memory in huge pages where the kernel gives them on request
 # (transparent_hugepage "madvise"): the search looks its hash table and
 # states up at random, and takes a third less time so (the biggest fair
-# model search: 31 s to 21 s of one core).
-GLIBC_TUNABLES=${GLIBC_TUNABLES:+$GLIBC_TUNABLES:}glibc.malloc.hugetlb=1 ./pan "${pan_args[@]}" >pan.out 2>&1 || true
+# model search: 31 s to 21 s of one core). run_tests.sh has asked already.
+tunables=${GLIBC_TUNABLES:-}
+[[ :$tunables: == *:glibc.malloc.hugetlb=* ]] || tunables=${tunables:+$tunables:}glibc.malloc.hugetlb=1
+GLIBC_TUNABLES=$tunables ./pan "${pan_args[@]}" >pan.out 2>&1 || true
 grep -E 'pan:1:|^State-vector|states, stored|total actual memory|elapsed time' pan.out
 
 # The statements of the workers (proctypes, with the inlines they use) that

@@ -84,7 +84,7 @@ struct Config {
     int opsPerThread = count_from_env("FAIR_STRESS_OPS", kDefaultCalls / threads);
     std::chrono::seconds timeout{count_from_env("FAIR_STRESS_TIMEOUT", kDefaultTimeoutSeconds)};
     std::chrono::seconds stall{count_from_env("FAIR_STRESS_STALL", kDefaultStallSeconds)};
-    std::chrono::seconds budget{count_from_env("FAIR_STRESS_BUDGET", kDefaultBudgetSeconds)};
+    RunBudget budget{"FAIR_STRESS_BUDGET", kDefaultBudgetSeconds};  // from here, right before the run
 };
 
 // What one worker saw, kept by the worker and read after it has been joined.
@@ -118,8 +118,6 @@ public:
     // Runs every worker to the end; a run that does not end in time is
     // reported and the process ends, since a stuck thread cannot be joined.
     void run() {
-        // Set before the workers start, and only read by them.
-        if (config_.budget.count() > 0) stopAt_ = std::chrono::steady_clock::now() + config_.budget;
         std::vector<std::thread> threads;
         for (int i = 0; i < config_.threads; ++i) {
             threads.emplace_back([this, i] {
@@ -183,11 +181,7 @@ private:
         return false;
     }
 
-    // Whether the worker goes on to call `i`: its count not reached, nor
-    // the budget spent (the clock read every 16th call).
-    bool goesOn(int i) const {
-        return i < config_.opsPerThread && (i % 16 != 0 || std::chrono::steady_clock::now() < stopAt_);
-    }
+    bool goesOn(int i) const { return i < config_.opsPerThread && config_.budget.allows(i); }
 
     void writeLoop(XorShift& random, Tally& tally) {
         for (int i = 0; goesOn(i); ++i) {
@@ -264,7 +258,6 @@ private:
     std::vector<Tally> tallies_;              // one per worker, its own
     std::latch start_;
     std::atomic<int> finished_{0};            // touched once by each worker, after its last hold
-    std::chrono::steady_clock::time_point stopAt_ = std::chrono::steady_clock::time_point::max();
 };
 
 TEST(FairStress, PlainDataStaysConsistentUnderMixedCalls) {

@@ -64,7 +64,7 @@ struct Config {
     int writers = std::max(1, threads / 4);
     int opsPerThread = count_from_env("READ_MOSTLY_STRESS_OPS", kDefaultOps);
     std::chrono::seconds stall{count_from_env("READ_MOSTLY_STRESS_STALL", 60)};
-    std::chrono::seconds budget{count_from_env("READ_MOSTLY_STRESS_BUDGET", 60)};
+    RunBudget budget{"READ_MOSTLY_STRESS_BUDGET", 60};  // from here, right before the run
 };
 
 struct Tally {
@@ -113,19 +113,18 @@ void sometimesYield(int iteration) {
 }
 
 // How many calls a worker has ended, and whether it is done, for the
-// watchdog; and when it is to stop, for the worker. Relaxed, and each worker
-// writes only its own: it orders nothing between the workers, so under
-// ThreadSanitizer the lock alone still orders the payload.
+// watchdog. Relaxed, and each worker writes only its own: it orders nothing
+// between the workers, so under ThreadSanitizer the lock alone still orders
+// the payload.
 struct alignas(64) Progress {
     std::atomic<int> calls{0};
     std::atomic<bool> done{false};
-    std::chrono::steady_clock::time_point stopAt = std::chrono::steady_clock::time_point::max();  // set before the start
 
     void ended(int call) { calls.store(call + 1, std::memory_order_relaxed); }
     // Whether the worker goes on to call `i`: its count not reached, nor the
-    // budget spent (the clock read every 16th call).
-    bool goesOn(int i, int count) {
-        if (i < count && (i % 16 != 0 || std::chrono::steady_clock::now() < stopAt)) return true;
+    // budget spent.
+    bool goesOn(int i, const Config& config) {
+        if (i < config.opsPerThread && config.budget.allows(i)) return true;
         done.store(true, std::memory_order_relaxed);
         return false;
     }
@@ -165,8 +164,6 @@ template <class Work>
 std::vector<Tally> runWorkers(const Config& config, Work work) {
     std::vector<Tally> tallies(config.threads);
     std::vector<Progress> progress(config.threads);
-    if (config.budget.count() > 0)
-        for (Progress& p : progress) p.stopAt = std::chrono::steady_clock::now() + config.budget;
     std::latch start(config.threads);
     std::atomic<int> finished{0};  // touched by each worker after its last hold
     std::vector<std::thread> threads;
@@ -207,7 +204,7 @@ TEST(ReadMostlyStress, ShadowCountsNeverOverlap) {
     ReadMostlySharedMutex m;
     std::atomic<int> readersInside{0}, writersInside{0};
     const Tally t = sum(runWorkers(config, [&](bool writer, XorShift& random, Tally& tally, Progress& progress) {
-        for (int i = 0; progress.goesOn(i, config.opsPerThread); progress.ended(i++)) {
+        for (int i = 0; progress.goesOn(i, config); progress.ended(i++)) {
             if (!(writer ? enterToWrite(m, random) : enterToRead(m, random))) {
                 ++tally.gaveUp;
                 continue;
@@ -250,7 +247,7 @@ TEST(ReadMostlyStress, PlainDataStaysConsistent) {
     };
     const Tally t = sum(runWorkers(config, [&](bool writer, XorShift& random, Tally& tally, Progress& progress) {
         std::uint64_t lastSeen = 0;
-        for (int i = 0; progress.goesOn(i, config.opsPerThread); progress.ended(i++)) {
+        for (int i = 0; progress.goesOn(i, config); progress.ended(i++)) {
             if (!(writer ? enterToWrite(m, random) : enterToRead(m, random))) {
                 ++tally.gaveUp;
                 continue;

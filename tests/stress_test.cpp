@@ -50,7 +50,6 @@ struct Config {
     int writers;
     int ops_per_thread;
     std::chrono::seconds timeout;
-    std::chrono::seconds budget;
 
     static Config from_env(int default_holds) {
         Config c;
@@ -59,7 +58,6 @@ struct Config {
         c.writers = std::max(2, c.threads / 4);
         c.ops_per_thread = count_from_env("SPIN_RWLOCK_STRESS_OPS", default_holds / c.threads);
         c.timeout = std::chrono::seconds(count_from_env("SPIN_RWLOCK_STRESS_TIMEOUT", 120));
-        c.budget = std::chrono::seconds(count_from_env("SPIN_RWLOCK_STRESS_BUDGET", 60));
         return c;
     }
     int readers() const { return threads - writers; }
@@ -118,12 +116,13 @@ public:
     const Tally& tally() const { return tally_; }
     std::uint64_t writes() const { return writes_; }
     bool abandoned() const { return abandoned_; }
-    bool stopped() const { return stopped_; }
     const std::array<std::uint64_t, 8>& payload() const { return payload_; }
 
 private:
+    bool goes_on(int i) const { return i < config_.ops_per_thread && !abandoned_ && budget_.allows(i); }
+
     void write_loop() {
-        for (int i = 0; i < config_.ops_per_thread && !abandoned_ && !stopped_; ++i) {
+        for (int i = 0; goes_on(i); ++i) {
             lock_.start_write();
             check_writer_alone();
             if (readers_running_ > 0) ++tally_.writes_while_reading;
@@ -140,7 +139,7 @@ private:
 
     void read_loop() {
         std::uint64_t last_seen = 0;
-        for (int i = 0; i < config_.ops_per_thread && !abandoned_ && !stopped_; ++i) {
+        for (int i = 0; goes_on(i); ++i) {
             lock_.start_read();
             check_no_writer();
             sometimes_yield(i);
@@ -184,17 +183,12 @@ private:
         abandoned_ = true;
     }
 
-    // Bounds the run: past the budget the workers are told to stop, which
-    // ends the run early; past the time-out, to give up, and a run still
-    // stuck a little later is stuck in the lock itself.
+    // Bounds the run: past the time-out the workers are told to stop, and a
+    // run still stuck a little later is stuck in the lock itself.
     void wait_or_abandon() {
-        const auto started = std::chrono::steady_clock::now();
-        const auto deadline = started + config_.timeout;
-        while (finished_ < config_.threads && std::chrono::steady_clock::now() < deadline) {
+        const auto deadline = std::chrono::steady_clock::now() + config_.timeout;
+        while (finished_ < config_.threads && std::chrono::steady_clock::now() < deadline)
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
-            if (config_.budget.count() > 0 && std::chrono::steady_clock::now() - started > config_.budget)
-                stopped_ = true;
-        }
         if (finished_ == config_.threads) return;
         abandoned_ = true;
         std::this_thread::sleep_for(std::chrono::seconds(2));
@@ -207,7 +201,7 @@ private:
 
     const Config config_;
     std::atomic<bool> abandoned_{false};
-    std::atomic<bool> stopped_{false};  // the budget is spent
+    const RunBudget budget_{"SPIN_RWLOCK_STRESS_BUDGET", 60};  // from here, right before the run
     Lock lock_;
     std::latch start_;
     std::atomic<int> finished_{0};
@@ -233,7 +227,9 @@ TEST(Stress, HoldsEveryInvariantUnderOversubscription) {
     EXPECT_EQ(t.stale_reads, 0);
     EXPECT_TRUE(readers_shared(t, config)) << t.shared_reads << " of " << t.reads << " reads beside another";
     const auto expected_writes = static_cast<std::uint64_t>(t.writes.load());
-    if (!stress.stopped()) {
+    const long planned = static_cast<long>(config.threads) * config.ops_per_thread;
+    const bool stopped = t.reads + t.writes < planned;
+    if (!stopped) {
         EXPECT_EQ(expected_writes, static_cast<std::uint64_t>(config.writers) * config.ops_per_thread);
     }
     EXPECT_GT(expected_writes, 0u);
@@ -242,9 +238,8 @@ TEST(Stress, HoldsEveryInvariantUnderOversubscription) {
 
     std::printf("%d readers, %d writers, %d holds each: %ld of %lld holds%s in %.2f s; "
                 "%ld reads beside another, %ld of %llu writes while readers ran\n",
-                config.readers(), config.writers, config.ops_per_thread, t.reads + t.writes,
-                static_cast<long long>(config.threads) * config.ops_per_thread,
-                stress.stopped() ? " (stopped by the budget)" : "", took.count(), t.shared_reads.load(),
+                config.readers(), config.writers, config.ops_per_thread, t.reads + t.writes, static_cast<long long>(planned),
+                stopped ? " (stopped by the budget)" : "", took.count(), t.shared_reads.load(),
                 t.writes_while_reading.load(), static_cast<unsigned long long>(expected_writes));
 }
 

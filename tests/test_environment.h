@@ -5,6 +5,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 
 // Cores this process may run on (fewer than the machine has under taskset).
@@ -20,3 +21,21 @@ inline int count_from_env(const char* name, int fallback) {
     const int value = text ? std::atoi(text) : 0;
     return value > 0 ? value : fallback;
 }
+
+// How long a stress may run: once it is spent, each worker stops after the
+// call it is in, its count not reached, so that a machine busy with other
+// work shortens the run instead of failing it. `seconds` from the
+// environment variable `name`, else `fallback`; 0 for none. Set before the
+// workers start and only read by them; the clock is read every 16th call.
+class RunBudget {
+public:
+    RunBudget(const char* name, int fallback) {
+        const char* text = std::getenv(name);
+        const int seconds = text ? std::atoi(text) : fallback;
+        if (seconds > 0) stopAt_ = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+    }
+    bool allows(int call) const { return call % 16 != 0 || std::chrono::steady_clock::now() < stopAt_; }
+
+private:
+    std::chrono::steady_clock::time_point stopAt_ = std::chrono::steady_clock::time_point::max();
+};
