@@ -20,9 +20,9 @@
 #include <mutex>
 #include <shared_mutex>
 
-#include "fair_shared_mutex.h"
-#include "read_mostly_shared_mutex.h"
-#include "spin_rwlock.h"
+#include <spin_rwlock/fair_shared_mutex.h>
+#include <spin_rwlock/read_mostly_shared_mutex.h>
+#include <spin_rwlock/spin_rwlock.h>
 
 #ifdef SPIN_RWLOCK_BENCH_TBB
 #include <oneapi/tbb/queuing_rw_mutex.h>
@@ -87,10 +87,10 @@ inline constexpr char kStdSharedMutexName[] = "std::shared_mutex";
 using StdSharedMutex = StandardShared<std::shared_mutex, kStdSharedMutexName>;
 
 inline constexpr char kFairName[] = "FairSharedMutex";
-using Fair = StandardShared<FairSharedMutex, kFairName>;
+using Fair = StandardShared<spin_rwlock::FairSharedMutex, kFairName>;
 
 inline constexpr char kReadMostlyName[] = "ReadMostlySharedMutex";
-using ReadMostly = StandardShared<ReadMostlySharedMutex, kReadMostlyName>;
+using ReadMostly = StandardShared<spin_rwlock::ReadMostlySharedMutex, kReadMostlyName>;
 
 // glibc's kinds: the default prefers readers; the writer-preferring kind
 // stops new readers while a writer waits.

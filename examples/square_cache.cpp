@@ -1,6 +1,6 @@
 // A cache that many threads read and few fill: a lookup shares the lock with
 // other lookups, a miss takes it alone to add the entry.
-#include <spin_rwlock.h>
+#include <spin_rwlock/spin_rwlock.h>
 
 #include <cstdio>
 #include <map>
@@ -13,22 +13,22 @@ class SquareCache {
 public:
     long squareOf(int key) {
         {
-            std::shared_lock<SpinSharedMutex> reading(mutex_);
+            std::shared_lock<spin_rwlock::SpinSharedMutex> reading(mutex_);
             auto found = squares_.find(key);
             if (found != squares_.end()) return found->second;
         }
-        std::unique_lock<SpinSharedMutex> writing(mutex_);
+        std::unique_lock<spin_rwlock::SpinSharedMutex> writing(mutex_);
         // Another thread may have added it between the two locks.
         return squares_.try_emplace(key, long{key} * key).first->second;
     }
 
     std::size_t size() {
-        std::shared_lock<SpinSharedMutex> reading(mutex_);
+        std::shared_lock<spin_rwlock::SpinSharedMutex> reading(mutex_);
         return squares_.size();
     }
 
 private:
-    SpinSharedMutex mutex_;
+    spin_rwlock::SpinSharedMutex mutex_;
     std::map<int, long> squares_;
 };
 

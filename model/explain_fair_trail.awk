@@ -4,7 +4,7 @@
 # "lock 1: ..." when it changes). Ghost updates and assertions are left out.
 # Usage: awk -v model=fair_shared_mutex.pml -f explain_fair_trail.awk
 #
-# The word's fields (bit 0 lowest), as in src/fair_shared_mutex.h.
+# The word's fields (bit 0 lowest), as in include/spin_rwlock/fair_shared_mutex.h.
 function bit(u, n) { return int(u / 2 ^ n) % 2 }
 function word_name(w,    u, inside, s) {
     u = w < 0 ? w + 4294967296 : w

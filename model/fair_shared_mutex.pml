@@ -1,5 +1,5 @@
 /*
- * fair_shared_mutex.pml: the lock of src/fair_shared_mutex.h, one step of the
+ * fair_shared_mutex.pml: the lock of include/spin_rwlock/fair_shared_mutex.h, one step of the
  * model per atomic access of the C++ code, run by readers and writers that
  * each take their side again and again, some of them with a deadline.
  *

@@ -1,6 +1,6 @@
 /*
  * read_mostly_shared_mutex.pml: the reader bias of ReadMostlySharedMutex
- * (src/read_mostly_shared_mutex.h) over FairSharedMutex, one step of the
+ * (include/spin_rwlock/read_mostly_shared_mutex.h) over FairSharedMutex, one step of the
  * model per atomic access of the bias protocol, run by readers and writers
  * that take their side again and again.
  *

@@ -1,5 +1,5 @@
 /*
- * spin_rwlock.pml: the lock of src/spin_rwlock.h, one step of the model per
+ * spin_rwlock.pml: the lock of include/spin_rwlock/spin_rwlock.h, one step of the model per
  * atomic access of the C++ code, run by the demonstration's five readers and
  * two writers, each taking its side again and again.
  *

@@ -48,11 +48,13 @@ inline void satOut(StillClock::time_point until) {
 
 #include "fair_test_access.h"
 
+using spin_rwlock::FairSharedMutex;
+
 namespace {
 
 using namespace std::chrono_literals;
 using namespace fair_word;
-using Access = FairSharedMutexTestAccess;
+using Access = spin_rwlock::FairSharedMutexTestAccess;
 using field::kEntitledAfter, field::kReaderPatience, field::kSitOutPeriod, field::kWriterPatience;
 using field::kReadersParked, field::kReadersStarving, field::kWritersClosed;
 

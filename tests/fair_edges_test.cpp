@@ -21,11 +21,13 @@
 
 #include "fair_test_access.h"
 
+using spin_rwlock::FairSharedMutex;
+
 namespace {
 
 using namespace std::chrono_literals;
 using namespace fair_word;
-using Access = FairSharedMutexTestAccess;
+using Access = spin_rwlock::FairSharedMutexTestAccess;
 using field::kMaxQueuedWriters, field::kMaxReaders, field::kReadersYield;
 
 constexpr auto kStaysOutFor = 100ms;  // how long a waiter is watched to stay out

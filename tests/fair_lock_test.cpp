@@ -42,6 +42,10 @@ void writerQueueOpened();
 
 #include "fair_test_access.h"
 
+using spin_rwlock::FairSharedMutex;
+using spin_rwlock::FairReadGuard;
+using spin_rwlock::FairWriteGuard;
+
 // Where a gate may hold a thread: a writer about to sleep outside a closed
 // queue, before it counts itself a sleeper (whoever opens the queue
 // meanwhile finds nobody asleep to wake); a queued reader out of patience
@@ -84,7 +88,7 @@ private:
 };
 
 void beforeSleep(std::uint32_t kind) {
-    if (kind == fair_shared_mutex_detail::kClosedOutSleepers) Gate::pass(Hook::ClosedOutSleep);
+    if (kind == spin_rwlock::fair_detail::kClosedOutSleepers) Gate::pass(Hook::ClosedOutSleep);
 }
 void beforeStarving() { Gate::pass(Hook::Starving); }
 
@@ -114,7 +118,7 @@ namespace {
 
 using namespace std::chrono_literals;
 using namespace fair_word;
-using Access = FairSharedMutexTestAccess;
+using Access = spin_rwlock::FairSharedMutexTestAccess;
 using field::kClosedOutSleepers, field::kQueuedReaderSleepers, field::kQueuedWriterSleepers;
 using field::kMaxQueuedReaders, field::kMaxQueuedWriters, field::kMaxReaders;
 using field::kReaderPhase, field::kReadersParked, field::kReadersStarving, field::kReadersYield;

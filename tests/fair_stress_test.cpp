@@ -50,6 +50,7 @@
 #include "fair_test_access.h"
 #include "test_environment.h"
 
+using spin_rwlock::FairSharedMutex;
 
 namespace {
 
@@ -143,7 +144,7 @@ public:
         return sum;
     }
     const std::array<std::uint64_t, 8>& payload() const { return payload_; }
-    fair_word::Word word() const { return FairSharedMutexTestAccess::word(mutex_); }
+    fair_word::Word word() const { return spin_rwlock::FairSharedMutexTestAccess::word(mutex_); }
 
 private:
     // Most calls wait; the rest try, or wait a few microseconds at most.
@@ -262,7 +263,7 @@ private:
 
 TEST(FairStress, PlainDataStaysConsistentUnderMixedCalls) {
 #ifdef FAIR_STRESS_NOT_PLANTED
-    FAIL() << "the fault was not planted: its pattern no longer matches src/fair_shared_mutex.h";
+    FAIL() << "the fault was not planted: its pattern no longer matches include/spin_rwlock/fair_shared_mutex.h";
 #endif
     const Config config;
     FairStress stress(config);

@@ -27,10 +27,12 @@
 
 #include "fair_test_access.h"
 
+using spin_rwlock::FairSharedMutex;
+
 namespace {
 
 using namespace std::chrono_literals;
-using Access = FairSharedMutexTestAccess;
+using Access = spin_rwlock::FairSharedMutexTestAccess;
 
 #if defined(__x86_64__)
 constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
@@ -188,7 +190,7 @@ void contendedCalls() {
         mutex.unlock();
     });
     const auto giveUpAt = std::chrono::steady_clock::now() + 10s;
-    while (!(fair_word::has(look(mutex), fair_shared_mutex_detail::kWritersParked) && waiterThread != 0 &&
+    while (!(fair_word::has(look(mutex), spin_rwlock::fair_detail::kWritersParked) && waiterThread != 0 &&
              sleepingInTheKernel(waiterThread))) {
         if (std::chrono::steady_clock::now() > giveUpAt) reportAndExit(false);
         std::this_thread::sleep_for(1ms);
@@ -198,7 +200,7 @@ void contendedCalls() {
     waiter.join();
     const long wakeCalls = futexCalls;
 
-    for (fair_word::Word i = 0; i < fair_shared_mutex_detail::kMaxReaders; ++i) mutex.lock_shared();
+    for (fair_word::Word i = 0; i < spin_rwlock::fair_detail::kMaxReaders; ++i) mutex.lock_shared();
     const bool refused = !mutex.try_lock_shared_for(1ms);
     reportAndExit(wakeCalls > 0 && refused && yieldCalls > 0);
 }

@@ -17,11 +17,13 @@
 #include <fstream>
 #include <string>
 
-#include "fair_shared_mutex.h"
+#include <spin_rwlock/fair_shared_mutex.h>
+
+namespace spin_rwlock {
 
 class FairSharedMutexTestAccess {
 public:
-    using Word = fair_shared_mutex_detail::Word;
+    using Word = fair_detail::Word;
 
     // Relaxed: a test that watches the word must not order the threads it
     // watches.
@@ -47,7 +49,7 @@ public:
     // counted asleep in the queue, and so has seen its flip (in a slot where
     // no other lock's writers sleep).
     static bool openWriterQueue(FairSharedMutex& mutex) {
-        namespace field = fair_shared_mutex_detail;
+        namespace field = fair_detail;
         Word seen = word(mutex);
         Word opened;
         do {
@@ -65,7 +67,7 @@ public:
         return true;
     }
 
-    // Wakes the sleepers of the given kinds (fair_shared_mutex_detail's
+    // Wakes the sleepers of the given kinds (fair_detail's
     // k...Sleepers bits) in the lock's slot, as a spurious wake-up would:
     // without counting a wake-up, so that they sleep again unless the word
     // has changed.
@@ -80,7 +82,7 @@ public:
     // How many threads are counted asleep, or about to sleep, as sleepers of
     // one kind in the lock's slot.
     static std::uint32_t sleepers(const FairSharedMutex& mutex, std::uint32_t kind) {
-        return fair_shared_mutex_detail::sleeperCount(mutex.slot(), kind).load(std::memory_order_relaxed);
+        return fair_detail::sleeperCount(mutex.slot(), kind).load(std::memory_order_relaxed);
     }
 
     static const void* wordAddress(const FairSharedMutex& mutex) { return &mutex.word_; }
@@ -91,15 +93,17 @@ public:
 
 private:
     static std::atomic<std::uint32_t>& sleepWord(FairSharedMutex& mutex, std::uint32_t kind) {
-        return fair_shared_mutex_detail::sleepWord(mutex.slot(), kind);
+        return fair_detail::sleepWord(mutex.slot(), kind);
     }
 };
+
+}  // namespace spin_rwlock
 
 // Words built and taken apart with the field constants alone, so that a test
 // does not lean on the lock's own helpers.
 namespace fair_word {
 
-namespace field = fair_shared_mutex_detail;
+namespace field = spin_rwlock::fair_detail;
 using field::Word;
 
 inline constexpr Word kFree = 0;

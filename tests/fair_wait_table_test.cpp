@@ -44,11 +44,13 @@ inline std::atomic<long> sittingOutCalls{0};
 #include "fair_test_access.h"
 #include "test_environment.h"
 
+using spin_rwlock::FairSharedMutex;
+
 namespace {
 
 using namespace std::chrono_literals;
 using namespace fair_word;
-using Access = FairSharedMutexTestAccess;
+using Access = spin_rwlock::FairSharedMutexTestAccess;
 using field::kQueuedReaderSleepers, field::kQueuedWriterSleepers, field::kReadersParked, field::kWritersParked;
 
 Word look(const FairSharedMutex& mutex) { return Access::word(mutex); }

@@ -14,7 +14,7 @@
 #include <thread>
 #include <vector>
 
-#include "spin_rwlock.h"
+#include <spin_rwlock/spin_rwlock.h>
 
 namespace {
 

@@ -36,7 +36,7 @@
 #include <vector>
 
 #include "planted_lock.h"
-#include "spin_rwlock.h"
+#include <spin_rwlock/spin_rwlock.h>
 
 namespace {
 

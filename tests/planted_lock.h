@@ -11,7 +11,7 @@
 #include <cstdint>
 #include <ostream>
 
-#include "spin_rwlock.h"
+#include <spin_rwlock/spin_rwlock.h>
 
 // The lock itself, behind the same four calls as the planted copies. It
 // never gives up, so it ignores the flag a stress hands it.

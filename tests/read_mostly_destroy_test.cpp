@@ -35,6 +35,8 @@ void afterFastRelease() {
 #include "child_run.h"
 #endif
 
+using spin_rwlock::ReadMostlySharedMutex;
+
 #if defined(__SANITIZE_ADDRESS__)
 #define READ_MOSTLY_UNDER_ASAN 1
 #elif defined(__has_feature)
@@ -47,13 +49,13 @@ namespace {
 
 TEST(ReadMostlyDestroy, TheLastFastReaderTouchesOnlyTheTableAfterItsRelease) {
 #ifdef READ_MOSTLY_DESTROY_NOT_PLANTED
-    FAIL() << "the fault was not planted: its pattern no longer matches src/read_mostly_shared_mutex.h";
+    FAIL() << "the fault was not planted: its pattern no longer matches include/spin_rwlock/read_mostly_shared_mutex.h";
 #endif
     auto* mutex = new ReadMostlySharedMutex;
     std::promise<void> reading;
     std::thread reader([&] {
         mutex->lock_shared();
-        ASSERT_EQ(ReadMostlySharedMutexTestAccess::fastReaders(*mutex), 1);
+        ASSERT_EQ(spin_rwlock::ReadMostlySharedMutexTestAccess::fastReaders(*mutex), 1);
         holdNextRelease = true;
         reading.set_value();
         mutex->unlock_shared();  // held in the hook until the lock is gone

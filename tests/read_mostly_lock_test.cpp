@@ -26,10 +26,14 @@
 
 #include "read_mostly_test_access.h"
 
+using spin_rwlock::ReadMostlySharedMutex;
+using spin_rwlock::ReadMostlyReadGuard;
+using spin_rwlock::ReadMostlyWriteGuard;
+
 namespace {
 
 using namespace std::chrono_literals;
-using Access = ReadMostlySharedMutexTestAccess;
+using Access = spin_rwlock::ReadMostlySharedMutexTestAccess;
 
 constexpr auto kHangLimit = 30s;
 
@@ -40,7 +44,7 @@ constinit ReadMostlySharedMutex globalMutex;  // constexpr constructor: ready be
 static_assert(sizeof(ReadMostlySharedMutex) == 128 && alignof(ReadMostlySharedMutex) == 64);
 static_assert(!std::is_copy_constructible_v<ReadMostlySharedMutex> &&
               !std::is_copy_assignable_v<ReadMostlySharedMutex>);
-static_assert(sizeof(read_mostly_shared_mutex::VisibleReaders) <= 64 * 1024 + 2 * 1024,
+static_assert(sizeof(spin_rwlock::read_mostly_detail::VisibleReaders) <= 64 * 1024 + 2 * 1024,
               "the table: 1,024 lines of 64 bytes, their claim flags and a count");
 
 TEST(ReadMostlyStatic, StandardGuardsAndTimedTriesWork) {

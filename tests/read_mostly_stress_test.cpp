@@ -39,8 +39,10 @@
 #include <thread>
 #include <vector>
 
-#include "read_mostly_shared_mutex.h"
+#include <spin_rwlock/read_mostly_shared_mutex.h>
 #include "test_environment.h"
+
+using spin_rwlock::ReadMostlySharedMutex;
 
 // The eager build runs the mutants.
 #if defined(READ_MOSTLY_MUTANT_DIR) && !defined(READ_MOSTLY_STRESS_MUTANT)
@@ -237,7 +239,7 @@ TEST(ReadMostlyStress, ShadowCountsNeverOverlap) {
 
 TEST(ReadMostlyStress, PlainDataStaysConsistent) {
 #ifdef READ_MOSTLY_STRESS_NOT_PLANTED
-    FAIL() << "the fault was not planted: its pattern no longer matches src/read_mostly_shared_mutex.h";
+    FAIL() << "the fault was not planted: its pattern no longer matches include/spin_rwlock/read_mostly_shared_mutex.h";
 #endif
     const Config config;
     ReadMostlySharedMutex m;

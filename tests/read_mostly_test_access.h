@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <vector>
 
-#include "read_mostly_shared_mutex.h"
+#include <spin_rwlock/read_mostly_shared_mutex.h>
+
+namespace spin_rwlock {
 
 class ReadMostlySharedMutexTestAccess {
 public:
-    using Address = read_mostly_shared_mutex::Address;
+    using Address = read_mostly_detail::Address;
 
     // Relaxed: a test that watches the lock must not order the threads it
     // watches.
@@ -34,19 +36,19 @@ public:
     // Readers inside through the fast path: entries of the table that hold
     // the lock's address.
     static int fastReaders(const ReadMostlySharedMutex& mutex) {
-        auto& table = read_mostly_shared_mutex::visibleReaders;
+        auto& table = read_mostly_detail::visibleReaders;
         const Address me = mutex.address();
-        const std::size_t entry = read_mostly_shared_mutex::entryOf(me);
+        const std::size_t entry = read_mostly_detail::entryOf(me);
         int found = 0;
         for (const auto& line : table.lines) found += line.entries[entry].load(std::memory_order_relaxed) == me;
         return found;
     }
     static std::size_t entryOf(const ReadMostlySharedMutex& mutex) {
-        return read_mostly_shared_mutex::entryOf(mutex.address());
+        return read_mostly_detail::entryOf(mutex.address());
     }
     // The bias held back by a waiting writer.
     static bool heldBack(const ReadMostlySharedMutex& mutex) {
-        return mutex.bias_.load(std::memory_order_relaxed) == read_mostly_shared_mutex::kHeldBack;
+        return mutex.bias_.load(std::memory_order_relaxed) == read_mostly_detail::kHeldBack;
     }
     // (The setters below write fields guarded by the write side: call them
     // holding it.)
@@ -58,27 +60,29 @@ public:
     static std::uint32_t backOffMillis(const ReadMostlySharedMutex& mutex) { return mutex.backOffMillis_; }
     static std::uint32_t claimedLines() {
         std::uint32_t claimed = 0;
-        for (const auto& flag : read_mostly_shared_mutex::visibleReaders.claimed) claimed += flag.load();
+        for (const auto& flag : read_mostly_detail::visibleReaders.claimed) claimed += flag.load();
         return claimed;
     }
 
     // Claims every free line of the table, as threads would; returns them.
     static std::vector<std::uint32_t> claimFreeLines() {
         std::vector<std::uint32_t> claimed;
-        auto& table = read_mostly_shared_mutex::visibleReaders;
-        for (std::uint32_t i = 0; i < read_mostly_shared_mutex::kLines; ++i) {
+        auto& table = read_mostly_detail::visibleReaders;
+        for (std::uint32_t i = 0; i < read_mostly_detail::kLines; ++i) {
             bool free = false;
             if (table.claimed[i].compare_exchange_strong(free, true)) claimed.push_back(i);
         }
         return claimed;
     }
     static void returnLines(const std::vector<std::uint32_t>& lines) {
-        for (std::uint32_t i : lines) read_mostly_shared_mutex::visibleReaders.claimed[i].store(false);
+        for (std::uint32_t i : lines) read_mostly_detail::visibleReaders.claimed[i].store(false);
     }
     // This thread has a line of its own (not yet registered counts as none).
     static bool threadHasLine() {
-        auto* line = read_mostly_shared_mutex::currentLine;
-        return line != nullptr && line != &read_mostly_shared_mutex::noLine;
+        auto* line = read_mostly_detail::currentLine;
+        return line != nullptr && line != &read_mostly_detail::noLine;
     }
-    static std::uint32_t linesInUse() { return read_mostly_shared_mutex::visibleReaders.linesInUse.load(); }
+    static std::uint32_t linesInUse() { return read_mostly_detail::visibleReaders.linesInUse.load(); }
 };
+
+}  // namespace spin_rwlock

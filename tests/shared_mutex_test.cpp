@@ -14,7 +14,11 @@
 #include <utility>
 #include <vector>
 
-#include "spin_rwlock.h"
+#include <spin_rwlock/spin_rwlock.h>
+
+using spin_rwlock::SpinSharedMutex;
+using spin_rwlock::SpinReadGuard;
+using spin_rwlock::SpinWriteGuard;
 
 namespace {
 

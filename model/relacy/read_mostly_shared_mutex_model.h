@@ -1,5 +1,5 @@
 // read_mostly_shared_mutex_model.h: the protocol of ReadMostlySharedMutex
-// (src/read_mostly_shared_mutex.h) transcribed into Relacy's types, for
+// (include/spin_rwlock/read_mostly_shared_mutex.h) transcribed into Relacy's types, for
 // read_mostly_check.cpp. The same functions in the same order, the same
 // atomic operations with the same memory orders, each tagged [order:NAME] as
 // in the header; check_order_tags.cmake fails when the (tag, order) pairs of

@@ -1,4 +1,4 @@
-# cmake -DHEADER=src/fair_shared_mutex.h -P tests/mutation/list.cmake
+# cmake -DHEADER=include/spin_rwlock/fair_shared_mutex.h -P tests/mutation/list.cmake
 cmake_minimum_required(VERSION 3.20)
 # One line per mutant, fields separated by tabs: name, expect, quick, the
 # number of places its pattern matches in HEADER, what it breaks, why.

@@ -1,4 +1,4 @@
-# Planted faults in src/fair_shared_mutex.h, one per entry: the one list that
+# Planted faults in include/spin_rwlock/fair_shared_mutex.h, one per entry: the one list that
 # both the test command (the QUICK ones) and the full sweep
 # (tests/mutation/run_sweep.sh) build from. tests/CMakeLists.txt includes it.
 #

@@ -5,7 +5,8 @@
 #   fair_mutant_get(NAME FIELD OUT)   EXPECT, WHY, BREAKS, PATTERN,
 #                                     REPLACEMENT, DEFINES, or QUICK (TRUE/FALSE)
 #   fair_mutant_plant(NAME HEADER DIR FOUND)
-#                                     writes DIR/fair_shared_mutex.h; FOUND says
+#                                     writes DIR/spin_rwlock/fair_shared_mutex.h;
+#                                     FOUND says
 #                                     whether the pattern matched
 
 set(FAIR_MUTATION_DIR ${CMAKE_CURRENT_LIST_DIR})
@@ -62,8 +63,8 @@ function(fair_mutant_plant name header dir found_out)
   fair_mutant_get(${name} REPLACEMENT replacement)
   string(REGEX MATCH "${pattern}" found "${text}")
   string(REGEX REPLACE "${pattern}" "${replacement}" planted "${text}")
-  file(WRITE ${dir}/fair_shared_mutex.h.new "${planted}")
-  configure_file(${dir}/fair_shared_mutex.h.new ${dir}/fair_shared_mutex.h COPYONLY)
+  file(WRITE ${dir}/spin_rwlock/fair_shared_mutex.h.new "${planted}")
+  configure_file(${dir}/spin_rwlock/fair_shared_mutex.h.new ${dir}/spin_rwlock/fair_shared_mutex.h COPYONLY)
   if(found)
     set(${found_out} TRUE PARENT_SCOPE)
   else()

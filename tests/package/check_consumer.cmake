@@ -43,17 +43,25 @@ endfunction()
 function(install_into_prefix)
   set(prefix ${WORK_DIR}/prefix)
   run_step("install" ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${prefix})
-  set(expected include/spin_rwlock.h share/doc/spin_rwlock/LICENSE
-    share/cmake/spin_rwlock/spin_rwlockConfig.cmake share/pkgconfig/spin_rwlock.pc)
-  if(CONSUMER_DEFINES MATCHES "SPIN_RWLOCK_CHECK_FAIR_SHARED_MUTEX")
-    list(APPEND expected include/fair_shared_mutex.h)
-  endif()
-  foreach(file ${expected})
+  foreach(file ${installed_headers} share/doc/spin_rwlock/LICENSE
+               share/cmake/spin_rwlock/spin_rwlockConfig.cmake share/pkgconfig/spin_rwlock.pc)
     if(NOT EXISTS ${prefix}/${file})
       message(FATAL_ERROR "install: ${prefix}/${file} is missing")
     endif()
   endforeach()
+  expect_headers_in_their_folder(${prefix})
   set(prefix ${prefix} PARENT_SCOPE)
+endfunction()
+
+# Every header in include/spin_rwlock/, nothing else in the include root,
+# where it could meet another library's header of the same name.
+set(installed_headers include/spin_rwlock/spin_rwlock.h include/spin_rwlock/fair_shared_mutex.h
+  include/spin_rwlock/read_mostly_shared_mutex.h)
+function(expect_headers_in_their_folder prefix)
+  file(GLOB in_root RELATIVE ${prefix}/include ${prefix}/include/*)
+  if(NOT in_root STREQUAL "spin_rwlock")
+    message(FATAL_ERROR "the include root holds ${in_root}, not the folder spin_rwlock alone")
+  endif()
 endfunction()
 
 # The programs of a subproject stay in its own build folder (spin_rwlock/),
@@ -173,16 +181,14 @@ function(build_and_unpack_deb)
   expect_output("Package: spin-rwlock\nVersion: ${VERSION}\n")
   run_step("dpkg-deb -x" ${dpkg_deb} -x ${debs} ${WORK_DIR}/root)
   set(prefix ${WORK_DIR}/root/usr)
-  foreach(file include/spin_rwlock.h share/doc/spin_rwlock/LICENSE share/cmake/spin_rwlock/spin_rwlockConfig.cmake
+  foreach(file ${installed_headers} share/doc/spin_rwlock/LICENSE share/cmake/spin_rwlock/spin_rwlockConfig.cmake
                share/cmake/spin_rwlock/spin_rwlockConfigVersion.cmake share/pkgconfig/spin_rwlock.pc
                bin/spin_rwlock_demo bin/spin_rwlock_timeline)
     if(NOT EXISTS ${prefix}/${file})
       message(FATAL_ERROR "the package lacks /usr/${file}")
     endif()
   endforeach()
-  if(CONSUMER_DEFINES MATCHES "SPIN_RWLOCK_CHECK_FAIR_SHARED_MUTEX" AND NOT EXISTS ${prefix}/include/fair_shared_mutex.h)
-    message(FATAL_ERROR "the package lacks /usr/include/fair_shared_mutex.h")
-  endif()
+  expect_headers_in_their_folder(${prefix})
   run_step("the packaged timeline" ${prefix}/bin/spin_rwlock_timeline --version)
   expect_output("spin_rwlock_timeline ${VERSION}\n")
   set(prefix ${prefix} PARENT_SCOPE)

@@ -2,10 +2,9 @@
 // C++17 against the lock's CMake target (which would raise the standard if
 // the target asked for more) and, in package.pkg_config, against an
 // installed tree with the flags that pkg-config gives.
-#include <spin_rwlock.h>
-#ifdef SPIN_RWLOCK_CHECK_FAIR_SHARED_MUTEX
-#include <fair_shared_mutex.h>
-#endif
+#include <spin_rwlock/fair_shared_mutex.h>
+#include <spin_rwlock/read_mostly_shared_mutex.h>
+#include <spin_rwlock/spin_rwlock.h>
 
 #include <cstdio>
 #include <mutex>
@@ -80,10 +79,9 @@ int wrong_holds(const char* mutex_name) {
 }  // namespace
 
 int main() {
-    int wrong = wrong_holds<SpinSharedMutex>("SpinSharedMutex");
-#ifdef SPIN_RWLOCK_CHECK_FAIR_SHARED_MUTEX
-    wrong += wrong_holds<FairSharedMutex>("FairSharedMutex");
-#endif
+    int wrong = wrong_holds<spin_rwlock::SpinSharedMutex>("SpinSharedMutex");
+    wrong += wrong_holds<spin_rwlock::FairSharedMutex>("FairSharedMutex");
+    wrong += wrong_holds<spin_rwlock::ReadMostlySharedMutex>("ReadMostlySharedMutex");
     std::printf("C++17 consumer: %d wrong holds\n", wrong);
     return wrong == 0 ? 0 : 1;
 }

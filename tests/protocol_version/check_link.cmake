@@ -2,10 +2,12 @@
 # header out of one program. For each HEADER:CLASS of LOCKS it compiles two
 # translation units that pass one CLASS between them, and links them:
 #   SAME=ON   both include HEADER as it is: the program must link;
-#   SAME=OFF  the second includes a copy whose inline namespace protocol_vN is
-#             renamed, as the next protocol would be (the headers it includes
-#             stay as they are): both units must compile and the link must
-#             fail on the function they share.
+#   SAME=OFF  the second includes a copy whose inline namespace
+#             LOCK_protocol_vN is renamed, as the next protocol would be (the
+#             headers it includes stay as they are): both units must compile
+#             and the link must fail on the function they share.
+# HEADER is a name in INCLUDE_DIR/spin_rwlock/, included as
+# <spin_rwlock/HEADER>, and CLASS is named in namespace spin_rwlock.
 # Run with cmake -P and -DLOCKS=h:C,h:C -DINCLUDE_DIR= -DWORK_DIR= -DCXX_COMPILER= -DSAME=
 cmake_minimum_required(VERSION 3.20)
 
@@ -27,20 +29,21 @@ foreach(entry IN LISTS LOCKS)
   set(dir ${WORK_DIR}/${lock_class})
   set(other_include ${INCLUDE_DIR})
   if(NOT SAME)
-    file(READ ${INCLUDE_DIR}/${header} text)
-    string(REGEX MATCH "inline namespace protocol_v[0-9]+" found "${text}")
+    file(READ ${INCLUDE_DIR}/spin_rwlock/${header} text)
+    string(REGEX MATCH "inline namespace [a-z_]+_protocol_v[0-9]+" found "${text}")
     if(NOT found)
-      message(FATAL_ERROR "${header} has no inline namespace protocol_vN: two versions would link together")
+      message(FATAL_ERROR "${header} has no inline namespace LOCK_protocol_vN: two versions would link together")
     endif()
-    string(REGEX REPLACE "inline namespace (protocol_v[0-9]+)" "inline namespace \\1_next" text "${text}")
+    string(REGEX REPLACE "inline namespace ([a-z_]+_protocol_v[0-9]+)" "inline namespace \\1_next" text "${text}")
     set(other_include ${dir}/next)
-    file(WRITE ${other_include}/${header} "${text}")
+    file(WRITE ${other_include}/spin_rwlock/${header} "${text}")
   endif()
   file(WRITE ${dir}/holder.cpp
-    "#include <${header}>\nvoid holdBriefly(${lock_class}& lock) { lock.lock(); lock.unlock(); }\n")
+    "#include <spin_rwlock/${header}>\n"
+    "void holdBriefly(spin_rwlock::${lock_class}& lock) { lock.lock(); lock.unlock(); }\n")
   file(WRITE ${dir}/caller.cpp
-    "#include <${header}>\nvoid holdBriefly(${lock_class}& lock);\n"
-    "int main() { static ${lock_class} lock; holdBriefly(lock); }\n")
+    "#include <spin_rwlock/${header}>\nvoid holdBriefly(spin_rwlock::${lock_class}& lock);\n"
+    "int main() { static spin_rwlock::${lock_class} lock; holdBriefly(lock); }\n")
   run("compile holder.cpp against ${header}" ON
     ${CXX_COMPILER} -std=c++17 -pthread -I${INCLUDE_DIR} -c ${dir}/holder.cpp -o ${dir}/holder.o)
   run("compile caller.cpp against the other ${header}" ON

@@ -1,7 +1,9 @@
 // A balance guarded by a SpinSharedMutex, for clang's -Wthread-safety to check.
 #pragma once
 
-#include "spin_rwlock.h"
+#include <spin_rwlock/spin_rwlock.h>
+
+using spin_rwlock::SpinSharedMutex;
 
 inline SpinSharedMutex account_mutex;
 inline int balance SPIN_RWLOCK_GUARDED_BY(account_mutex) = 0;

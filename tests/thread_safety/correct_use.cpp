@@ -3,6 +3,9 @@
 // header compile cleanly when the lock is used as it should be.
 #include "account.h"
 
+using spin_rwlock::SpinReadGuard;
+using spin_rwlock::SpinWriteGuard;
+
 int readBalance() {
     account_mutex.lock_shared();
     int seen = peekBalance();

@@ -1,7 +1,9 @@
 // A balance guarded by a FairSharedMutex, for clang's -Wthread-safety to check.
 #pragma once
 
-#include "fair_shared_mutex.h"
+#include <spin_rwlock/fair_shared_mutex.h>
+
+using spin_rwlock::FairSharedMutex;
 
 inline FairSharedMutex fair_account_mutex;
 inline int fair_balance SPIN_RWLOCK_GUARDED_BY(fair_account_mutex) = 0;

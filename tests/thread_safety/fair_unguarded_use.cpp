@@ -5,6 +5,9 @@
 
 #include "fair_account.h"
 
+using spin_rwlock::FairReadGuard;
+using spin_rwlock::FairWriteGuard;
+
 using namespace std::chrono_literals;
 
 int readWithoutLock() {

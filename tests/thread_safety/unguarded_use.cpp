@@ -3,6 +3,9 @@
 // to compile with exactly the marked error, and nothing else is reported.
 #include "account.h"
 
+using spin_rwlock::SpinReadGuard;
+using spin_rwlock::SpinWriteGuard;
+
 int readWithoutLock() {
     return balance;  // expected-error {{reading variable 'balance' requires holding mutex 'account_mutex'}}
 }

@@ -7,7 +7,7 @@
 #define TWO_LIBRARIES_CAT(side, name) TWO_LIBRARIES_CAT2(side, name)
 #define TWO_LIBRARIES_NAME(name) TWO_LIBRARIES_CAT(TWO_LIBRARIES_SIDE, name)
 
-using Lock = TWO_LIBRARIES_LOCK;
+using Lock = spin_rwlock::TWO_LIBRARIES_LOCK;
 
 // The driver calls these in matched pairs, which the thread-safety analysis
 // cannot follow across functions.

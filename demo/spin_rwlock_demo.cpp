@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "spin_rwlock.h"
+#include <spin_rwlock/spin_rwlock.h>
 
 RWLock rwlock;
 std::int32_t shared_resource;  // guarded by rwlock

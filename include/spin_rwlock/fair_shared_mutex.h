@@ -1,4 +1,4 @@
-// fair_shared_mutex.h: a reader-writer lock in one 32-bit word whose waiters
+// spin_rwlock/fair_shared_mutex.h: a reader-writer lock in one 32-bit word whose waiters
 // sleep in a process-wide table of futex words, and in which neither side
 // can starve the other.
 //
@@ -242,16 +242,16 @@
 //
 // Usage: as std::shared_mutex or std::shared_timed_mutex.
 //
-//   FairSharedMutex table_mutex;
+//   spin_rwlock::FairSharedMutex table_mutex;
 //   std::unordered_map<std::string, int> table;
 //
 //   int lookup(const std::string& key) {
-//       std::shared_lock<FairSharedMutex> reading(table_mutex);
+//       std::shared_lock<spin_rwlock::FairSharedMutex> reading(table_mutex);
 //       auto found = table.find(key);
 //       return found == table.end() ? 0 : found->second;
 //   }
 //   bool store(const std::string& key, int value) {
-//       std::unique_lock<FairSharedMutex> writing(table_mutex, std::chrono::milliseconds(10));
+//       std::unique_lock<spin_rwlock::FairSharedMutex> writing(table_mutex, 10ms);
 //       if (!writing) return false;   // gave up after 10 ms, leaving no trace
 //       table[key] = value;
 //       return true;
@@ -345,14 +345,16 @@
 // fast paths keep their registers.
 #define SPIN_RWLOCK_FAIR_SLOW_PATH __attribute__((noinline, cold))
 
+namespace spin_rwlock {
 class FairSharedMutexTestAccess;
 
-// Everything is in this namespace so that the class can name the fields and
-// helpers unqualified; the public names are brought out at the end.
-namespace fair_shared_mutex_detail {
-// Named for the protocol (the word's fields and the wait table): two
-// versions that do not agree on it fail to link together in one program.
-inline namespace protocol_v2 {
+// The inline namespace is named for the protocol (the word's fields and the
+// wait table): two versions that do not agree on it fail to link together
+// in one program. Everything is in fair_detail so that the class can name
+// the fields and helpers unqualified; the public names are brought out into
+// spin_rwlock at the end.
+inline namespace fair_protocol_v2 {
+namespace fair_detail {
 
 using Word = std::uint32_t;
 
@@ -836,7 +838,7 @@ public:
     }
 
 private:
-    friend class ::FairSharedMutexTestAccess;
+    friend class spin_rwlock::FairSharedMutexTestAccess;
 
     SPIN_RWLOCK_FAIR_SLOW_PATH void leaveAsWriter(Word seen) noexcept {
         WaitSlot& slot = slotOf(this);
@@ -1232,9 +1234,11 @@ private:
     FairSharedMutex& mutex_;
 };
 
-}  // namespace protocol_v2
-}  // namespace fair_shared_mutex_detail
+}  // namespace fair_detail
 
-using fair_shared_mutex_detail::FairReadGuard;
-using fair_shared_mutex_detail::FairSharedMutex;
-using fair_shared_mutex_detail::FairWriteGuard;
+using fair_detail::FairReadGuard;
+using fair_detail::FairSharedMutex;
+using fair_detail::FairWriteGuard;
+
+}  // namespace fair_protocol_v2
+}  // namespace spin_rwlock

@@ -1,4 +1,4 @@
-// read_mostly_shared_mutex.h: a reader-writer lock whose reads scale with the
+// spin_rwlock/read_mostly_shared_mutex.h: a reader-writer lock whose reads scale with the
 // cores while nobody writes: a reader-biased layer over FairSharedMutex, after
 // Dice and Kogan, "BRAVO: Biased Locking for Reader-Writer Locks" (USENIX ATC
 // 2019).
@@ -124,7 +124,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "fair_shared_mutex.h"
+#include <spin_rwlock/fair_shared_mutex.h>
 
 // One object per process, even across shared libraries built with
 // -fvisibility=hidden: a writer scanning one table would miss the readers
@@ -142,12 +142,14 @@
 #define SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE() ((void)0)
 #endif
 
+namespace spin_rwlock {
 class ReadMostlySharedMutexTestAccess;
 
-namespace read_mostly_shared_mutex {
 // A version of the protocol that changes the table or what its entries mean
-// gets a new name here, so two of them in one program fail to link.
-inline namespace protocol_v1 {
+// gets a new inline namespace, so two of them in one program fail to link.
+// The public names are brought out into spin_rwlock at the end.
+inline namespace read_mostly_protocol_v1 {
+namespace read_mostly_detail {
 
 using Address = std::uintptr_t;
 
@@ -423,7 +425,7 @@ public:
     }
 
 private:
-    friend class ::ReadMostlySharedMutexTestAccess;
+    friend class spin_rwlock::ReadMostlySharedMutexTestAccess;
 
     Address address() const { return reinterpret_cast<Address>(this); }
 
@@ -593,9 +595,11 @@ private:
     ReadMostlySharedMutex& mutex_;
 };
 
-}  // namespace protocol_v1
-}  // namespace read_mostly_shared_mutex
+}  // namespace read_mostly_detail
 
-using read_mostly_shared_mutex::ReadMostlyReadGuard;
-using read_mostly_shared_mutex::ReadMostlySharedMutex;
-using read_mostly_shared_mutex::ReadMostlyWriteGuard;
+using read_mostly_detail::ReadMostlyReadGuard;
+using read_mostly_detail::ReadMostlySharedMutex;
+using read_mostly_detail::ReadMostlyWriteGuard;
+
+}  // namespace read_mostly_protocol_v1
+}  // namespace spin_rwlock

@@ -1,4 +1,4 @@
-// spin_rwlock.h: a reader-writer spin lock held in one 32-bit atomic word.
+// spin_rwlock/spin_rwlock.h: a reader-writer spin lock held in one 32-bit atomic word.
 //
 // The word is the whole lock: no owner, no queue, no count of waiters.
 //
@@ -46,16 +46,16 @@
 //
 // Usage:
 //
-//   SpinSharedMutex names_mutex;    // a global is free before main runs
+//   spin_rwlock::SpinSharedMutex names_mutex;    // free before main runs
 //   std::map<int, std::string> names;
 //
 //   std::string nameOf(int id) {    // many readers at once
-//       std::shared_lock<SpinSharedMutex> reading(names_mutex);
+//       std::shared_lock<spin_rwlock::SpinSharedMutex> reading(names_mutex);
 //       auto found = names.find(id);
 //       return found == names.end() ? "" : found->second;
 //   }
 //   void rename(int id, std::string name) {    // one writer, nobody else
-//       std::unique_lock<SpinSharedMutex> writing(names_mutex);
+//       std::unique_lock<spin_rwlock::SpinSharedMutex> writing(names_mutex);
 //       names[id] = std::move(name);
 //   }
 #pragma once
@@ -164,12 +164,13 @@ inline void RWLock_doneWrite(RWLock* lock) { lock->store(0); }
 #define SPIN_RWLOCK_TRY_ACQUIRE_SHARED(...) \
     SPIN_RWLOCK_THREAD_ANNOTATION(try_acquire_shared_capability(__VA_ARGS__))
 
-// The classes live in a namespace named for the protocol of the word: a
-// release that changes what the word means changes the name, so two copies of
-// different protocols in one program fail to link instead of sharing a lock
-// they read differently. The global names below are what callers use.
+// The classes live in namespace spin_rwlock, inside an inline namespace named
+// for the protocol of the word: a release that changes what the word means
+// changes that name, so two copies of different protocols in one program fail
+// to link instead of sharing a lock they read differently. Callers write
+// spin_rwlock::SpinSharedMutex; the inline namespace is never spelled.
 namespace spin_rwlock {
-inline namespace protocol_v1 {
+inline namespace spin_protocol_v1 {
 
 // The lock as a standard SharedMutex: std::unique_lock, std::lock_guard and
 // std::scoped_lock take the write side, std::shared_lock the read side.
@@ -226,9 +227,5 @@ private:
     SpinSharedMutex& mutex_;
 };
 
-}  // namespace protocol_v1
+}  // namespace spin_protocol_v1
 }  // namespace spin_rwlock
-
-using spin_rwlock::SpinReadGuard;
-using spin_rwlock::SpinSharedMutex;
-using spin_rwlock::SpinWriteGuard;
