@@ -276,6 +276,8 @@
 #include <ctime>
 #include <type_traits>
 
+#include <spin_rwlock/platform.h>
+
 // Clang's thread-safety attributes, the same as spin_rwlock.h defines.
 #ifndef SPIN_RWLOCK_THREAD_ANNOTATION
 #if defined(__clang__)
@@ -302,11 +304,6 @@
     SPIN_RWLOCK_THREAD_ANNOTATION(try_acquire_shared_capability(__VA_ARGS__))
 #endif
 
-// The wait table is one object per process, whatever -fvisibility the
-// library that includes this header is built with.
-#ifndef SPIN_RWLOCK_PROCESS_WIDE
-#define SPIN_RWLOCK_PROCESS_WIDE __attribute__((visibility("default")))
-#endif
 // Test hooks, empty unless a test defines them: right after a release that
 // may hand the lock on, where the lock may already be gone; where a waiter
 // is about to sit out, given the moment on the lock's clock (below) when
@@ -315,31 +312,67 @@
 // its last look at the word; where a queued reader out of patience is about
 // to raise the starving flag, from the word it last saw; and where the
 // writer queue has just opened, before the writers that waited outside it
-// are woken.
+// are woken. Each one defined adds a part to the name of the inline
+// namespace (platform.h).
 #ifndef SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE
 #define SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE()
+#define SPIN_RWLOCK_PART_AFTER_READER_RELEASE
+#else
+#define SPIN_RWLOCK_PART_AFTER_READER_RELEASE _after_reader_release_hook
 #endif
 #ifndef SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE
 #define SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE()
+#define SPIN_RWLOCK_PART_AFTER_WRITER_RELEASE
+#else
+#define SPIN_RWLOCK_PART_AFTER_WRITER_RELEASE _after_writer_release_hook
 #endif
 #ifndef SPIN_RWLOCK_FAIR_SITS_OUT
 #define SPIN_RWLOCK_FAIR_SITS_OUT(until)
+#define SPIN_RWLOCK_PART_SITS_OUT
+#else
+#define SPIN_RWLOCK_PART_SITS_OUT _sits_out_hook
 #endif
 #ifndef SPIN_RWLOCK_FAIR_BEFORE_SLEEP
 #define SPIN_RWLOCK_FAIR_BEFORE_SLEEP(kind)
+#define SPIN_RWLOCK_PART_BEFORE_SLEEP
+#else
+#define SPIN_RWLOCK_PART_BEFORE_SLEEP _before_sleep_hook
 #endif
 #ifndef SPIN_RWLOCK_FAIR_BEFORE_STARVING
 #define SPIN_RWLOCK_FAIR_BEFORE_STARVING()
+#define SPIN_RWLOCK_PART_BEFORE_STARVING
+#else
+#define SPIN_RWLOCK_PART_BEFORE_STARVING _before_starving_hook
 #endif
 #ifndef SPIN_RWLOCK_FAIR_WRITER_QUEUE_OPENED
 #define SPIN_RWLOCK_FAIR_WRITER_QUEUE_OPENED()
+#define SPIN_RWLOCK_PART_WRITER_QUEUE_OPENED
+#else
+#define SPIN_RWLOCK_PART_WRITER_QUEUE_OPENED _writer_queue_opened_hook
 #endif
 // The clock that patience, sitting out and timeouts given as durations read;
 // a test may give the lock a clock it moves itself. Sleeps still end on the
 // monotonic clock, after the time left on this one.
 #ifndef SPIN_RWLOCK_FAIR_CLOCK
 #define SPIN_RWLOCK_FAIR_CLOCK std::chrono::steady_clock
+#define SPIN_RWLOCK_PART_CLOCK
+#else
+#define SPIN_RWLOCK_PART_CLOCK _own_clock
 #endif
+// The parts of this configuration, shared with the read-mostly lock's
+// namespace, which holds this lock.
+#define SPIN_RWLOCK_FAIR_PARTS                                                                                 \
+    SPIN_RWLOCK_JOIN(                                                                                          \
+        SPIN_RWLOCK_JOIN(                                                                                      \
+            SPIN_RWLOCK_JOIN(SPIN_RWLOCK_JOIN(SPIN_RWLOCK_JOIN(SPIN_RWLOCK_PART_AFTER_READER_RELEASE,          \
+                                                               SPIN_RWLOCK_PART_AFTER_WRITER_RELEASE),         \
+                                              SPIN_RWLOCK_JOIN(SPIN_RWLOCK_PART_SITS_OUT,                      \
+                                                               SPIN_RWLOCK_PART_BEFORE_SLEEP)),                \
+                             SPIN_RWLOCK_JOIN(SPIN_RWLOCK_PART_BEFORE_STARVING,                                \
+                                              SPIN_RWLOCK_PART_WRITER_QUEUE_OPENED)),                          \
+            SPIN_RWLOCK_PART_CLOCK),                                                                           \
+        SPIN_RWLOCK_JOIN(SPIN_RWLOCK_PART_CHECKED, SPIN_RWLOCK_PART_PROCESS_WIDE))
+#define SPIN_RWLOCK_FAIR_NAMESPACE SPIN_RWLOCK_JOIN(fair_protocol_v2, SPIN_RWLOCK_FAIR_PARTS)
 
 // The waiting and the slow release stay out of line, so that the callers'
 // fast paths keep their registers.
@@ -349,11 +382,11 @@ namespace spin_rwlock {
 class FairSharedMutexTestAccess;
 
 // The inline namespace is named for the protocol (the word's fields and the
-// wait table): two versions that do not agree on it fail to link together
-// in one program. Everything is in fair_detail so that the class can name
-// the fields and helpers unqualified; the public names are brought out into
-// spin_rwlock at the end.
-inline namespace fair_protocol_v2 {
+// wait table) and the configuration (above): two versions or settings that
+// do not agree on it fail to link together in one program. Everything is in
+// fair_detail so that the class can name the fields and helpers unqualified;
+// the public names are brought out into spin_rwlock at the end.
+inline namespace SPIN_RWLOCK_FAIR_NAMESPACE {
 namespace fair_detail {
 
 using Word = std::uint32_t;
@@ -1240,5 +1273,5 @@ using fair_detail::FairReadGuard;
 using fair_detail::FairSharedMutex;
 using fair_detail::FairWriteGuard;
 
-}  // namespace fair_protocol_v2
+}  // namespace SPIN_RWLOCK_FAIR_NAMESPACE
 }  // namespace spin_rwlock

@@ -126,29 +126,35 @@
 
 #include <spin_rwlock/fair_shared_mutex.h>
 
-// One object per process, even across shared libraries built with
-// -fvisibility=hidden: a writer scanning one table would miss the readers
-// published in another. Exported with default visibility, every library's
-// references bind to one definition (g++ marks it unique, which holds even
-// for a library opened with RTLD_LOCAL; with clang such a library would get
-// its own table).
-#ifndef SPIN_RWLOCK_PROCESS_WIDE
-#define SPIN_RWLOCK_PROCESS_WIDE __attribute__((visibility("default")))
-#endif
-
 // A test hook, run in unlock_shared right after a fast-path reader has
 // cleared its entry, where the lock may already be gone; empty otherwise.
+// It, the eager bias (below) and the fair lock's configuration each add a
+// part to the name of the inline namespace (platform.h).
 #ifndef SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE
 #define SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE() ((void)0)
+#define SPIN_RWLOCK_PART_AFTER_FAST_RELEASE
+#else
+#define SPIN_RWLOCK_PART_AFTER_FAST_RELEASE _after_fast_release_hook
 #endif
+#ifdef SPIN_RWLOCK_READ_MOSTLY_EAGER_BIAS
+#define SPIN_RWLOCK_PART_EAGER_BIAS _eager_bias
+#else
+#define SPIN_RWLOCK_PART_EAGER_BIAS
+#endif
+#define SPIN_RWLOCK_READ_MOSTLY_NAMESPACE                                                                   \
+    SPIN_RWLOCK_JOIN(SPIN_RWLOCK_JOIN(read_mostly_protocol_v1,                                            \
+                                      SPIN_RWLOCK_JOIN(SPIN_RWLOCK_PART_AFTER_FAST_RELEASE,                \
+                                                       SPIN_RWLOCK_PART_EAGER_BIAS)),                      \
+                     SPIN_RWLOCK_FAIR_PARTS)
 
 namespace spin_rwlock {
 class ReadMostlySharedMutexTestAccess;
 
 // A version of the protocol that changes the table or what its entries mean
-// gets a new inline namespace, so two of them in one program fail to link.
-// The public names are brought out into spin_rwlock at the end.
-inline namespace read_mostly_protocol_v1 {
+// gets a new inline namespace, so two of them in one program fail to link,
+// as do two settings of the configuration (above). The public names are
+// brought out into spin_rwlock at the end.
+inline namespace SPIN_RWLOCK_READ_MOSTLY_NAMESPACE {
 namespace read_mostly_detail {
 
 using Address = std::uintptr_t;
@@ -173,6 +179,12 @@ struct VisibleReaders {
     std::atomic<std::uint32_t> linesInUse;  // lines ever claimed: what a writer scans
 };
 
+// One object per process, even across shared libraries built with
+// -fvisibility=hidden: a writer scanning one table would miss the readers
+// published in another. Exported with default visibility, every library's
+// references bind to one definition (g++ marks it unique, which holds even
+// for a library opened with RTLD_LOCAL; with clang such a library would get
+// its own table).
 SPIN_RWLOCK_PROCESS_WIDE inline VisibleReaders visibleReaders{};
 // The line of a thread that has none: every entry taken, so every read takes
 // the slow path.
@@ -601,5 +613,5 @@ using read_mostly_detail::ReadMostlyReadGuard;
 using read_mostly_detail::ReadMostlySharedMutex;
 using read_mostly_detail::ReadMostlyWriteGuard;
 
-}  // namespace read_mostly_protocol_v1
+}  // namespace SPIN_RWLOCK_READ_MOSTLY_NAMESPACE
 }  // namespace spin_rwlock

@@ -3,7 +3,8 @@
 # translation units that pass one CLASS between them, and links them:
 #   SAME=ON   both include HEADER as it is: the program must link;
 #   SAME=OFF  the second includes a copy whose inline namespace
-#             LOCK_protocol_vN is renamed, as the next protocol would be (the
+#             LOCK_protocol_vN is renamed (wherever the name occurs), as the
+#             next protocol would be (the
 #             headers it includes stay as they are): both units must compile
 #             and the link must fail on the function they share.
 # HEADER is a name in INCLUDE_DIR/spin_rwlock/, included as
@@ -30,11 +31,13 @@ foreach(entry IN LISTS LOCKS)
   set(other_include ${INCLUDE_DIR})
   if(NOT SAME)
     file(READ ${INCLUDE_DIR}/spin_rwlock/${header} text)
-    string(REGEX MATCH "inline namespace [a-z_]+_protocol_v[0-9]+" found "${text}")
+    # The name is the namespace's, or the first part of the macro that names
+    # it with the configuration (platform.h).
+    string(REGEX MATCH "(inline namespace |SPIN_RWLOCK_JOIN\\()[a-z_]+_protocol_v[0-9]+" found "${text}")
     if(NOT found)
       message(FATAL_ERROR "${header} has no inline namespace LOCK_protocol_vN: two versions would link together")
     endif()
-    string(REGEX REPLACE "inline namespace ([a-z_]+_protocol_v[0-9]+)" "inline namespace \\1_next" text "${text}")
+    string(REGEX REPLACE "([a-z_]+_protocol_v[0-9]+)" "\\1_next" text "${text}")
     set(other_include ${dir}/next)
     file(WRITE ${other_include}/spin_rwlock/${header} "${text}")
   endif()
