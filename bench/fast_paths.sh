@@ -53,10 +53,11 @@ rm -rf "$base_tree"
 git worktree add --detach --quiet "$base_tree" "$against"
 trap 'git worktree remove --force "$base_tree"' EXIT
 
-# The loops of this project's locks, by their demangled names or, where
-# objdump cannot demangle a name (clang's mangling of the benchmark's name
-# arguments), by the mangled one.
-loops='^[0-9a-f]+ <.*(read|write)Pairs<bench::(SpinRWLock|FetchAddFloor|StandardShared<[a-z_:0-9]*(FairSharedMutex|ReadMostlySharedMutex))'
+# The loops of this project's locks, by their demangled names (the class
+# itself, or the template that the name stands for since the platform seam)
+# or, where objdump cannot demangle a name (clang's mangling of the
+# benchmark's name arguments), by the mangled one.
+loops='^[0-9a-f]+ <.*(read|write)Pairs<bench::(SpinRWLock|FetchAddFloor|StandardShared<[a-z_:0-9]*(Basic)?(FairSharedMutex|ReadMostlySharedMutex))'
 loops+='|^[0-9a-f]+ <_ZN[0-9A-Za-z_]*(read|write)PairsI[0-9A-Za-z_]*(FairSharedMutex|ReadMostlySharedMutex)' 
 
 # build NAME TREE: spin_rwlock_count of TREE, its listing and its counts.

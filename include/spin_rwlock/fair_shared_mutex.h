@@ -258,25 +258,28 @@
 //   }
 #pragma once
 
-#if !defined(__linux__)
-#error "fair_shared_mutex.h sleeps on a Linux futex"
-#endif
-
-#include <linux/futex.h>
-#include <sched.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <ctime>
-#include <type_traits>
 
 #include <spin_rwlock/platform.h>
+#include <spin_rwlock/wait_table.h>
+#include <spin_rwlock/waiting.h>
+#if defined(__linux__)
+#include <spin_rwlock/linux_futex_platform.h>
+#endif
+
+// The platform the public names use (platform.h): Linux's, unless this names
+// another. (It needs no part in the inline namespace's name: the platform is
+// in every name of the lock's.)
+#ifndef SPIN_RWLOCK_PLATFORM
+#if defined(__linux__)
+#define SPIN_RWLOCK_PLATFORM ::spin_rwlock::LinuxFutexPlatform
+#else
+#error "FairSharedMutex has a platform on Linux only; SPIN_RWLOCK_PLATFORM may name another (platform.h)"
+#endif
+#endif
 
 // Clang's thread-safety attributes, the same as spin_rwlock.h defines.
 #ifndef SPIN_RWLOCK_THREAD_ANNOTATION
@@ -350,11 +353,11 @@
 #else
 #define SPIN_RWLOCK_PART_WRITER_QUEUE_OPENED _writer_queue_opened_hook
 #endif
-// The clock that patience, sitting out and timeouts given as durations read;
-// a test may give the lock a clock it moves itself. Sleeps still end on the
-// monotonic clock, after the time left on this one.
+// The clock that patience, sitting out and timeouts given as durations read
+// (the platform's steady clock unless this names another): a test may give
+// the lock a clock it moves itself. Sleeps still end on the platform's
+// clock, after the time left on this one.
 #ifndef SPIN_RWLOCK_FAIR_CLOCK
-#define SPIN_RWLOCK_FAIR_CLOCK std::chrono::steady_clock
 #define SPIN_RWLOCK_PART_CLOCK
 #else
 #define SPIN_RWLOCK_PART_CLOCK _own_clock
@@ -438,17 +441,6 @@ static_assert(isCount(kReadersInside, kOneReader) && isCount(kQueuedReaders, kOn
 static_assert(kMaxReaders * kOneReader < kWriterInside, "no count of readers looks like the writer");
 static_assert(kMaxQueuedReaders <= kMaxReaders, "a hand-over of the whole queue fits inside");
 static_assert(kMaxWritersOutside <= kMaxQueuedWriters, "the writers outside fit in the queue that opens empty");
-static_assert(std::atomic<Word>::is_always_lock_free && sizeof(std::atomic<Word>) == sizeof(Word),
-              "the futex sleeps on the atomic word itself");
-
-// Spins before a waiter parks. A pause lasts tens of nanoseconds (about 30
-// on the machine the benchmark ran on), so this is about half a microsecond:
-// long enough for a short hold and a cache-line transfer or two, short
-// against a sleep and a wake-up. Longer spins measured worse on 8 and more
-// threads: the spinners' loads keep the line away from the holder.
-inline constexpr int kSpinsBeforePark = 16;
-// Pauses for which the word must stay unchanged before a waiter sleeps early.
-inline constexpr int kStillSpins = 4;
 
 // How long a waiter lets others pass before it claims its turn. Short enough
 // to bound every wait by far less than a scheduler's time slice; long enough
@@ -469,12 +461,15 @@ inline constexpr std::chrono::microseconds kSitOutPeriod{400};
 inline constexpr std::chrono::microseconds kEntitledAfter{1200};
 
 // The kinds of sleepers, each on a futex word of its own in the lock's slot
-// of the wait table (as bits, so that a test can name several).
-inline constexpr std::uint32_t kQueuedReaderSleepers = 1u << 0;
-inline constexpr std::uint32_t kQueuedWriterSleepers = 1u << 1;
-inline constexpr std::uint32_t kClosedOutSleepers = 1u << 2;
-inline constexpr std::uint32_t kSittingOutSleepers = 1u << 3;
-inline constexpr int kSleeperKinds = 4;
+// of the wait table (wait_table.h), and the table's helpers.
+using wait_table::kClosedOutSleepers;
+using wait_table::kQueuedReaderSleepers;
+using wait_table::kQueuedWriterSleepers;
+using wait_table::kSittingOutSleepers;
+using wait_table::Sleeper;
+using wait_table::sleeperCount;
+using wait_table::sleepWord;
+using wait_table::wakeAll;
 
 constexpr Word readersInside(Word w) { return w & kReadersInside; }
 constexpr bool writerInside(Word w) { return readersInside(w) == kWriterInside; }
@@ -486,10 +481,6 @@ constexpr bool has(Word w, Word flag) { return (w & flag) != 0; }
 
 // New readers wait while a writer is inside, or a queued writer has asked.
 constexpr bool readersHeldBack(Word w) { return writerInside(w) || has(w, kReadersYield | kWritersClosed); }
-// One comparison: the flags lie above the readers field, so either of them
-// set makes the masked word larger than any count of readers, as does the
-// writer's all-ones count.
-constexpr bool readerMayEnter(Word w) { return (w & (kReadersInside | kReadersYield | kWritersClosed)) < kMaxReaders; }
 static_assert(kReadersYield > kReadersInside && kWritersClosed > kReadersInside);
 // A writer outside the queue may enter while nobody is inside and the queue
 // is open; a queued writer, while nobody is inside.
@@ -548,29 +539,29 @@ constexpr Word writerLeaves(Word w) {
     return w;
 }
 
-// The wait table: the futex words that waiters sleep on, one slot of them
-// per cache line, a lock's slot chosen by a hash of its address. A waiter
-// never sleeps on the lock's own word: every entry and exit changes it, so
-// under load a sleep on it would end at once. A slot's words change only
-// when sleepers are woken: each is a count of the wake-ups of one kind.
-// Beside each, a count of the sleepers of that kind, so that a release that
-// finds none asleep makes no system call. Locks that share a slot share its
-// words, and every wake-up wakes all the sleepers of its kind in the slot:
-// those of another lock look at their own word and sleep again, so sharing
-// costs a spurious wake-up, never a lost one. Waking all is cheap because
-// the restriction keeps few asleep there.
-inline constexpr int kSlotBits = 7;
-inline constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;  // 128 slots, 8 KB
+// The invariants of the word, at rest and in motion: the flags that queued
+// writers raise (readers-yield, closed, parked, woken) only while a writer
+// is queued; writers outside only while the queue is closed; the queued
+// readers' flags (parked, starving) only while a reader is queued; woken
+// only while parked. (The phase and the generation mean something only to
+// the waiter that saw them before: no invariant.) A build with
+// SPIN_RWLOCK_CHECK_INVARIANTS checks every word the lock computes
+// (BasicFairSharedMutex::checked).
+constexpr bool keepsInvariants(Word w) {
+    return (!has(w, kReadersYield | kWritersClosed | kWritersParked | kWriterWoken) || queuedWriters(w) != 0) &&
+           (writersOutside(w) == 0 || has(w, kWritersClosed)) &&
+           (!has(w, kReadersParked | kReadersStarving) || queuedReaders(w) != 0) &&
+           (!has(w, kWriterWoken) || has(w, kWritersParked));
+}
 
-struct alignas(64) WaitSlot {
-    std::atomic<std::uint32_t> wakeups[kSleeperKinds];
-    std::atomic<std::uint32_t> sleepers[kSleeperKinds];
+// The process-wide objects (the wait table): the platform's own, except on
+// Linux, whose table is this namespace's (below).
+template <class Platform>
+struct ProcessWide {
+    static auto& waitTable() noexcept { return Platform::waitTable(); }
 };
-struct WaitTable {
-    WaitSlot slots[kSlots];
-};
-static_assert(sizeof(WaitSlot) == 64 && sizeof(WaitTable) == kSlots * 64);
 
+#if defined(__linux__)
 // One table per process, even across shared libraries built with hidden
 // visibility: the variable is exported with default visibility, so the
 // dynamic linker binds every library's references to one definition (g++
@@ -580,189 +571,56 @@ static_assert(sizeof(WaitSlot) == 64 && sizeof(WaitTable) == kSlots * 64);
 // After fork the child's copy is safe: a count of wake-ups has no wrong
 // value, and a count of sleepers that the threads left behind can only be
 // too high, which costs a system call, not a wake-up.
+using WaitSlot = wait_table::BasicWaitSlot<LinuxFutexPlatform>;
+using WaitTable = wait_table::BasicWaitTable<LinuxFutexPlatform>;
+inline constexpr std::size_t kSlots = std::size_t{1} << WaitTable::kSlotBits;  // 128 slots, 8 KB
+static_assert(sizeof(WaitSlot) == 64 && sizeof(WaitTable) == kSlots * 64);
 SPIN_RWLOCK_PROCESS_WIDE inline WaitTable waitTable{};
 
-inline WaitSlot& slotOf(const void* lock) noexcept {
-    // Fibonacci hashing of the address: locks side by side in an array
-    // (four bytes apart) land in different slots.
-    std::uint64_t address = reinterpret_cast<std::uintptr_t>(lock) >> 2;
-    return waitTable.slots[(address * 0x9E37'79B9'7F4A'7C15u) >> (64 - kSlotBits)];
-}
-
-inline std::atomic<std::uint32_t>& sleepWord(WaitSlot& slot, std::uint32_t kind) noexcept {
-    return slot.wakeups[__builtin_ctz(kind)];
-}
-inline std::atomic<std::uint32_t>& sleeperCount(WaitSlot& slot, std::uint32_t kind) noexcept {
-    return slot.sleepers[__builtin_ctz(kind)];
-}
-
-// FUTEX_WAIT_BITSET for its absolute CLOCK_MONOTONIC deadline (null: none).
-inline void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t expected, const timespec* deadline) {
-    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG, expected,
-            deadline, nullptr, FUTEX_BITSET_MATCH_ANY);
-}
-
-inline void futexWakeAll(std::atomic<std::uint32_t>& word) {
-    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE | FUTEX_PRIVATE_FLAG, INT_MAX, nullptr,
-            nullptr, 0);
-}
-
-// A sleeper in its slot: counted among the slot's sleepers of its kind, and
-// holding a ticket (the count of wake-ups), from before its last look at
-// the lock's word until it wakes. A wake-up after that look either sees the
-// sleeper counted and changes the count of wake-ups, so that the sleep
-// returns at once, or came before the sleeper was counted, and then the
-// last look saw the change of the word that called for it.
-class Sleeper {
-public:
-    Sleeper(WaitSlot& slot, std::uint32_t kind) noexcept
-        : wakeups_(sleepWord(slot, kind)), count_(sleeperCount(slot, kind)) {
-        count_.fetch_add(1, std::memory_order_seq_cst);  // [order:sleeper_count]
-        ticket_ = wakeups_.load(std::memory_order_acquire);  // [order:sleeper_ticket]
-    }
-    ~Sleeper() { count_.fetch_sub(1, std::memory_order_relaxed); }  // [order:sleeper_uncount]
-    Sleeper(const Sleeper&) = delete;
-    Sleeper& operator=(const Sleeper&) = delete;
-
-    std::atomic<std::uint32_t>& word() const noexcept { return wakeups_; }
-    std::uint32_t ticket() const noexcept { return ticket_; }
-
-private:
-    std::atomic<std::uint32_t>& wakeups_;
-    std::atomic<std::uint32_t>& count_;
-    std::uint32_t ticket_;
+template <>
+struct ProcessWide<LinuxFutexPlatform> {
+    static WaitTable& waitTable() noexcept { return fair_detail::waitTable; }
 };
-
-// Wakes every sleeper of one kind in the slot, if there is any. Called
-// after a change of a lock's word that lets them go; the fence orders that
-// change before the look at the count (a store, then a load, on each side:
-// the design note's Memory order says why these orders keep both from
-// missing).
-inline void wakeAll(WaitSlot& slot, std::uint32_t kind) noexcept {
-    std::atomic_thread_fence(std::memory_order_seq_cst);  // [order:waker_fence]
-    if (sleeperCount(slot, kind).load(std::memory_order_relaxed) == 0) return;  // [order:waker_count]
-    std::atomic<std::uint32_t>& word = sleepWord(slot, kind);
-    word.fetch_add(1, std::memory_order_relaxed);  // [order:waker_ticket]
-    futexWakeAll(word);
-}
-
-inline void cpuPause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("isb" ::: "memory");
-#else
-    std::atomic_signal_fence(std::memory_order_seq_cst);
 #endif
-}
-
-using Clock = SPIN_RWLOCK_FAIR_CLOCK;
-
-// A point on the steady clock, or never.
-struct Moment {
-    Clock::time_point when;
-    static Moment never() { return {Clock::time_point::max()}; }
-    static Moment after(Clock::duration wait) { return {Clock::now() + wait}; }
-    bool passed(Clock::time_point now) const { return now >= when; }
-};
-
-// The caller's deadline. The futex sleeps against the monotonic clock; a
-// deadline on another clock is checked again on every wake-up. Times are
-// compared in floating-point seconds, so that no deadline, however far,
-// overflows a conversion.
-struct NoDeadline {
-    static constexpr bool passed() { return false; }
-    static Moment asSteady() { return Moment::never(); }
-};
-
-template <class UserClock, class Duration>
-class Deadline {
-public:
-    explicit Deadline(const std::chrono::time_point<UserClock, Duration>& when) : when_(when) {}
-    bool passed() const { return secondsLeft() <= 0; }
-    // The deadline on the steady clock, for one sleep; a day at most.
-    Moment asSteady() const {
-        constexpr double kLongestSleep = 86400;
-        const double left = std::min(std::max(secondsLeft(), 0.0), kLongestSleep);
-        return Moment::after(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(left)));
-    }
-
-private:
-    double secondsLeft() const {
-        using Seconds = std::chrono::duration<double>;
-        return Seconds(when_.time_since_epoch()).count() - Seconds(UserClock::now().time_since_epoch()).count();
-    }
-
-    std::chrono::time_point<UserClock, Duration> when_;
-};
-
-// Now plus `timeout`, saturated: a timeout too long to add never passes.
-template <class Rep, class Period>
-Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeout) {
-    const Clock::time_point now = Clock::now();
-    if (timeout <= timeout.zero()) return now;
-    if (std::chrono::duration<double>(timeout) >= std::chrono::duration<double>(Clock::time_point::max() - now))
-        return Clock::time_point::max();
-    return now + std::chrono::ceil<Clock::duration>(timeout);
-}
-
-// The moment on the monotonic clock, which the futex sleeps against (a
-// template, so that only the branch for the lock's clock is compiled).
-template <class TimePoint>
-std::chrono::steady_clock::time_point onTheMonotonicClock(TimePoint when) {
-    using Monotonic = std::chrono::steady_clock;
-    if constexpr (std::is_same_v<TimePoint, Monotonic::time_point>) {
-        return when;
-    } else {
-        return Monotonic::now() + std::chrono::duration_cast<Monotonic::duration>(when - Clock::now());
-    }
-}
-
-// Sleeps on `word` while it holds `ticket`, until `until` at most.
-inline void sleepUntil(std::atomic<std::uint32_t>& word, std::uint32_t ticket, Moment until) {
-    if (until.when == Clock::time_point::max()) return futexWait(word, ticket, nullptr);
-    const auto sinceEpoch = onTheMonotonicClock(until.when).time_since_epoch();
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
-    timespec limit;
-    // Plain assignments convert where time_t or long are narrower than the
-    // counts (the values fit: seconds since boot, and nanoseconds under one
-    // second); a cast would be useless where they are the same type.
-    limit.tv_sec = seconds.count();
-    limit.tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count();
-    futexWait(word, ticket, &limit);
-}
 
 // Whether a waiter sits out (the restriction) or is entitled to queue. The
 // clock is read only when a waiter would queue behind another.
+template <class Platform, class Clock>
 class Restriction {
 public:
+    using Moment = waiting::Moment<Clock>;
+
     bool sitsOut() {
-        const Clock::time_point now = Clock::now();
+        const typename Clock::time_point now = Clock::now();
         if (arrival_ == Clock::time_point::min()) arrival_ = now;
         return now - arrival_ < kEntitledAfter;
     }
     // Sleeps where no release wakes it, for one period or until the
     // caller's deadline; false once that has passed.
     template <class CallerDeadline>
-    static bool sitOut(WaitSlot& slot, const CallerDeadline& deadline) {
+    static bool sitOut(wait_table::BasicWaitSlot<Platform>& slot, const CallerDeadline& deadline) {
         Moment until = Moment::after(kSitOutPeriod);
-        const Moment callers = deadline.asSteady();
+        const Moment callers = deadline.onLockClock();
         if (callers.when < until.when) until = callers;
         SPIN_RWLOCK_FAIR_SITS_OUT(until.when);
-        std::atomic<std::uint32_t>& word = sleepWord(slot, kSittingOutSleepers);
-        sleepUntil(word, word.load(std::memory_order_relaxed), until);  // [order:sit_out_ticket]
+        auto& word = sleepWord(slot, kSittingOutSleepers);
+        Platform::template wait<Clock>(word, word.load(std::memory_order_relaxed), until.when);  // [order:sit_out_ticket]
         return !deadline.passed();
     }
 
 private:
-    Clock::time_point arrival_ = Clock::time_point::min();
+    typename Clock::time_point arrival_ = Clock::time_point::min();
 };
 
 // The part of a wait after joining a queue: spin, then sleep until the
 // patience or the caller's deadline ends, whichever is first.
-template <class CallerDeadline>
+template <class Platform, class Clock, class CallerDeadline>
 class Waiting {
 public:
+    using Moment = waiting::Moment<Clock>;
+    static constexpr int kStillSpins = Platform::kStillSpins;
+    static constexpr int kSpinsBeforePark = Platform::kSpinsBeforePark;
+
     Waiting(const CallerDeadline& deadline, Moment patience) : deadline_(deadline), patience_(patience) {}
 
     bool deadlinePassed() const { return deadline_.passed(); }
@@ -785,15 +643,15 @@ public:
         if (stillFor_ == kStillSpins || spins_ == kSpinsBeforePark) return false;
         ++stillFor_;
         ++spins_;
-        cpuPause();
+        Platform::pause();
         return true;
     }
     // Sleeps on `word` while it holds `ticket`, until the patience or the
     // caller's deadline, whichever is first.
-    void sleep(std::atomic<std::uint32_t>& word, std::uint32_t ticket) {
-        Moment until = deadline_.asSteady();
+    void sleep(typename Platform::template Atomic<std::uint32_t>& word, std::uint32_t ticket) {
+        Moment until = deadline_.onLockClock();
         if (!outOfPatience_ && patience_.when < until.when) until = patience_;
-        sleepUntil(word, ticket, until);
+        Platform::template wait<Clock>(word, ticket, until.when);
         spins_ = stillFor_ = 0;  // whatever woke us, spin again before the next sleep
     }
 
@@ -806,11 +664,17 @@ private:
     Word lastSeen_ = 0;
 };
 
-class SPIN_RWLOCK_CAPABILITY("mutex") FairSharedMutex {
+// The lock, written once over a platform (platform.h) and the clock that its
+// patience, sitting out and timeouts read.
+template <class P, class C = typename P::Clock>
+class SPIN_RWLOCK_CAPABILITY("mutex") BasicFairSharedMutex {
 public:
-    constexpr FairSharedMutex() noexcept : word_(0) {}
-    FairSharedMutex(const FairSharedMutex&) = delete;
-    FairSharedMutex& operator=(const FairSharedMutex&) = delete;
+    using Platform = P;
+    using Clock = C;
+
+    constexpr BasicFairSharedMutex() noexcept : word_(0) {}
+    BasicFairSharedMutex(const BasicFairSharedMutex&) = delete;
+    BasicFairSharedMutex& operator=(const BasicFairSharedMutex&) = delete;
 
     // Returns once the caller holds the write side alone.
     void lock() noexcept SPIN_RWLOCK_ACQUIRE() {
@@ -822,7 +686,7 @@ public:
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_for(const std::chrono::duration<Rep, Period>& timeout)
         SPIN_RWLOCK_TRY_ACQUIRE(true) {
-        return try_lock_until(deadlineAfter(timeout));
+        return try_lock_until(waiting::deadlineAfter<Clock>(timeout));
     }
     // Waits until `deadline` at most; on false the word is as it would be
     // had the call never been made.
@@ -851,7 +715,7 @@ public:
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_shared_for(const std::chrono::duration<Rep, Period>& timeout)
         SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
-        return try_lock_shared_until(deadlineAfter(timeout));
+        return try_lock_shared_until(waiting::deadlineAfter<Clock>(timeout));
     }
     template <class UserClock, class Duration>
     [[nodiscard]] bool try_lock_shared_until(const std::chrono::time_point<UserClock, Duration>& deadline)
@@ -862,6 +726,7 @@ public:
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
         WaitSlot& slot = slotOf(this);
         const Word before = word_.fetch_sub(kOneReader, std::memory_order_release);  // [order:reader_release]
+        checked(before - kOneReader);
         // The release may have let a writer in, who may leave and destroy
         // the lock at once: from here on, only the table.
         SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE();
@@ -873,10 +738,53 @@ public:
 private:
     friend class spin_rwlock::FairSharedMutexTestAccess;
 
+    using Moment = waiting::Moment<Clock>;
+    using NoDeadline = waiting::NoDeadline<Clock>;
+    template <class UserClock, class Duration>
+    using Deadline = waiting::Deadline<Clock, UserClock, Duration>;
+    using Restriction = fair_detail::Restriction<Platform, Clock>;
+    template <class CallerDeadline>
+    using Waiting = fair_detail::Waiting<Platform, Clock, CallerDeadline>;
+    using WaitSlot = wait_table::BasicWaitSlot<Platform>;
+    using Sleeper = wait_table::Sleeper<Platform>;
+
+    // The limits, as the platform caps them (a model checker's threads reach
+    // small ones); they keep the relations of the fields' own.
+    static constexpr Word kMaxReaders = Platform::cap(fair_detail::kMaxReaders, Limit::kReadersInside);
+    static constexpr Word kMaxQueuedReaders = Platform::cap(fair_detail::kMaxQueuedReaders, Limit::kQueuedReaders);
+    static constexpr Word kMaxQueuedWriters = Platform::cap(fair_detail::kMaxQueuedWriters, Limit::kQueuedWriters);
+    static constexpr Word kMaxWritersOutside =
+        Platform::cap(fair_detail::kMaxWritersOutside, Limit::kWritersOutside);
+    static_assert(kMaxReaders >= 1 && kMaxQueuedReaders >= 1 && kMaxQueuedWriters >= 1 && kMaxWritersOutside >= 1);
+    static_assert(kMaxQueuedReaders <= kMaxReaders && kMaxWritersOutside <= kMaxQueuedWriters);
+
+    // One comparison: the flags lie above the readers field, so either of them
+    // set makes the masked word larger than any count of readers, as does the
+    // writer's all-ones count.
+    static constexpr bool readerMayEnter(Word w) {
+        return (w & (kReadersInside | kReadersYield | kWritersClosed)) < kMaxReaders;
+    }
+
+    // `w`, a word the lock is about to store; a build with
+    // SPIN_RWLOCK_CHECK_INVARIANTS first checks its invariants and limits.
+    static Word checked(Word w) noexcept {
+#ifdef SPIN_RWLOCK_CHECK_INVARIANTS
+        Platform::check(keepsInvariants(w), "FairSharedMutex's word keeps its invariants");
+        Platform::check((writerInside(w) || readersInside(w) <= kMaxReaders) && queuedReaders(w) <= kMaxQueuedReaders &&
+                            queuedWriters(w) <= kMaxQueuedWriters && writersOutside(w) <= kMaxWritersOutside,
+                        "FairSharedMutex's counts stay within their limits");
+#endif
+        return w;
+    }
+
+    static WaitSlot& slotOf(const void* lock) noexcept {
+        return wait_table::slotOf(ProcessWide<Platform>::waitTable(), lock);
+    }
+
     SPIN_RWLOCK_FAIR_SLOW_PATH void leaveAsWriter(Word seen) noexcept {
         WaitSlot& slot = slotOf(this);
         Word left;
-        while (!word_.compare_exchange_weak(seen, left = writerLeaves(seen), std::memory_order_release,
+        while (!word_.compare_exchange_weak(seen, left = checked(writerLeaves(seen)), std::memory_order_release,
                                             std::memory_order_relaxed)) {  // [order:writer_release]
         }
         // Whoever that let in may destroy the lock: from here on, only the table.
@@ -890,7 +798,7 @@ private:
         if (word_.compare_exchange_strong(seen, kWriterInside, std::memory_order_acquire, std::memory_order_relaxed))  // [order:writer_enter_fast]
             return true;
         while (writerMayEnter(seen)) {
-            if (word_.compare_exchange_weak(seen, seen | kWriterInside, std::memory_order_acquire,
+            if (word_.compare_exchange_weak(seen, checked(seen | kWriterInside), std::memory_order_acquire,
                                             std::memory_order_relaxed))  // [order:writer_enter_try]
                 return true;
         }
@@ -900,7 +808,7 @@ private:
     bool tryEnterAsReader() noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:reader_try_look]
         while (readerMayEnter(seen)) {
-            if (word_.compare_exchange_weak(seen, seen + kOneReader, std::memory_order_acquire,
+            if (word_.compare_exchange_weak(seen, checked(seen + kOneReader), std::memory_order_acquire,
                                             std::memory_order_relaxed))  // [order:reader_enter_try]
                 return true;
         }
@@ -914,7 +822,7 @@ private:
         Restriction restriction;
         for (;;) {
             if (writerMayEnter(seen)) {
-                if (word_.compare_exchange_weak(seen, seen | kWriterInside, std::memory_order_acquire,
+                if (word_.compare_exchange_weak(seen, checked(seen | kWriterInside), std::memory_order_acquire,
                                                 std::memory_order_relaxed))  // [order:writer_enter]
                     return true;
                 continue;
@@ -927,7 +835,7 @@ private:
                     continue;
                 }
                 // Counted outside: the opening of the queue moves it in.
-                if (word_.compare_exchange_weak(seen, seen + kOneWriterOutside, std::memory_order_relaxed,
+                if (word_.compare_exchange_weak(seen, checked(seen + kOneWriterOutside), std::memory_order_relaxed,
                                                 std::memory_order_relaxed))  // [order:writer_count_outside]
                     return waitOutsideWriterQueue(seen & kOutsideGeneration, deadline);
                 continue;
@@ -947,7 +855,7 @@ private:
                 continue;
             }
             // Readers inside: ask new ones to wait behind us from now on.
-            const Word queued = (seen + kOneQueuedWriter) | (writerInside(seen) ? 0 : kReadersYield);
+            const Word queued = checked((seen + kOneQueuedWriter) | (writerInside(seen) ? 0 : kReadersYield));
             if (word_.compare_exchange_weak(seen, queued, std::memory_order_relaxed, std::memory_order_relaxed))  // [order:writer_join_queue]
                 return waitInWriterQueue(deadline);
         }
@@ -973,8 +881,8 @@ private:
                 seen = word_.load(std::memory_order_relaxed);  // moved in meanwhile [order:outside_gave_up_look]
                 continue;
             }
-            if (spins++ < kSpinsBeforePark) {
-                cpuPause();
+            if (spins++ < Platform::kSpinsBeforePark) {
+                Platform::pause();
                 seen = word_.load(std::memory_order_relaxed);  // [order:outside_spin_look]
                 continue;
             }
@@ -1011,7 +919,7 @@ private:
     bool leaveOutside(Word generation) noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:leave_outside_look]
         while ((seen & kOutsideGeneration) == generation) {
-            if (word_.compare_exchange_weak(seen, seen - kOneWriterOutside, std::memory_order_relaxed,
+            if (word_.compare_exchange_weak(seen, checked(seen - kOneWriterOutside), std::memory_order_relaxed,
                                             std::memory_order_relaxed))  // [order:leave_outside]
                 return true;
         }
@@ -1024,7 +932,7 @@ private:
         Word seen = word_.load(std::memory_order_relaxed);  // [order:queued_writer_look]
         for (;;) {
             if (nobodyInside(seen)) {
-                const Word entered = enterFromWriterQueue(seen);
+                const Word entered = checked(enterFromWriterQueue(seen));
                 if (word_.compare_exchange_weak(seen, entered, std::memory_order_acquire,
                                                 std::memory_order_relaxed)) {  // [order:queued_writer_enter]
                     if (has(seen, kWritersClosed) && !has(entered, kWritersClosed)) openWriterQueue();
@@ -1067,7 +975,8 @@ private:
             left = leaveWriterQueue(seen);
             if (readersWantWaking(left)) left &= ~kReadersParked;
             if (writerWantsWaking(left)) left |= kWriterWoken;
-        } while (!word_.compare_exchange_weak(seen, left, std::memory_order_relaxed, std::memory_order_relaxed));  // [order:writer_give_up]
+        } while (!word_.compare_exchange_weak(seen, checked(left), std::memory_order_relaxed,
+                                              std::memory_order_relaxed));  // [order:writer_give_up]
         if (has(seen, kWritersClosed) && !has(left, kWritersClosed)) openWriterQueue();
         wakeReadersIfFreed(slot(), seen, left);
         if (has(left, kWriterWoken)) wakeAll(slot(), kQueuedWriterSleepers);
@@ -1092,7 +1001,7 @@ private:
     void wakeWritersIfWanted() noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:wake_writers_look]
         while (writerWantsWaking(seen)) {
-            if (word_.compare_exchange_weak(seen, seen | kWriterWoken, std::memory_order_relaxed,
+            if (word_.compare_exchange_weak(seen, checked(seen | kWriterWoken), std::memory_order_relaxed,
                                             std::memory_order_relaxed)) {  // [order:wake_writers_flag]
                 wakeAll(slot(), kQueuedWriterSleepers);
                 return;
@@ -1106,7 +1015,7 @@ private:
     // as it is, if it has changed.
     bool lastLookBeforeSleep(Word& seen, Word sleeping) noexcept {
         if (sleeping != seen)
-            return word_.compare_exchange_strong(seen, sleeping, std::memory_order_acq_rel,
+            return word_.compare_exchange_strong(seen, checked(sleeping), std::memory_order_acq_rel,
                                                  std::memory_order_acquire);  // [order:last_look_swap]
         const Word now = word_.load(std::memory_order_seq_cst);  // [order:last_look_load]
         if (now == seen) return true;
@@ -1123,7 +1032,7 @@ private:
         Restriction restriction;
         for (;;) {
             if (readerMayEnter(seen)) {
-                if (word_.compare_exchange_weak(seen, seen + kOneReader, std::memory_order_acquire,
+                if (word_.compare_exchange_weak(seen, checked(seen + kOneReader), std::memory_order_acquire,
                                                 std::memory_order_relaxed))  // [order:reader_enter]
                     return true;
                 continue;
@@ -1140,7 +1049,7 @@ private:
                 seen = word_.load(std::memory_order_relaxed);  // [order:reader_sat_out_look]
                 continue;
             }
-            if (word_.compare_exchange_weak(seen, seen + kOneQueuedReader, std::memory_order_relaxed,
+            if (word_.compare_exchange_weak(seen, checked(seen + kOneQueuedReader), std::memory_order_relaxed,
                                             std::memory_order_relaxed))  // [order:reader_join_queue]
                 return waitAsQueuedReader(seen & kReaderPhase,
                                           Waiting<CallerDeadline>(deadline, Moment::after(kReaderPatience)));
@@ -1160,7 +1069,7 @@ private:
                     seen = waitForRoom();
                     continue;
                 }
-                if (word_.compare_exchange_weak(seen, leaveReaderQueue(seen) + kOneReader,
+                if (word_.compare_exchange_weak(seen, checked(leaveReaderQueue(seen) + kOneReader),
                                                 std::memory_order_acquire, std::memory_order_acquire))  // [order:queued_reader_enter]
                     return true;
                 continue;
@@ -1193,7 +1102,7 @@ private:
         while ((seen & kReaderPhase) == phase) {
             // Acquire on failure, and so on success too: a failed swap may
             // show the flipped phase.
-            if (word_.compare_exchange_weak(seen, leaveReaderQueue(seen), std::memory_order_acquire,
+            if (word_.compare_exchange_weak(seen, checked(leaveReaderQueue(seen)), std::memory_order_acquire,
                                             std::memory_order_acquire)) {  // [order:reader_give_up]
                 wakeWritersIfWanted();
                 return true;
@@ -1207,7 +1116,7 @@ private:
     // still queued when the swap lands.
     Word closeWriterQueue(Word seen) noexcept {
         while (!has(seen, kWritersClosed)) {
-            if (word_.compare_exchange_weak(seen, seen | kWritersClosed, std::memory_order_relaxed,
+            if (word_.compare_exchange_weak(seen, checked(seen | kWritersClosed), std::memory_order_relaxed,
                                             std::memory_order_relaxed))  // [order:close_queue]
                 return seen | kWritersClosed;
         }
@@ -1222,7 +1131,7 @@ private:
     // needs this reader to have left.) Acquire, for the flipped phase.
     Word raiseStarving(Word seen, Word phase) noexcept {
         while ((seen & kReaderPhase) == phase && !has(seen, kReadersStarving)) {
-            if (word_.compare_exchange_weak(seen, seen | kReadersStarving, std::memory_order_acquire,
+            if (word_.compare_exchange_weak(seen, checked(seen | kReadersStarving), std::memory_order_acquire,
                                             std::memory_order_acquire))  // [order:raise_starving]
                 return seen | kReadersStarving;
         }
@@ -1232,12 +1141,21 @@ private:
     // At a limit nobody is obliged to wake us, so we do not sleep: yield and
     // look again.
     Word waitForRoom() noexcept {
-        sched_yield();
+        Platform::yield();
         return word_.load(std::memory_order_acquire);  // [order:wait_for_room_look]
     }
 
-    std::atomic<Word> word_;
+    typename Platform::template Atomic<Word> word_;
 };
+
+// The public name: the lock on the native platform (or SPIN_RWLOCK_PLATFORM's),
+// on its steady clock (or SPIN_RWLOCK_FAIR_CLOCK). An alias: a forward
+// declaration of the class no longer works.
+#ifdef SPIN_RWLOCK_FAIR_CLOCK
+using FairSharedMutex = BasicFairSharedMutex<SPIN_RWLOCK_PLATFORM, SPIN_RWLOCK_FAIR_CLOCK>;
+#else
+using FairSharedMutex = BasicFairSharedMutex<SPIN_RWLOCK_PLATFORM>;
+#endif
 
 // Scoped guards that clang's -Wthread-safety follows (libstdc++'s guards
 // carry no attributes).
@@ -1269,6 +1187,7 @@ private:
 
 }  // namespace fair_detail
 
+using fair_detail::BasicFairSharedMutex;
 using fair_detail::FairReadGuard;
 using fair_detail::FairSharedMutex;
 using fair_detail::FairWriteGuard;

@@ -100,13 +100,9 @@ struct LinuxFutexPlatform {
         std::abort();
     }
 
-    // The process-wide objects, defined beside the lock that uses them.
-    static auto& waitTable() noexcept;
-    static auto& visibleReaders() noexcept;
-    static auto& noLine() noexcept;
-    static auto& currentLine() noexcept;
-    static auto& slowReads() noexcept;
-    static auto& lineReturn() noexcept;
+    // The process-wide objects are each lock's own, in its protocol's
+    // namespace: see ProcessWide in fair_shared_mutex.h and
+    // read_mostly_shared_mutex.h.
 
 private:
     // A null deadline: none.

@@ -22,7 +22,8 @@
 //   kLongestNapNanos        how long a waiter spins, yields and naps
 //   kWaitSlotBits, kReaderLines, kEntriesPerLine
 //                           the sizes of the process-wide tables
-//   cap(full, Limit)        a count's limit: `full` (the field's), or less
+//   cap(full, Limit)        a count's limit: `full` (the field's), or less;
+//                           constexpr
 //   check(holds, what)      reports a broken invariant
 //                           (SPIN_RWLOCK_CHECK_INVARIANTS)
 //   waitTable(), visibleReaders(), noLine()
@@ -32,10 +33,12 @@
 //   currentLine(), slowReads(), lineReturn()
 //                           this thread's line, its count of slow-path reads,
 //                           and what returns its line when it exits
-// The Linux platform (linux_futex_platform.h) defines its tables beside the
-// lock that uses them (fair_shared_mutex.h, read_mostly_shared_mutex.h), so
-// that their symbols stay in that lock's protocol namespace. The check under
-// the C++ memory model is one more platform (model/relacy/relacy_platform.h).
+// The locks reach those objects through ProcessWide<Platform>, whose
+// specialization for the Linux platform (linux_futex_platform.h) returns the
+// lock's own, defined in its header inside its protocol's namespace: their
+// symbols stay where they were, and two configurations get two names. The
+// check under the C++ memory model is one more platform
+// (model/relacy/relacy_platform.h).
 #pragma once
 
 #include <cstdint>

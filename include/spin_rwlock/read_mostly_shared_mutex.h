@@ -111,13 +111,6 @@
 // may stay off for up to 1 s, and reads then cost what FairSharedMutex's do.
 #pragma once
 
-#if !defined(__linux__)
-#error "read_mostly_shared_mutex.h builds on FairSharedMutex, which sleeps on a Linux futex"
-#endif
-
-#include <sched.h>
-#include <time.h>
-
 #include <algorithm>
 #include <atomic>
 #include <chrono>
@@ -125,6 +118,8 @@
 #include <cstdint>
 
 #include <spin_rwlock/fair_shared_mutex.h>
+#include <spin_rwlock/platform.h>
+#include <spin_rwlock/waiting.h>
 
 // A test hook, run in unlock_shared right after a fast-path reader has
 // cleared its entry, where the lock may already be gone; empty otherwise.
@@ -152,175 +147,186 @@ class ReadMostlySharedMutexTestAccess;
 
 // A version of the protocol that changes the table or what its entries mean
 // gets a new inline namespace, so two of them in one program fail to link,
-// as do two settings of the configuration (above). The public names are
-// brought out into spin_rwlock at the end.
+// as do two settings of the configuration (above); the lock's names also
+// hold the fair lock's, so a new protocol of that one changes them too. The
+// public names are brought out into spin_rwlock at the end.
 inline namespace SPIN_RWLOCK_READ_MOSTLY_NAMESPACE {
 namespace read_mostly_detail {
 
 using Address = std::uintptr_t;
+using Nanos = std::int64_t;
 
 inline constexpr std::size_t kCacheLine = 64;
-inline constexpr std::size_t kEntriesPerLine = kCacheLine / sizeof(std::atomic<Address>);  // 8
-inline constexpr std::uint32_t kLines = 1024;
 inline constexpr Address kNoReader = 0;
 inline constexpr Address kNeverFree = 1;  // not a lock's address: the entries of noLine
 
-static_assert(std::atomic<Address>::is_always_lock_free);
-static_assert((kEntriesPerLine & (kEntriesPerLine - 1)) == 0, "the entry is the hash's top bits");
+// A thread's line of the table: kEntriesPerLine entries, each 0 or the
+// address of a lock the thread holds through the fast path.
+template <class Platform>
+struct alignas(kCacheLine) BasicThreadLine {
+    static constexpr std::size_t kEntriesPerLine = Platform::kEntriesPerLine;
+    static_assert((kEntriesPerLine & (kEntriesPerLine - 1)) == 0, "the entry is the hash's top bits");
+    typename Platform::template Atomic<Address> entries[kEntriesPerLine];
 
-struct alignas(kCacheLine) ThreadLine {
-    std::atomic<Address> entries[kEntriesPerLine];
+    // The entry of a lock within a line: the top bits of a Fibonacci hash.
+    static std::size_t entryOf(Address lock) {
+        constexpr int kEntryBits = __builtin_ctzll(kEntriesPerLine);
+        if constexpr (kEntryBits == 0) {
+            return 0;
+        } else {
+            const std::uint64_t wide = lock;
+            return static_cast<std::size_t>((wide * 0x9E3779B97F4A7C15ull) >> (64 - kEntryBits));
+        }
+    }
 };
-static_assert(sizeof(ThreadLine) == kCacheLine);
 
-struct VisibleReaders {
-    ThreadLine lines[kLines];
-    std::atomic<bool> claimed[kLines];
-    std::atomic<std::uint32_t> linesInUse;  // lines ever claimed: what a writer scans
+template <class Platform>
+struct BasicVisibleReaders {
+    static constexpr std::uint32_t kLines = Platform::kReaderLines;
+    BasicThreadLine<Platform> lines[kLines];
+    typename Platform::template Atomic<bool> claimed[kLines];
+    typename Platform::template Atomic<std::uint32_t> linesInUse;  // lines ever claimed: what a writer scans
 };
 
+// The process-wide objects and this thread's: the platform's, except on
+// Linux, whose are this namespace's (below).
+template <class Platform>
+struct ProcessWide {
+    static auto& visibleReaders() noexcept { return Platform::visibleReaders(); }
+    // The line of a thread that has none: every entry taken, so every read
+    // takes the slow path.
+    static auto& noLine() noexcept { return Platform::noLine(); }
+    // This thread's line; null until its first read.
+    static auto& currentLine() noexcept { return Platform::currentLine(); }
+    // Slow-path reads since this thread last looked at the clock.
+    static auto& slowReads() noexcept { return Platform::slowReads(); }
+    // Whether the thread's exit returns its line (armed).
+    static auto& lineReturn() noexcept { return Platform::lineReturn(); }
+};
+
+template <class Platform>
+inline std::uint32_t lineIndex(const BasicThreadLine<Platform>* line) {
+    return static_cast<std::uint32_t>(line - ProcessWide<Platform>::visibleReaders().lines);
+}
+
+// Returns the thread's line when the thread exits, unless the thread still
+// holds a fast-path read (see the design note): then the line stays claimed,
+// and the read held.
+template <class Platform>
+inline void returnLine(bool armed) noexcept {
+    using Process = ProcessWide<Platform>;
+    BasicThreadLine<Platform>* line = Process::currentLine();
+    Process::currentLine() = &Process::noLine();  // a read from a later destructor takes the slow path
+    if (!armed || line == &Process::noLine() || line == nullptr) return;
+    for (const auto& entry : line->entries)
+        if (entry.load(std::memory_order_relaxed) != kNoReader) return;  // [order:exit_own_slot]
+    Process::visibleReaders().claimed[lineIndex(line)].store(false, std::memory_order_seq_cst);  // [order:line_return]
+}
+
+#if defined(__linux__)
 // One object per process, even across shared libraries built with
 // -fvisibility=hidden: a writer scanning one table would miss the readers
 // published in another. Exported with default visibility, every library's
 // references bind to one definition (g++ marks it unique, which holds even
 // for a library opened with RTLD_LOCAL; with clang such a library would get
 // its own table).
+using ThreadLine = BasicThreadLine<LinuxFutexPlatform>;
+using VisibleReaders = BasicVisibleReaders<LinuxFutexPlatform>;
+inline constexpr std::uint32_t kLines = VisibleReaders::kLines;
+static_assert(sizeof(ThreadLine) == kCacheLine && ThreadLine::kEntriesPerLine == 8);
+inline std::size_t entryOf(Address lock) { return ThreadLine::entryOf(lock); }
+
 SPIN_RWLOCK_PROCESS_WIDE inline VisibleReaders visibleReaders{};
-// The line of a thread that has none: every entry taken, so every read takes
-// the slow path.
 SPIN_RWLOCK_PROCESS_WIDE inline ThreadLine noLine{
     {{kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}}};
-// This thread's line; null until its first read.
 SPIN_RWLOCK_PROCESS_WIDE inline thread_local ThreadLine* currentLine = nullptr;
-// Slow-path reads since this thread last looked at the clock.
 SPIN_RWLOCK_PROCESS_WIDE inline thread_local std::uint32_t slowReads = 0;
 
-inline std::uint32_t lineIndex(const ThreadLine* line) {
-    return static_cast<std::uint32_t>(line - visibleReaders.lines);
-}
-
-// Returns the thread's line when the thread exits, unless the thread still
-// holds a fast-path read (see the design note): then the line stays claimed,
-// and the read held.
 struct LineReturn {
     bool armed = false;
-    ~LineReturn() {
-        ThreadLine* line = currentLine;
-        currentLine = &noLine;  // a read from a later destructor takes the slow path
-        if (!armed || line == &noLine || line == nullptr) return;
-        for (const auto& entry : line->entries)
-            if (entry.load(std::memory_order_relaxed) != kNoReader) return;  // [order:exit_own_slot]
-        visibleReaders.claimed[lineIndex(line)].store(false, std::memory_order_seq_cst);  // [order:line_return]
-    }
+    ~LineReturn() { returnLine<LinuxFutexPlatform>(armed); }
 };
 SPIN_RWLOCK_PROCESS_WIDE inline thread_local LineReturn lineReturn;
 
+template <>
+struct ProcessWide<LinuxFutexPlatform> {
+    static VisibleReaders& visibleReaders() noexcept { return read_mostly_detail::visibleReaders; }
+    static ThreadLine& noLine() noexcept { return read_mostly_detail::noLine; }
+    static ThreadLine*& currentLine() noexcept { return read_mostly_detail::currentLine; }
+    static std::uint32_t& slowReads() noexcept { return read_mostly_detail::slowReads; }
+    static LineReturn& lineReturn() noexcept { return read_mostly_detail::lineReturn; }
+};
+#endif
+
+template <class Platform>
 inline void raiseLinesInUse(std::uint32_t atLeast) {
-    std::uint32_t seen = visibleReaders.linesInUse.load(std::memory_order_seq_cst);  // [order:extent_load]
-    auto& linesInUse = visibleReaders.linesInUse;
+    auto& linesInUse = ProcessWide<Platform>::visibleReaders().linesInUse;
+    std::uint32_t seen = linesInUse.load(std::memory_order_seq_cst);  // [order:extent_load]
     while (seen < atLeast && !linesInUse.compare_exchange_weak(seen, atLeast, std::memory_order_seq_cst)) {  // [order:extent_raise]
     }
 }
 
 // Claims the first free line, or gives the thread noLine if all are taken.
 // The line counts in linesInUse before the thread publishes in it.
-[[gnu::noinline]] inline ThreadLine* registerThread() noexcept {
-    ThreadLine* line = &noLine;
-    for (std::uint32_t i = 0; i < kLines; ++i) {
+template <class Platform>
+[[gnu::noinline]] inline BasicThreadLine<Platform>* registerThread() noexcept {
+    using Process = ProcessWide<Platform>;
+    auto& table = Process::visibleReaders();
+    BasicThreadLine<Platform>* line = &Process::noLine();
+    for (std::uint32_t i = 0; i < BasicVisibleReaders<Platform>::kLines; ++i) {
         bool free = false;
-        if (visibleReaders.claimed[i].load(std::memory_order_seq_cst)) continue;  // [order:line_probe]
-        if (visibleReaders.claimed[i].compare_exchange_strong(free, true, std::memory_order_seq_cst)) {  // [order:line_claim]
-            raiseLinesInUse(i + 1);
-            line = &visibleReaders.lines[i];
-            lineReturn.armed = true;
+        if (table.claimed[i].load(std::memory_order_seq_cst)) continue;  // [order:line_probe]
+        if (table.claimed[i].compare_exchange_strong(free, true, std::memory_order_seq_cst)) {  // [order:line_claim]
+            raiseLinesInUse<Platform>(i + 1);
+            line = &table.lines[i];
+            Process::lineReturn().armed = true;
             break;
         }
     }
-    currentLine = line;
+    Process::currentLine() = line;
     return line;
 }
 
-inline ThreadLine& threadLine() noexcept {
-    ThreadLine* line = currentLine;
-    return line != nullptr ? *line : *registerThread();
-}
-
-// The entry of a lock within a line: the top bits of a Fibonacci hash.
-inline std::size_t entryOf(Address lock) {
-    constexpr int kEntryBits = 3;
-    static_assert(std::size_t{1} << kEntryBits == kEntriesPerLine);
-    const std::uint64_t wide = lock;
-    return static_cast<std::size_t>((wide * 0x9E3779B97F4A7C15ull) >> (64 - kEntryBits));
-}
-
-inline void cpuPause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
-#endif
-}
-
-using Clock = std::chrono::steady_clock;
-using Nanos = std::int64_t;
-
-inline Nanos nanosNow() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+template <class Platform>
+inline BasicThreadLine<Platform>& threadLine() noexcept {
+    BasicThreadLine<Platform>* line = ProcessWide<Platform>::currentLine();
+    return line != nullptr ? *line : *registerThread<Platform>();
 }
 
 // How a revoking writer waits for a fast reader to leave: nobody wakes it,
 // so it spins (the reader is probably about to leave), then yields (the
-// reader may need this core), then sleeps, at most 1 ms at a time.
+// reader may need this core), then sleeps, at most kLongestNapNanos (1 ms
+// on Linux) at a time.
+template <class Platform>
 class ReaderWait {
 public:
     void pause() {
         if (round_ < kSpins) {
-            cpuPause();
+            Platform::pause();
         } else if (round_ < kSpins + kYields) {
-            sched_yield();
+            Platform::yield();
         } else {
-            timespec nap{};
-            nap.tv_nsec = sleepNanos_;  // under a second: fits wherever long is narrower
-            nanosleep(&nap, nullptr);
+            Platform::nap(std::chrono::nanoseconds(sleepNanos_));
             sleepNanos_ = std::min<Nanos>(2 * sleepNanos_, kLongestSleepNanos);
         }
         ++round_;
     }
 
 private:
-    static constexpr int kSpins = 64;
-    static constexpr int kYields = 16;
-    static constexpr Nanos kLongestSleepNanos = 1'000'000;
+    static constexpr int kSpins = Platform::kScanSpins;
+    static constexpr int kYields = Platform::kScanYields;
+    static constexpr Nanos kLongestSleepNanos = Platform::kLongestNapNanos;
     int round_ = 0;
-    Nanos sleepNanos_ = 1'000;
+    Nanos sleepNanos_ = Platform::kFirstNapNanos;
 };
 
 // Deadlines for the scan: never, now, or a caller's time point.
-struct Forever {
-    static constexpr bool passed() { return false; }
-};
-struct AlreadyPassed {
-    static constexpr bool passed() { return true; }
-};
-template <class UserClock, class Duration>
-struct Until {
-    const std::chrono::time_point<UserClock, Duration>& when;
-    bool passed() const { return UserClock::now() >= when; }
-};
+using waiting::AlreadyPassed;
+using waiting::Forever;
+using waiting::Until;
 
-// Now plus `timeout` on the steady clock, saturated: a timeout too long to
-// add never passes.
-template <class Rep, class Period>
-Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeout) {
-    const Clock::time_point now = Clock::now();
-    if (timeout <= timeout.zero()) return now;
-    if (std::chrono::duration<double>(timeout) >= std::chrono::duration<double>(Clock::time_point::max() - now))
-        return Clock::time_point::max();
-    return now + std::chrono::ceil<Clock::duration>(timeout);
-}
-
-// The bias word: > 0, on since that time (steady-clock nanoseconds); 0,
-// off, and no fast reader inside once the writer inside has scanned;
+// The bias word: > 0, on since that time (the lock's clock, in nanoseconds);
+// 0, off, and no fast reader inside once the writer inside has scanned;
 // kHeldBack, off, set by a writer waiting for the write side: fast readers
 // may still be inside, and the next writer inside scans.
 inline constexpr Nanos kHeldBack = -1;
@@ -354,11 +360,18 @@ inline constexpr std::uint32_t kClockEvery = 8;
 inline constexpr bool kEagerBias = false;
 #endif
 
-class SPIN_RWLOCK_CAPABILITY("mutex") alignas(kCacheLine) ReadMostlySharedMutex {
+// The lock, written once over the lock it biases (a BasicFairSharedMutex),
+// whose platform and clock it uses.
+template <class InnerLock>
+class SPIN_RWLOCK_CAPABILITY("mutex") alignas(kCacheLine) BasicReadMostlySharedMutex {
 public:
-    constexpr ReadMostlySharedMutex() noexcept = default;
-    ReadMostlySharedMutex(const ReadMostlySharedMutex&) = delete;
-    ReadMostlySharedMutex& operator=(const ReadMostlySharedMutex&) = delete;
+    using Inner = InnerLock;
+    using Platform = typename Inner::Platform;
+    using Clock = typename Inner::Clock;
+
+    constexpr BasicReadMostlySharedMutex() noexcept = default;
+    BasicReadMostlySharedMutex(const BasicReadMostlySharedMutex&) = delete;
+    BasicReadMostlySharedMutex& operator=(const BasicReadMostlySharedMutex&) = delete;
 
     // Returns once the caller holds the write side alone: no fast reader
     // inside, the bias off.
@@ -382,7 +395,7 @@ public:
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_for(const std::chrono::duration<Rep, Period>& timeout)
         SPIN_RWLOCK_TRY_ACQUIRE(true) {
-        return try_lock_until(deadlineAfter(timeout));
+        return try_lock_until(waiting::deadlineAfter<Clock>(timeout));
     }
     // Waits until `deadline` at most, for the write side and then for the
     // fast readers; on false the bias is as before the call.
@@ -398,7 +411,10 @@ public:
         return false;
     }
     // The bias stays off: it comes back on a later slow-path read.
-    void unlock() noexcept SPIN_RWLOCK_RELEASE() { inner_.unlock(); }
+    void unlock() noexcept SPIN_RWLOCK_RELEASE() {
+        checkRevoked();
+        inner_.unlock();
+    }
 
     // Returns once the caller holds the read side.
     void lock_shared() noexcept SPIN_RWLOCK_ACQUIRE_SHARED() {
@@ -413,7 +429,7 @@ public:
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_shared_for(const std::chrono::duration<Rep, Period>& timeout)
         SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
-        return try_lock_shared_until(deadlineAfter(timeout));
+        return try_lock_shared_until(waiting::deadlineAfter<Clock>(timeout));
     }
     template <class UserClock, class Duration>
     [[nodiscard]] bool try_lock_shared_until(const std::chrono::time_point<UserClock, Duration>& deadline)
@@ -423,10 +439,10 @@ public:
     // A fast-path read touches only the thread's own line: once the entry is
     // clear, a writer may enter and destroy the lock.
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
-        ThreadLine* line = currentLine;
+        ThreadLine* line = Process::currentLine();
         const Address me = address();
         if (line != nullptr) {
-            std::atomic<Address>& entry = line->entries[entryOf(me)];
+            auto& entry = line->entries[ThreadLine::entryOf(me)];
             if (entry.load(std::memory_order_relaxed) == me) {  // [order:release_own_slot]
                 entry.store(kNoReader, std::memory_order_release);  // [order:reader_unpublish]
                 SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE();
@@ -439,14 +455,33 @@ public:
 private:
     friend class spin_rwlock::ReadMostlySharedMutexTestAccess;
 
+    using Process = ProcessWide<Platform>;
+    using ThreadLine = BasicThreadLine<Platform>;
+    template <class T>
+    using Plain = typename Platform::template Plain<T>;
+
     Address address() const { return reinterpret_cast<Address>(this); }
+
+    static Nanos nanosNow() {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+    }
+
+    // Holding the write side, after a revocation: the bias is off, and no
+    // reader can turn it on (that takes the read side). Checked in a build
+    // with SPIN_RWLOCK_CHECK_INVARIANTS.
+    void checkRevoked() const noexcept {
+#ifdef SPIN_RWLOCK_CHECK_INVARIANTS
+        Platform::check(bias_.load(std::memory_order_relaxed) == 0,
+                        "ReadMostlySharedMutex's bias is off while a writer holds it");
+#endif
+    }
 
     // Publish, then check the bias again: the reader's half of the
     // store-then-load pair (design note).
     bool tryFastRead() noexcept {
         if (bias_.load(std::memory_order_seq_cst) <= 0) return false;  // [order:reader_check_bias]
         const Address me = address();
-        std::atomic<Address>& entry = threadLine().entries[entryOf(me)];
+        auto& entry = threadLine<Platform>().entries[ThreadLine::entryOf(me)];
         // Only this thread stores a lock's address here.
         if (entry.load(std::memory_order_relaxed) != kNoReader) return false;  // [order:reader_own_slot]
         entry.store(me, std::memory_order_seq_cst);  // [order:reader_publish]
@@ -467,6 +502,7 @@ private:
     // in kClockEvery reads the clock.
     void mayRestoreBias() noexcept {
         if (bias_.load(std::memory_order_seq_cst) != 0) return;  // [order:restore_check_bias]
+        std::uint32_t& slowReads = Process::slowReads();
         if (++slowReads < kClockEvery) return;
         slowReads = 0;
         const Nanos now = nanosNow();
@@ -527,11 +563,12 @@ private:
     template <class ScanDeadline>
     bool fastReadersLeft(const ScanDeadline& deadline) const noexcept {
         const Address me = address();
-        const std::size_t entry = entryOf(me);
+        const std::size_t entry = ThreadLine::entryOf(me);
+        const auto& visibleReaders = Process::visibleReaders();
         const std::uint32_t lines = visibleReaders.linesInUse.load(std::memory_order_seq_cst);  // [order:writer_scan_extent]
         for (std::uint32_t i = 0; i < lines; ++i) {
-            const std::atomic<Address>& slot = visibleReaders.lines[i].entries[entry];
-            for (ReaderWait wait; slot.load(std::memory_order_seq_cst) == me;) {  // [order:writer_scan_slot]
+            const auto& slot = visibleReaders.lines[i].entries[entry];
+            for (ReaderWait<Platform> wait; slot.load(std::memory_order_seq_cst) == me;) {  // [order:writer_scan_slot]
                 if (deadline.passed()) return false;
                 wait.pause();
             }
@@ -569,14 +606,17 @@ private:
     // only when the bias turns: a line of its own, so that loading it does
     // not pull in the line of FairSharedMutex's word, which every slow
     // reader and writer then swaps (a second transfer of a contended line).
-    std::atomic<Nanos> bias_{1};
-    alignas(kCacheLine) FairSharedMutex inner_;
+    typename Platform::template Atomic<Nanos> bias_{1};
+    alignas(kCacheLine) Inner inner_;
     // Written and read by writers, holding the write side.
-    std::uint16_t backOffMillis_ = 0;
-    std::uint16_t shortBiasesInARow_ = 0;
-    Nanos biasReturnsAt_ = 0;  // written by writers, read by slow readers: guarded by inner_
+    Plain<std::uint16_t> backOffMillis_ = 0;
+    Plain<std::uint16_t> shortBiasesInARow_ = 0;
+    Plain<Nanos> biasReturnsAt_ = 0;  // written by writers, read by slow readers: guarded by inner_
 };
 
+// The public name: the lock over FairSharedMutex, on its platform. An
+// alias: a forward declaration of the class no longer works.
+using ReadMostlySharedMutex = BasicReadMostlySharedMutex<FairSharedMutex>;
 static_assert(sizeof(ReadMostlySharedMutex) == 2 * kCacheLine, "the lock's size as the design note states it");
 
 // Scoped guards that clang's -Wthread-safety follows.
@@ -609,6 +649,7 @@ private:
 
 }  // namespace read_mostly_detail
 
+using read_mostly_detail::BasicReadMostlySharedMutex;
 using read_mostly_detail::ReadMostlyReadGuard;
 using read_mostly_detail::ReadMostlySharedMutex;
 using read_mostly_detail::ReadMostlyWriteGuard;

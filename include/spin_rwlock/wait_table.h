@@ -48,14 +48,14 @@ struct alignas(64) BasicWaitSlot {
 
 template <class Platform>
 struct BasicWaitTable {
-    BasicWaitSlot<Platform> slots[std::size_t{1} << Platform::kWaitSlotBits];
+    static constexpr int kSlotBits = Platform::kWaitSlotBits;
+    BasicWaitSlot<Platform> slots[std::size_t{1} << kSlotBits];
 };
 
-// The slot of the lock at `lock`, in the platform's one table.
+// The slot of the lock at `lock`.
 template <class Platform>
-BasicWaitSlot<Platform>& slotOf(const void* lock) noexcept {
-    constexpr int kSlotBits = Platform::kWaitSlotBits;
-    auto& table = Platform::waitTable();
+inline BasicWaitSlot<Platform>& slotOf(BasicWaitTable<Platform>& table, const void* lock) noexcept {
+    constexpr int kSlotBits = BasicWaitTable<Platform>::kSlotBits;
     if constexpr (kSlotBits == 0) {
         (void)lock;
         return table.slots[0];
@@ -68,11 +68,11 @@ BasicWaitSlot<Platform>& slotOf(const void* lock) noexcept {
 }
 
 template <class Platform>
-auto& sleepWord(BasicWaitSlot<Platform>& slot, std::uint32_t kind) noexcept {
+inline auto& sleepWord(BasicWaitSlot<Platform>& slot, std::uint32_t kind) noexcept {
     return slot.wakeups[__builtin_ctz(kind)];
 }
 template <class Platform>
-auto& sleeperCount(BasicWaitSlot<Platform>& slot, std::uint32_t kind) noexcept {
+inline auto& sleeperCount(BasicWaitSlot<Platform>& slot, std::uint32_t kind) noexcept {
     return slot.sleepers[__builtin_ctz(kind)];
 }
 
@@ -109,7 +109,7 @@ private:
 // after a change of a lock's word that lets them go; the fence orders that
 // change before the look at the count.
 template <class Platform>
-void wakeAll(BasicWaitSlot<Platform>& slot, std::uint32_t kind) noexcept {
+inline void wakeAll(BasicWaitSlot<Platform>& slot, std::uint32_t kind) noexcept {
     Platform::fence(std::memory_order_seq_cst);  // [order:waker_fence]
     if (sleeperCount(slot, kind).load(std::memory_order_relaxed) == 0) return;  // [order:waker_count]
     auto& word = sleepWord(slot, kind);

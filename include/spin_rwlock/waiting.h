@@ -75,7 +75,7 @@ private:
 // Now plus `timeout` on the lock's clock, saturated: a timeout too long to
 // add never passes.
 template <class Clock, class Rep, class Period>
-typename Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeout) {
+inline typename Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeout) {
     using TimePoint = typename Clock::time_point;
     const TimePoint now = Clock::now();
     if (timeout <= timeout.zero()) return now;
@@ -87,7 +87,7 @@ typename Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period
 // `when`, a point on the clock From, as a point on the clock To (a template,
 // so that only the branch for the clocks at hand is compiled).
 template <class To, class From>
-typename To::time_point onClock(typename From::time_point when) {
+inline typename To::time_point onClock(typename From::time_point when) {
     if constexpr (std::is_same_v<typename To::time_point, typename From::time_point>) {
         return when;
     } else {

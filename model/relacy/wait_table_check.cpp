@@ -38,7 +38,7 @@ struct Handshake : rl::test_suite<Handshake, 4> {
     }
 
     void sleep(unsigned pair) {
-        auto& slot = table::slotOf<RelacyPlatform>(&flags[pair]);
+        auto& slot = table::slotOf(RelacyPlatform::waitTable(), &flags[pair]);
         while (flags[pair].load(std::memory_order::acquire) == 0) {
             const table::Sleeper<RelacyPlatform> sleeper(slot, kindOf(pair));
             if (flags[pair].load(std::memory_order::seq_cst) != 0) break;  // the last look
@@ -50,7 +50,7 @@ struct Handshake : rl::test_suite<Handshake, 4> {
     void wake(unsigned pair) {
         data[pair]($) = 1;
         flags[pair].store(1, std::memory_order::release);
-        table::wakeAll(table::slotOf<RelacyPlatform>(&flags[pair]), kindOf(pair));
+        table::wakeAll(table::slotOf(RelacyPlatform::waitTable(), &flags[pair]), kindOf(pair));
     }
 
     void thread(unsigned index) {

@@ -3,7 +3,7 @@
 # reports the fault first: PROGRAM was built against a planted fault that
 # those tests must catch.
 if(NOT PLANTED)
-  message(FATAL_ERROR "the fault was not planted: its pattern no longer matches include/spin_rwlock/fair_shared_mutex.h")
+  message(FATAL_ERROR "the fault was not planted: its pattern no longer matches its file in include/spin_rwlock/")
 endif()
 # A hang is what many of these faults cause: the tests' hang limit is 5 s
 # here instead of 20 s (FAIR_TEST_HANG_LIMIT, tests/fair_test_access.h).
