@@ -195,6 +195,23 @@ macro(plant name from to expect)
   endif()
 endmacro()
 
+# Whether the fault NAME of tests/mutation/mutants.cmake changes memory
+# orders and nothing else, in OUT.
+function(mutant_changes_orders_only name out)
+  fair_mutant_get(${name} PATTERN pattern)
+  fair_mutant_get(${name} REPLACEMENT replacement)
+  fair_mutant_get(${name} FILE file)
+  file(READ ${SPIN_RWLOCK_HEADER_DIR}/${file} text)
+  string(REGEX REPLACE "${pattern}" "${replacement}" mutated "${text}")
+  string(REGEX REPLACE "${planted_copies_order_regex}" "@ORDER@" skeleton "${text}")
+  string(REGEX REPLACE "${planted_copies_order_regex}" "@ORDER@" mutated_skeleton "${mutated}")
+  if(NOT mutated STREQUAL text AND mutated_skeleton STREQUAL skeleton)
+    set(${out} TRUE PARENT_SCOPE)
+  else()
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
+
 macro(plant_mutant name expect)
   planted_copies_add(mutant_${name} "${expect}")
   fair_mutant_get(${name} PATTERN pc_pattern)

@@ -21,7 +21,7 @@ namespace {
 using relacy_check::planted;
 using relacy_platform::Atomic;
 using relacy_platform::FutexWaitResult;
-using relacy_platform::RelacyPlatform;
+using RelacyPlatform = relacy_platform::RelacyPlatform<>;
 using Clock = relacy_platform::Clock;
 
 // A one-shot event: the waker writes the data, stores the word and wakes;

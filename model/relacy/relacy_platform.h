@@ -19,7 +19,8 @@
 //     iterations and not in others. A nap moves it by the nap.
 //   - pause, yield and nap are rl::yield: none of them orders memory.
 //   - The spin counts are 2 and 1, the scan's 1 and 1, so that few steps
-//     reach the sleeps; a suite may lower the limits (cap), so that three
+//     reach the sleeps; a suite may lower the limits (RelacyPlatform's
+//     arguments, which cap gives the locks at compile time), so that three
 //     threads reach them.
 //   - The tables are small (one wait slot that every lock shares, 2 lines of
 //     2 entries) and made afresh for every iteration in a Process that the
@@ -32,7 +33,9 @@
 
 // The headers first: relacy.hpp (through relacy_memory.h) must come after
 // every header of the locks.
+#include <spin_rwlock/fair_shared_mutex.h>
 #include <spin_rwlock/platform.h>
+#include <spin_rwlock/read_mostly_shared_mutex.h>
 #include <spin_rwlock/wait_table.h>
 
 #include "relacy_memory.h"
@@ -87,6 +90,14 @@ inline void observe(Event event) {
     if (observer != nullptr) observer(event);
 }
 
+// A step of the thread: a point where Relacy may switch to another thread,
+// then the access and what the platform notes of it, with no other thread's
+// step between them (so that the notes keep the order of execution).
+struct Step {
+    Step() : noSwitch((rl::ctx().sched(), rl::ctx())) {}
+    rl::preemption_disabler noSwitch;
+};
+
 #define RELACY_PLATFORM_SITE \
     const char *function = __builtin_FUNCTION(), const char *file = __builtin_FILE(), int line = __builtin_LINE()
 #define RELACY_PLATFORM_INFO rl::debug_info(function, file, line)
@@ -106,25 +117,25 @@ public:
         return value;
     }
     void store(T value, std::memory_order order = std::memory_order::seq_cst, RELACY_PLATFORM_SITE) {
-        rl::preemption_disabler noSwitch(rl::ctx());
+        const Step step;
         const T before = newest();
         object_.store(value, relacyOrder(order), RELACY_PLATFORM_INFO);
         modified(order, before, value);
     }
     T fetch_add(T value, std::memory_order order = std::memory_order::seq_cst, RELACY_PLATFORM_SITE) {
-        rl::preemption_disabler noSwitch(rl::ctx());
+        const Step step;
         const T before = object_.fetch_add(value, relacyOrder(order), RELACY_PLATFORM_INFO);
         modified(order, before, static_cast<T>(before + value));
         return before;
     }
     T fetch_sub(T value, std::memory_order order = std::memory_order::seq_cst, RELACY_PLATFORM_SITE) {
-        rl::preemption_disabler noSwitch(rl::ctx());
+        const Step step;
         const T before = object_.fetch_sub(value, relacyOrder(order), RELACY_PLATFORM_INFO);
         modified(order, before, static_cast<T>(before - value));
         return before;
     }
     T exchange(T value, std::memory_order order = std::memory_order::seq_cst, RELACY_PLATFORM_SITE) {
-        rl::preemption_disabler noSwitch(rl::ctx());
+        const Step step;
         const T before = object_.exchange(value, relacyOrder(order), RELACY_PLATFORM_INFO);
         modified(order, before, value);
         return before;
@@ -165,7 +176,7 @@ private:
     // same newest value again with the failure order.
     bool compareExchange(bool weak, T& expected, T desired, std::memory_order success, std::memory_order failure,
                          rl::debug_info_param info) {
-        rl::preemption_disabler noSwitch(rl::ctx());
+        const Step step;
         const T before = newest();
         const rl::memory_order onSuccess = relacyOrder(success);
         rl::memory_order onFailure = relacyOrder(failure);
@@ -217,13 +228,18 @@ struct Clock {
     static void advanceTo(time_point when) { clockNanos = std::max(clockNanos, when.time_since_epoch().count()); }
 };
 
-// The suite's limits (cap): the field's own unless a suite lowers them.
-inline std::uint32_t limits[4] = {};
 inline constexpr std::uint32_t kNoLimit = std::numeric_limits<std::uint32_t>::max();
 
+template <class Platform>
 struct Process;
-inline Process* process = nullptr;
+// The running iteration's tables (Relacy runs one iteration at a time).
+template <class Platform>
+inline Process<Platform>* processOf = nullptr;
 
+// The platform; its arguments are the limits of the counts that a suite
+// lowers (cap), as Limit lists them.
+template <std::uint32_t kReaders = kNoLimit, std::uint32_t kQueuedReaders = kNoLimit,
+          std::uint32_t kQueuedWriters = kNoLimit, std::uint32_t kWritersOutside = kNoLimit>
 struct RelacyPlatform {
     template <class T>
     using Atomic = relacy_platform::Atomic<T>;
@@ -233,7 +249,7 @@ struct RelacyPlatform {
 
     static void fence(std::memory_order order, RELACY_PLATFORM_SITE) {
         if (order == std::memory_order::relaxed) return;  // no effect ([atomics.fences])
-        rl::preemption_disabler noSwitch(rl::ctx());
+        const Step step;
         rl::atomic_thread_fence(relacyOrder(order), RELACY_PLATFORM_INFO);
         if (order == std::memory_order::seq_cst) relacy_check::noteSeqCstFence();
     }
@@ -281,7 +297,8 @@ struct RelacyPlatform {
     static constexpr std::uint32_t kReaderLines = 2;
     static constexpr std::size_t kEntriesPerLine = 2;
 
-    static std::uint32_t cap(std::uint32_t full, spin_rwlock::Limit which) {
+    static constexpr std::uint32_t cap(std::uint32_t full, spin_rwlock::Limit which) {
+        constexpr std::uint32_t limits[] = {kReaders, kQueuedReaders, kQueuedWriters, kWritersOutside};
         return std::min(full, limits[static_cast<int>(which)]);
     }
     static void check(bool holds, const char* what) {
@@ -289,32 +306,76 @@ struct RelacyPlatform {
     }
 
     static auto& waitTable() noexcept;
+    static auto& visibleReaders() noexcept;
+    static auto& noLine() noexcept;
+    static auto& currentLine() noexcept;
+    static auto& slowReads() noexcept;
+    static auto& lineReturn() noexcept;
 };
 
-// The tables of one iteration, owned by the suite (Relacy constructs it, and
-// so its atomics, afresh for every iteration).
+// Whether a thread's exit returns its line; nothing runs at an iteration's
+// end (threadExits does it while the thread still runs).
+struct LineReturn {
+    bool armed = false;
+};
+
+// The tables of one iteration and each thread's state, owned by the suite
+// (Relacy constructs it, and so its atomics, afresh for every iteration).
+template <class Platform>
 struct Process {
-    spin_rwlock::wait_table::BasicWaitTable<RelacyPlatform> waitTable;
-};
+    spin_rwlock::wait_table::BasicWaitTable<Platform> waitTable;
+    spin_rwlock::read_mostly_detail::BasicVisibleReaders<Platform> visibleReaders;
+    spin_rwlock::read_mostly_detail::BasicThreadLine<Platform> noLine;
+    spin_rwlock::read_mostly_detail::BasicThreadLine<Platform>* currentLine[relacy_check::kMostThreads] = {};
+    std::uint32_t slowReads[relacy_check::kMostThreads] = {};
+    LineReturn lineReturn[relacy_check::kMostThreads] = {};
 
-inline auto& RelacyPlatform::waitTable() noexcept { return process->waitTable; }
-
-// Before each iteration (relacy_check::InHarness): the clock and the limits.
-struct Start {
-    static void start() {
-        clockNanos = std::chrono::nanoseconds(std::chrono::hours(1)).count();
-        std::fill(std::begin(limits), std::end(limits), kNoLimit);
+    Process() {
+        for (auto& entry : noLine.entries) entry.store(spin_rwlock::read_mostly_detail::kNeverFree, std::memory_order::relaxed);
     }
 };
 
-// A suite's own before() sets its Process and, if it wants, smaller limits.
-inline void begin(Process& suiteProcess) { process = &suiteProcess; }
-inline void setLimits(std::uint32_t readers, std::uint32_t queuedReaders, std::uint32_t queuedWriters,
-                      std::uint32_t writersOutside) {
-    limits[0] = readers;
-    limits[1] = queuedReaders;
-    limits[2] = queuedWriters;
-    limits[3] = writersOutside;
+template <std::uint32_t R, std::uint32_t QR, std::uint32_t QW, std::uint32_t WO>
+inline auto& RelacyPlatform<R, QR, QW, WO>::waitTable() noexcept {
+    return processOf<RelacyPlatform>->waitTable;
+}
+template <std::uint32_t R, std::uint32_t QR, std::uint32_t QW, std::uint32_t WO>
+inline auto& RelacyPlatform<R, QR, QW, WO>::visibleReaders() noexcept {
+    return processOf<RelacyPlatform>->visibleReaders;
+}
+template <std::uint32_t R, std::uint32_t QR, std::uint32_t QW, std::uint32_t WO>
+inline auto& RelacyPlatform<R, QR, QW, WO>::noLine() noexcept {
+    return processOf<RelacyPlatform>->noLine;
+}
+template <std::uint32_t R, std::uint32_t QR, std::uint32_t QW, std::uint32_t WO>
+inline auto& RelacyPlatform<R, QR, QW, WO>::currentLine() noexcept {
+    return processOf<RelacyPlatform>->currentLine[rl::thread_index()];
+}
+template <std::uint32_t R, std::uint32_t QR, std::uint32_t QW, std::uint32_t WO>
+inline auto& RelacyPlatform<R, QR, QW, WO>::slowReads() noexcept {
+    return processOf<RelacyPlatform>->slowReads[rl::thread_index()];
+}
+template <std::uint32_t R, std::uint32_t QR, std::uint32_t QW, std::uint32_t WO>
+inline auto& RelacyPlatform<R, QR, QW, WO>::lineReturn() noexcept {
+    return processOf<RelacyPlatform>->lineReturn[rl::thread_index()];
+}
+
+// Before each iteration (relacy_check::InHarness): the clock.
+struct Start {
+    static void start() { clockNanos = std::chrono::nanoseconds(std::chrono::hours(1)).count(); }
+};
+
+// A suite's own before() sets the Process it owns.
+template <class Platform>
+inline void begin(Process<Platform>& suiteProcess) {
+    processOf<Platform> = &suiteProcess;
+}
+
+// The end of a test thread, for the read-mostly lock: what its LineReturn's
+// destructor does on Linux.
+template <class Platform>
+inline void threadExits() {
+    spin_rwlock::read_mostly_detail::returnLine<Platform>(Platform::lineReturn().armed);
 }
 
 template <class Suite>

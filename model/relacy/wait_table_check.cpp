@@ -16,14 +16,14 @@
 namespace {
 
 using relacy_platform::Atomic;
-using relacy_platform::RelacyPlatform;
+using RelacyPlatform = relacy_platform::RelacyPlatform<>;
 using Clock = relacy_platform::Clock;
 namespace table = spin_rwlock::wait_table;
 
 // Two sleepers of different kinds in the one slot, each woken by its own
 // waker: a wake-up of one kind must not stand in for the other's.
 struct Handshake : rl::test_suite<Handshake, 4> {
-    relacy_platform::Process process;
+    relacy_platform::Process<RelacyPlatform> process;
     Atomic<std::uint32_t> flags[2];
     rl::var<int> data[2];
 
