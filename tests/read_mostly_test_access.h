@@ -52,6 +52,10 @@ public:
     }
     // (The setters below write fields guarded by the write side: call them
     // holding it.)
+    // The bias word, set behind the lock's back (a test of the invariant).
+    static void setBias(ReadMostlySharedMutex& mutex, std::int64_t bias) {
+        mutex.bias_.store(bias, std::memory_order_relaxed);
+    }
     // The bias may come back on the next slow-path read that looks at the
     // clock.
     static void allowBiasNow(ReadMostlySharedMutex& mutex) { mutex.biasReturnsAt_ = 0; }
