@@ -346,6 +346,20 @@ fair_mutant(sleeper_kinds_share_a_word EXPECT speed FILE wait_table.h
   BREAKS "the sleeper kinds' words in a slot"
   PATTERN "return slot.wakeups\\[__builtin_ctz\\(kind\\)\\];" REPLACEMENT "return (void)kind, slot.wakeups[0];")
 
+# ---- The seam: the platform's limits, the invariants' checks ----
+
+fair_mutant(linux_cap_lowers_the_limits EXPECT lock:Table/FairWordAfterOperation.GivesTheResultAndLeavesTheWord/OneBelowTheLimitTryLockShared
+  FILE linux_futex_platform.h
+  BREAKS "the Linux platform caps every count one below its field's limit: the 254th reader is refused"
+  PATTERN "std::uint32_t cap\\(std::uint32_t full, Limit\\) noexcept { return full; }"
+  REPLACEMENT "std::uint32_t cap(std::uint32_t full, Limit) noexcept { return full - 1; }")
+fair_mutant(invariants_unchecked QUICK EXPECT lock:FairInvariants.ABuildThatChecksThemStopsAtTheNextChangeOfABrokenWord
+  BREAKS "a build with SPIN_RWLOCK_CHECK_INVARIANTS does not check the invariants of the words the lock computes"
+  PATTERN "Platform::check\\(keepsInvariants\\(w\\)," REPLACEMENT "(void)(keepsInvariants(w)),(void)(")
+fair_mutant(invariants_allow_writers_outside_an_open_queue EXPECT lock:FairInvariants.EachBrokenOneIsFound
+  BREAKS "the invariants let writers stand outside a queue that is open"
+  PATTERN "\\(writersOutside\\(w\\) == 0 \\|\\| has\\(w, kWritersClosed\\)\\)" REPLACEMENT "true")
+
 # ---- Destroyed right after the last unlock ----
 
 fair_mutant(reader_release_touches_the_lock QUICK EXPECT wait_table:*Destroyed* DEFINES FAIR_DESTROY_PLANTED=true

@@ -5,7 +5,9 @@
 #   both with DEFINE: the program must link (one setting);
 #   the caller with DEFINE, the holder without: both units must compile and
 #   the link must fail on the function they share.
-# DEFINE is one compiler argument (-DNAME=VALUE, -D'NAME(args)=body').
+# DEFINE is one compiler argument (-DNAME=VALUE, -D'NAME(args)=body'); with
+# PRELUDE (a file), the units with DEFINE include that file first (what the
+# setting names, for instance a platform).
 # HEADER is a name in spin_rwlock/ of the first of INCLUDE_DIRS (a
 # comma-separated list) that has it, CLASS a name in namespace spin_rwlock.
 # Run with cmake -P and -DHEADER= -DCLASS= -DDEFINE= -DINCLUDE_DIRS=
@@ -32,8 +34,12 @@ string(REPLACE "," ";" include_dirs "${INCLUDE_DIRS}")
 list(TRANSFORM include_dirs PREPEND "-I")
 set(compile ${CXX_COMPILER} -std=c++17 -pthread ${include_dirs} -c)
 run("compile holder.cpp without ${DEFINE}" ON ${compile} ${WORK_DIR}/holder.cpp -o ${WORK_DIR}/holder.o)
-run("compile holder.cpp with ${DEFINE}" ON ${compile} "${DEFINE}" ${WORK_DIR}/holder.cpp -o ${WORK_DIR}/holder_set.o)
-run("compile caller.cpp with ${DEFINE}" ON ${compile} "${DEFINE}" ${WORK_DIR}/caller.cpp -o ${WORK_DIR}/caller.o)
+set(setting "${DEFINE}")
+if(PRELUDE)
+  list(APPEND setting -include ${PRELUDE})
+endif()
+run("compile holder.cpp with ${DEFINE}" ON ${compile} ${setting} ${WORK_DIR}/holder.cpp -o ${WORK_DIR}/holder_set.o)
+run("compile caller.cpp with ${DEFINE}" ON ${compile} ${setting} ${WORK_DIR}/caller.cpp -o ${WORK_DIR}/caller.o)
 run("link both with ${DEFINE}" ON ${CXX_COMPILER} -pthread ${WORK_DIR}/holder_set.o ${WORK_DIR}/caller.o
   -o ${WORK_DIR}/same)
 run("link" OFF ${CXX_COMPILER} -pthread ${WORK_DIR}/holder.o ${WORK_DIR}/caller.o -o ${WORK_DIR}/mixed)
