@@ -5,240 +5,91 @@
 // FairSharedMutex meets the standard's SharedTimedMutex: std::unique_lock,
 // std::shared_lock, std::scoped_lock and the timed tries work with it. It is
 // 4 bytes, its constructor is constexpr (a global is ready before main), and
-// it allocates nothing and needs no tear-down. Linux only: waiters sleep with
-// the futex system call. Process-private: do not share it between processes.
+// it allocates nothing and needs no tear-down. Process-private: do not share
+// it between processes. The lock is written once, over a platform
+// (platform.h): FairSharedMutex is BasicFairSharedMutex on Linux's
+// (linux_futex_platform.h), and the check under the C++ memory model runs
+// this same text on Relacy's. The arguments, bounds and figures behind this
+// note: docs/fair-shared-mutex.md.
 //
 // The word (bit 0 is the lowest):
-//
 //   bits   field              who changes it, and when
 //   0-7    readers inside     +1 by an entering reader, -1 by a leaving one;
 //                             all ones (255) means a writer is inside
 //   8-14   queued readers     readers waiting for a writer to leave
 //   15     reader phase       flips when a leaving writer hands the read side
-//                             to every queued reader at once; a queued reader
-//                             that sees it flip knows it is inside
+//                             to every queued reader at once
 //   16     readers parked     set by a queued reader before it sleeps, cleared
 //                             by whoever wakes the queued readers
-//   17     readers starving   set by a queued reader that has run out of
-//                             patience: the next writer to leave hands over
+//   17     readers starving   set by a queued reader out of patience: the
+//                             next writer to leave hands over
 //   18-23  queued writers     writers waiting to enter
-//   24-26  writers outside    writers waiting outside the closed queue: +1 by
-//                             one that arrives while it is closed, -1 by one
-//                             that times out there; the opening moves them all
-//                             into the queue
-//   27     outside generation flips when the opening of the queue moves the
-//                             writers outside into it; a writer outside that
-//                             sees it flip knows it is queued
+//   24-26  writers outside    writers waiting outside the closed queue,
+//                             counted; the opening moves them all into it
+//   27     outside generation flips when an opening moves the writers
+//                             outside into the queue
 //   28     readers yield      set by a writer that queues while readers are
-//                             inside, or goes to sleep: new readers wait
-//   29     writers closed     set by a queued writer that has run out of
-//                             patience: arriving writers wait outside the
-//                             queue until every queued writer has entered
-//   30     writers parked     set by a queued writer before it sleeps,
-//                             cleared when the writer queue empties
-//   31     writer woken       set by a writer's release that wakes the queued
-//                             writers, so that the next does not wake them
-//                             again; cleared by the next queued writer that
-//                             enters, gives up or goes to sleep
+//                             inside, or sleeps: new readers wait
+//   29     writers closed     set by a queued writer out of patience:
+//                             arriving writers wait outside the queue
+//   30     writers parked     set by a queued writer before it sleeps
+//   31     writer woken       set by a release that wakes the queued writers,
+//                             cleared by the next of them that acts
+// At rest (nobody inside or waiting) the word is 0 but for the phase and the
+// generation, which mean something only to a waiter that saw them before: a
+// queued reader that sees the phase flip is inside, a writer outside that
+// sees the generation flip is queued. In motion the flags of queued writers
+// (yield, closed, parked, woken) stand only while a writer is queued, writers
+// outside only while the queue is closed, the queued readers' flags only
+// while a reader is queued, and woken only while parked (keepsInvariants; a
+// build with SPIN_RWLOCK_CHECK_INVARIANTS checks every word the lock makes).
 //
-// Policy. Within a short patience the lock lets in whoever is running and
-// compatible, as std::shared_mutex does: that keeps a hot thread going and
-// never hands the lock to a thread that is asleep. Past it, the waiter that
-// ran out gets its turn, so no reader and no writer waits for ever
-// (model/fair_shared_mutex.pml checks it):
-//   - A writer is inside alone; readers are inside together.
-//   - Readers do not starve writers: a writer that has to wait for readers
-//     makes new readers wait behind it, so once the readers inside have left
-//     a writer enters (it, or a writer that came first).
-//   - Writers do not starve readers: a reader that has waited its patience
-//     (kReaderPatience) makes the next leaving writer hand the read side to
-//     every queued reader at once, before any other writer enters.
-//   - Writers among themselves: a writer that has waited its patience
-//     (kWriterPatience) closes the writer queue. Writers that arrive then
-//     wait outside it, counted; each queued writer enters once, and the
-//     queue opens again when it is empty, in one step with moving the
-//     writers outside into it. So a queued writer waits at most its patience
-//     and one hold of each writer queued with it (with, between two of
-//     those, the readers inside when the queue closed, or let in by a
-//     hand-over), and a writer outside is queued by the next opening, before
-//     anyone can close the queue again. A ticket per writer would give a
-//     strict order, but a timed-out writer cannot hand back a ticket from
-//     the middle of the queue; a count it can.
-//   - Every bound is under Bounds.
+// Preference. Within a short patience (100 us) whoever runs and may enter
+// does, as with std::shared_mutex: no hand-over to a thread that is asleep.
+// Past it, the waiter that ran out gets its turn. A writer that waits for
+// readers makes new readers wait behind it; a starving reader makes the next
+// leaving writer hand the read side to every queued reader at once; a writer
+// out of patience closes the writer queue, whose writers then enter once
+// each while arriving writers wait outside it until the opening moves them
+// in. So no reader and no writer waits for ever (model/fair_shared_mutex.pml
+// checks it); each wait is bounded in turns and holds plus time.
 //
-// Waiting, in three stages:
-//   - Sitting out (concurrency restriction, after Dice's "Malthusian Locks"
-//     and Dice and Kogan's "Avoiding Scalability Collapse by Restricting
-//     Concurrency"). A writer that would queue while any waiter is queued,
-//     and a reader that would queue while a reader is queued, do not queue:
-//     they sleep for kSitOutPeriod (400 us) where no release wakes them, then
-//     look again. Once kEntitledAfter (1.2 ms) has passed since it arrived a
-//     waiter is entitled and queues whatever it finds. So the queues hold one
-//     or two waiters while the rest sleep long, and the threads that run
-//     keep the lock's cache line between them instead of every waiter being
-//     woken to fight for it. Readers sit out only behind readers: the first
-//     reader behind a writer queues, and lets the others in when it enters
-//     (a reader that sat out behind every queued writer waited whole periods
-//     beside one busy writer).
-//   - Spinning: a queued waiter spins with the CPU's pause instruction while
-//     the word keeps changing (the holder is probably about to leave), half
-//     a microsecond at most.
-//   - Sleeping: then it raises its kind's parked bit in the word and sleeps
-//     on a futex word of the lock's slot in the wait table (below), until
-//     woken or until its patience ends. A queued writer that sleeps also
-//     raises readers-yield, so the readers let in meanwhile cannot keep it
-//     out (and each last one out wake it) for as long as it sleeps.
-// A release that finds no parked bit makes no system call, and one that
-// finds the bit but no sleeper counted in the slot makes none either. A
-// leaving writer wakes the parked readers it lets in; the last reader out,
-// or a leaving writer with no reader to let in, wakes the parked queued
-// writers (a writer's release once, until one of them acts).
+// Waiting, in three stages: sitting out (a writer behind any queued waiter,
+// a reader behind a queued reader, sleeps 400 us where no release wakes it,
+// until it is entitled 1.2 ms after it arrived: concurrency restriction,
+// after Dice's "Malthusian Locks"); spinning with the pause instruction
+// while the word keeps changing (half a microsecond at most); then sleeping
+// in the lock's slot of the wait table (wait_table.h), its kind's parked bit
+// raised, until woken or its patience or the caller's deadline ends. A
+// release that finds no parked bit makes no system call, nor does one that
+// finds no sleeper counted in the slot. After the release that may hand the
+// lock on, the releasing thread touches only the table: the thread let in
+// may destroy the lock at once.
 //
-// The wait table: 128 slots of 64 bytes (8 KB), a lock's slot chosen by a
-// hash of its address; each holds one futex word per kind of sleeper
-// (queued readers, queued writers, writers outside a closed queue, sitting
-// out) and a count of the sleepers of each kind. Nobody sleeps on the lock's
-// word: every entry and exit changes it, so under load a sleep on it would
-// end at once. Locks that share a slot share its words, and a wake-up wakes
-// every sleeper of its kind in the slot, so no wake-up meant for one lock is
-// lost to another's waiter, which looks at its own word and sleeps again.
-// No sleep is capped to hide a lost wake-up: a queued waiter's sleep ends
-// at its patience or the caller's deadline, a closed-out writer's only when
-// woken. The table is one object per process, also across shared libraries
-// built with -fvisibility=hidden (it has default visibility; see waitTable),
-// and it is valid in a child after fork.
+// Limits: 254 readers inside, 127 queued readers, 63 queued writers, 7
+// writers outside a closed queue. A caller that would pass one yields and
+// tries again, so no count carries into the next field; a writer beyond the
+// 7 outside sleeps until the opening that moves them in.
 //
-// After the release that may hand the lock on (the last reader's subtract,
-// a writer's swap), the releasing thread touches only the table: the thread
-// let in may leave and destroy the lock at once, as the standard allows.
+// Timed calls that time out leave the word as if they had never been
+// called, but for a flag they share with other waiters (parked, yield,
+// closed, starving), which lasts until those have gone. A deadline on
+// another clock than the lock's is read again at every wake-up, and each
+// sleep lasts the time then left, a day at most.
 //
-// Bounds, in turns and holds, plus time. model/fair_shared_mutex.pml checks
-// the counted part, with the wait table (one slot, shared by two locks in
-// one of its runs) and sitting out; the time part rests on the clocks and
-// periods here:
-//   - A reader waits at most: sitting out until entitled (kEntitledAfter
-//     plus one period); then, queued, its patience (kReaderPatience) and one
-//     writer's hold, since the next writer to leave hands the read side to
-//     the starving queued readers before any other writer enters.
-//   - A queued writer waits at most its patience (kWriterPatience), then
-//     closes the writer queue: one hold of each writer queued with it, with,
-//     between two of them, the readers inside when the queue closed or let
-//     in by one hand-over. A writer sits out first, until entitled.
-//   - A writer that arrives while the queue is closed waits outside it,
-//     counted, for the drain of the closed queue: one hold of each writer
-//     queued (63 at most), with, between two of them, the readers of one
-//     hand-over or inside when it closed. The opening moves it into the
-//     queue in the same step, before any writer can close the queue again
-//     (a writer outside the queue cannot close it, and the queue it joins
-//     holds it); from there on it is a queued writer: its patience, then
-//     one hold of each writer queued with it. It neither sits out nor needs
-//     to run for the opening to count it: the waker's swap does. (Letting
-//     them join by themselves, with the queue kept from closing until they
-//     have, would make the queued writer out of patience wait for them to
-//     run: a bound in the scheduler's time again. Moving them in the
-//     opener's swap costs the generation bit, by which each learns it is
-//     queued: it cannot flip twice before the writer has seen it, since the
-//     next opening needs the queue empty, this writer gone from it too.)
-//   - At a limit (below) a caller yields until there is room; a writer
-//     that finds 7 writers outside the closed queue sleeps, uncounted, until
-//     the opening that moves them in, then arrives again.
-//   - Patience is time, not a count of turns: under heavy contention the
-//     lock stays unfair for up to the patience, and that is what keeps it
-//     fast (see docs/benchmark.md).
+// Memory order: entering is an acquire, leaving a release, and every change
+// of the word is a read-modify-write, so the guarded data can be plain.
+// Loads that only choose the next compare-and-swap are relaxed: the swap
+// checks them again; so are the swaps that hand over no data. Sleeping and
+// waking are a store, then a load, on each side (wait_table.h). Each order
+// weaker than sequential consistency says why at its access, and the check
+// under the C++ memory model (model/relacy/) catches each made weaker.
 //
-// Measured (bench/results/results.md: 8 of 15 processors of an AMD EPYC
-// guest shared with other work, load average 1.3 to 9.0, g++ 12.2.0 -O2,
-// about 100 ns of work between operations, ratios to std::shared_mutex in
-// the same round, medians of 3 rounds). Met: 1, 10 and 50 % writes on 8
-// threads 1.13-1.66 x at 0.62-1.48 x the CPU; 1 % on 16 threads 1.20 x at
-// 1.40 x; reads only 1.24 x on 8 and 16; 100 % writes on 16 threads 5.40 x,
-// 1.06 x absl::Mutex; a writer against 16 back-to-back readers p99 1.79 us
-// (max 11.9 ms, the scheduler's time slice); reader p99 beside 1 and 4
-// writers 4.48 and 13.3 us (std's 41 and 46.1 us); the write pair 0.64 x.
-// Missed: on 16 threads (more than processors) 10 % writes 0.96 x (short by
-// 4 %) and 50 % writes 0.83 x (by 17 %), each at 1.96 x the CPU (limit
-// 1.5 x, over by 31 %): glibc's lock runs about one thread while the rest
-// sleep (its smallest over largest per-thread count 0.01 in both cells, this
-// lock's 0.46 and 0.50), this one keeps every thread taking turns within its
-// patience, and a thread descheduled while holding or queued stalls those
-// behind it; 100 % writes on 8 threads 0.95 x absl::Mutex (rounds 0.85-1.33,
-// within their spread; 2.05 x std): absl::Mutex lets a few threads do most
-// of the writing there (smallest over largest 0.14, this lock's 0.49; its
-// CPU per operation 0.12 x std, this lock's 0.18 x), which likely moves the
-// lock's line between fewer cores, where this one passes the write side
-// round; and the uncontended read pair, 0.98 x (limit 0.8 x): both locks
-// make two locked instructions, which cost the same here.
-//
-// Limits, each a named constant below: 254 readers inside, 127 queued
-// readers, 63 queued writers, 7 writers outside a closed queue. A caller
-// that would pass a limit neither queues nor sleeps: it yields the
-// processor and tries again until there is room, so no count ever carries
-// into the next field; a writer beyond the 7 outside sleeps instead, where
-// the next opening wakes it (a timed-out writer outside that makes room
-// does not). The opening moves at most 7 writers into a queue that is
-// empty, so it needs no room check.
-//
-// Timed calls (try_lock_for, try_lock_until and their _shared forms) that
-// time out return false and take themselves out of their queue, leaving the
-// word as if they had never been called: counts as before (a writer outside
-// a closed queue takes itself out of the count of writers outside, or, if
-// the opening moved it in first, out of the queue), and what they held back
-// let go (readers that a gone writer kept out are woken, a closed queue
-// that it emptied opens). The one trace they may leave is a flag that
-// other waiters share (parked, yield, closed, starving), which lasts until
-// those waiters have gone. A waiter that sits out and times out there has
-// touched nothing. A deadline on another clock than the steady one (say
-// system_clock) is read again at every wake-up, and each sleep lasts the
-// time then left, a day at most: if that clock jumps forward past the
-// deadline, the call gives up when its current sleep ends; if it jumps
-// back, the call waits until the clock reaches the deadline again.
-//
-// Memory order: entering is an acquire, leaving a release, so whatever a
-// holder wrote is visible to the next holder of either side, and the guarded
-// data can be plain data. Every change of the word is a read-modify-write,
-// so an acquire synchronises with every release before it. A reader let in
-// by a hand-over synchronises with the writer's release through its acquire
-// load of the flipped phase. Loads that only choose the next compare-and-
-// swap are relaxed: the swap checks them again. So are the swaps that count
-// a writer outside the closed queue or take a timed-out one out of that
-// count, and its loads of the generation: they hand over no data (a writer
-// moved into the queue enters later by a queued writer's acquire swap).
-// Sleeping and waking form a store-then-load pattern on each side: a
-// sleeper counts itself in the slot and then looks at the lock's word a
-// last time; a waker changes the word and then looks at the slot's count. What keeps both from missing the
-// other's store: the sleeper's count is sequentially consistent, and so is
-// its last look when it is a load; the waker puts a sequentially consistent
-// fence between its change of the word (a release, or a relaxed swap) and
-// its look at the count. The rest is weaker, and each suffices:
-//   - the waker's look at the count is relaxed: had it missed the count,
-//     the count would follow the fence in the single total order of
-//     sequentially consistent operations, and so would the last look after
-//     it, which then sees the change sequenced before the fence;
-//   - a last look by a swap is acq_rel (acquire on failure, for a flipped
-//     phase): a change of the word after it reads its release sequence, so
-//     the waker's fence synchronises with it and the count happens before
-//     the waker's look; a change before it makes it fail;
-//   - the count of wake-ups is relaxed and the ticket an acquire: the fence
-//     is a release fence before the bump, so a sleeper whose ticket reads
-//     the bump sees the change in its last look, and one whose ticket came
-//     before it finds the count of wake-ups changed when it sleeps;
-//   - the sleeper's leaving count is relaxed: the count changes only by
-//     read-modify-writes, so a waker that reads past a decrement still sees
-//     the counts before it.
-// The check under the C++ memory model (model/relacy/fair_check.cpp,
-// Relacy) backs these orders: each made weaker, one at a time, shows there
-// as a data race or a lost wake-up, except a relaxed ticket and a last-look
-// swap without its release, which Relacy cannot show
-// (model/relacy/CMakeLists.txt says why).
-//
-// Contract for callers (the lock checks none of it):
-//   - Every lock is matched by one unlock, every lock_shared by one
-//     unlock_shared. The lock records no owner: any thread may release, and
-//     releasing a side that is not held corrupts the word.
-//   - No recursion: a thread that holds either side does not ask for either
-//     side again, not even the read side. A writer waiting in between would
-//     make the second request wait for the first to end.
-//   - No upgrade: a reader that wants to write releases first.
+// Contract for callers (the lock checks none of it): every lock is matched
+// by one unlock, every lock_shared by one unlock_shared, and the lock
+// records no owner (releasing a side that is not held corrupts the word); no
+// recursion, not even of the read side (a writer waiting in between would
+// make the second request wait for the first); no upgrade.
 //
 // Usage: as std::shared_mutex or std::shared_timed_mutex.
 //
@@ -835,6 +686,8 @@ private:
                     continue;
                 }
                 // Counted outside: the opening of the queue moves it in.
+                // Relaxed: the count hands over no data (a writer moved into
+                // the queue enters later by a queued writer's acquire swap).
                 if (word_.compare_exchange_weak(seen, checked(seen + kOneWriterOutside), std::memory_order_relaxed,
                                                 std::memory_order_relaxed))  // [order:writer_count_outside]
                     return waitOutsideWriterQueue(seen & kOutsideGeneration, deadline);
@@ -855,6 +708,7 @@ private:
                 continue;
             }
             // Readers inside: ask new ones to wait behind us from now on.
+            // Relaxed: joining hands over nothing; entering acquires later.
             const Word queued = checked((seen + kOneQueuedWriter) | (writerInside(seen) ? 0 : kReadersYield));
             if (word_.compare_exchange_weak(seen, queued, std::memory_order_relaxed, std::memory_order_relaxed))  // [order:writer_join_queue]
                 return waitInWriterQueue(deadline);
@@ -916,6 +770,7 @@ private:
 
     // A timed-out writer outside the queue takes itself out of the count.
     // False if the queue opened first and moved it in: it is queued then.
+    // Relaxed, as the count it takes itself out of.
     bool leaveOutside(Word generation) noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:leave_outside_look]
         while ((seen & kOutsideGeneration) == generation) {
@@ -968,6 +823,8 @@ private:
     }
 
     // A timed-out writer leaves the queue and lets go what it held back.
+    // Relaxed: it held no data, and the waiters it frees acquire when they
+    // enter.
     void giveUpAsQueuedWriter() noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:writer_give_up_look]
         Word left;
@@ -997,7 +854,8 @@ private:
     // The woken flag stays until one of them acts: a wake-up may find nobody
     // asleep (they woke on their own and are spinning), and clearing the
     // flag here would be unsafe, since by then another release may have set
-    // it again for sleepers of its own.
+    // it again for sleepers of its own. Relaxed: the flag hands over no
+    // data, and wakeAll's fence orders it before the look at the sleepers.
     void wakeWritersIfWanted() noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:wake_writers_look]
         while (writerWantsWaking(seen)) {
@@ -1012,7 +870,12 @@ private:
     // The last look at the word before a sleep: the word must still be
     // `seen`, and becomes `sleeping` (the parked flag raised). After the
     // ticket, ordered as wakeAll says. False, with `seen` the word
-    // as it is, if it has changed.
+    // as it is, if it has changed. A look by a load is the sleeper's load of
+    // the pair: sequentially consistent. A look by a swap is acq_rel: a
+    // change of the word after it reads its release sequence, so the
+    // waker's fence synchronises with it and the sleeper's count happens
+    // before the waker's look at it (a change before it makes it fail); and
+    // acquire on failure, for a flipped phase.
     bool lastLookBeforeSleep(Word& seen, Word sleeping) noexcept {
         if (sleeping != seen)
             return word_.compare_exchange_strong(seen, checked(sleeping), std::memory_order_acq_rel,
@@ -1049,6 +912,7 @@ private:
                 seen = word_.load(std::memory_order_relaxed);  // [order:reader_sat_out_look]
                 continue;
             }
+            // Relaxed: joining hands over nothing; entering acquires later.
             if (word_.compare_exchange_weak(seen, checked(seen + kOneQueuedReader), std::memory_order_relaxed,
                                             std::memory_order_relaxed))  // [order:reader_join_queue]
                 return waitAsQueuedReader(seen & kReaderPhase,
@@ -1113,7 +977,8 @@ private:
 
     // A queued writer out of patience closes the queue; returns the word as
     // it then is. Only the writer itself takes it out of the queue, so it is
-    // still queued when the swap lands.
+    // still queued when the swap lands. Relaxed: a flag for the writers,
+    // handing over no data.
     Word closeWriterQueue(Word seen) noexcept {
         while (!has(seen, kWritersClosed)) {
             if (word_.compare_exchange_weak(seen, checked(seen | kWritersClosed), std::memory_order_relaxed,

@@ -12,7 +12,10 @@
 // bias stays off (8), which slow readers and writers write. On one line
 // (24 bytes) a slow reader's load of the bias would pull in the line its
 // swap of FairSharedMutex's word then takes again: measured, 10-20 % of the
-// throughput under writes. Linux only, process-private, as FairSharedMutex.
+// throughput under writes. Process-private, as FairSharedMutex, and written
+// once over a platform as it is: ReadMostlySharedMutex is
+// BasicReadMostlySharedMutex over FairSharedMutex, whose platform keeps the
+// table and this thread's line (platform.h).
 //
 // The table of visible readers, one per process: 1,024 lines of 64 bytes
 // (64 KB, plus 1 KB of claim flags), one line per thread that has read
@@ -24,7 +27,8 @@
 // FairSharedMutex's read side.
 //
 // The bias word:
-//   > 0        on, since that time (steady-clock nanoseconds; 1 at the start)
+//   > 0        on, since that time (the lock's clock, in nanoseconds; 1 at
+//              the start)
 //   0          off; once the writer inside has scanned, no fast reader is in
 //   kHeldBack  off, set by a writer waiting for the write side: fast readers
 //              may still be inside, so the next writer inside scans
@@ -84,8 +88,9 @@
 // writer). The entries a thread reads of its own line are relaxed
 // [reader_own_slot, release_own_slot, exit_own_slot]: only that thread ever
 // stores to its line, so it reads its own last store. Everything else is
-// sequentially consistent. Each access is tagged [order:NAME]; a Relacy
-// model checks the same tags.
+// sequentially consistent. Each access is tagged [order:NAME], by which the
+// check under the C++ memory model (model/relacy/, which runs this header)
+// plants each order made weaker.
 //
 // Timed writers. One that gives up waiting for the write side puts back the
 // bias it held back, unless a writer inside has revoked it since; one that

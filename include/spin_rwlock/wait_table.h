@@ -18,8 +18,8 @@
 // waker changes the word, then looks at the slot's count. The sleeper's
 // count is sequentially consistent, and so is its last look when that is a
 // load; the waker puts a sequentially consistent fence between its change
-// and its look, so one of the two sees the other's store. Why the rest may
-// be weaker: docs/fair-shared-mutex.md, Memory order.
+// and its look, so one of the two sees the other's store. Each weaker order
+// says why at its access.
 #pragma once
 
 #include <atomic>
@@ -90,8 +90,14 @@ public:
     Sleeper(BasicWaitSlot<Platform>& slot, std::uint32_t kind) noexcept
         : wakeups_(sleepWord(slot, kind)), count_(sleeperCount(slot, kind)) {
         count_.fetch_add(1, std::memory_order_seq_cst);  // [order:sleeper_count]
+        // Acquire: the waker's fence is a release fence before its bump, so
+        // a ticket that reads the bump sees the waker's change in the last
+        // look; one read before it finds the count of wake-ups changed when
+        // it sleeps.
         ticket_ = wakeups_.load(std::memory_order_acquire);  // [order:sleeper_ticket]
     }
+    // Relaxed: the count changes only by read-modify-writes, so a waker that
+    // reads past this decrement still sees the counts before it.
     ~Sleeper() { count_.fetch_sub(1, std::memory_order_relaxed); }  // [order:sleeper_uncount]
     Sleeper(const Sleeper&) = delete;
     Sleeper& operator=(const Sleeper&) = delete;
@@ -108,6 +114,11 @@ private:
 // Wakes every sleeper of one kind in the slot, if there is any. Called
 // after a change of a lock's word that lets them go; the fence orders that
 // change before the look at the count.
+// The look at the count is relaxed: had it missed the sleeper's count, that
+// count would follow the fence in the single total order of sequentially
+// consistent operations, and so would the sleeper's last look after it,
+// which then sees the change made before the fence. The bump is relaxed:
+// the fence before it is a release fence (see the ticket).
 template <class Platform>
 inline void wakeAll(BasicWaitSlot<Platform>& slot, std::uint32_t kind) noexcept {
     Platform::fence(std::memory_order_seq_cst);  // [order:waker_fence]

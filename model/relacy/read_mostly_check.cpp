@@ -78,7 +78,7 @@ void reached(Path path) { ++pathsReached[static_cast<int>(path)]; }
 
 // What the observer knows of the running suite, and which call each thread
 // is in.
-enum class Call { kNone, kRead, kWrite };
+enum class Call { kNone, kRead, kReadRelease, kWrite };
 struct Watched {
     const void* bias = nullptr;
     std::uintptr_t lock = 0;
@@ -154,7 +154,7 @@ struct LockSuite : rl::test_suite<Suite, kThreads> {
     void readHeld() {
         reached(holdsFast() ? Path::kFastRead : Path::kSlowRead);
         RL_ASSERT(data($) >= 0);
-        InCall releasing(Call::kRead);
+        InCall releasing(Call::kReadRelease);
         mutex.unlock_shared();
     }
     void read() {
