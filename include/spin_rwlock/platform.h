@@ -33,7 +33,10 @@
 //   currentLine(), slowReads(), lineReturn()
 //                           this thread's line, its count of slow-path reads,
 //                           and what returns its line when it exits
-// The locks reach those objects through ProcessWide<Platform>, whose
+// The public names (FairSharedMutex, ReadMostlySharedMutex) use the native
+// platform, Linux's, unless SPIN_RWLOCK_PLATFORM names another type before
+// the locks' headers are included. The locks reach those objects through
+// ProcessWide<Platform>, whose
 // specialization for the Linux platform (linux_futex_platform.h) returns the
 // lock's own, defined in its header inside its protocol's namespace: their
 // symbols stay where they were, and two configurations get two names. The
