@@ -67,6 +67,7 @@ packages=(
   spin:spin
   pkgconf:pkg-config
   python3:python3
+  lintian:lintian
 )
 
 heartbeat_s=20 tail_lines=40
