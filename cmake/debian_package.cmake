@@ -26,6 +26,14 @@ set(CPACK_STRIP_FILES ON)
 # of every package's description. Left at its default, it is not used, and
 # the first line of each description below is that package's own summary.
 set(debian_packages dev tools)
+# Up to 0.1 one package, spin-rwlock, held all of it. The two replace it
+# whole, so each conflicts with it and replaces it: dpkg then removes it
+# when either is installed, instead of refusing to overwrite its files.
+foreach(package IN LISTS debian_packages)
+  string(TOUPPER ${package} upper)
+  set(CPACK_DEBIAN_SPIN_RWLOCK_${upper}_PACKAGE_CONFLICTS spin-rwlock)
+  set(CPACK_DEBIAN_SPIN_RWLOCK_${upper}_PACKAGE_REPLACES spin-rwlock)
+endforeach()
 
 set(CPACK_DEBIAN_SPIN_RWLOCK_DEV_PACKAGE_NAME libspin-rwlock-dev)
 set(CPACK_DEBIAN_SPIN_RWLOCK_DEV_PACKAGE_ARCHITECTURE all)

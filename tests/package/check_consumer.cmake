@@ -248,6 +248,35 @@ function(expect_lintian_fails_on_a_warning tools_deb)
   message(STATUS "${MODE}: lintian fails on the tools without the demonstration's manual page")
 endfunction()
 
+# dpkg installs both packages into a root of their own over the single
+# package spin-rwlock that 0.1 made (a stand-in with some of its paths),
+# which they replace: its files become theirs and it is removed.
+function(expect_install_over_the_single_package)
+  set(old ${WORK_DIR}/single_package)
+  file(WRITE ${old}/usr/include/spin_rwlock/spin_rwlock.h "// 0.1\n")
+  file(WRITE ${old}/usr/bin/spin_rwlock_demo "0.1\n")
+  file(WRITE ${old}/usr/share/doc/spin_rwlock/LICENSE "0.1\n")
+  file(WRITE ${old}/DEBIAN/control "Package: spin-rwlock\nVersion: 0.1.0\nArchitecture: ${host_arch}\n"
+    "Maintainer: spin_rwlock maintainers <maintainers@spin-rwlock.example.org>\n"
+    "Description: the single package of 0.1\n all of it in one\n")
+  run_step("dpkg-deb -b" ${dpkg_deb} --root-owner-group -b ${old} ${old}.deb)
+  set(root ${WORK_DIR}/installed)
+  file(MAKE_DIRECTORY ${root}/var/lib/dpkg/info ${root}/var/lib/dpkg/updates)
+  file(TOUCH ${root}/var/lib/dpkg/status)
+  # The root has no C library to depend on, and no log but its own.
+  set(dpkg_install ${dpkg} --root=${root} --log=${root}/dpkg.log --force-not-root --force-depends -i)
+  run_step("dpkg -i spin-rwlock" ${dpkg_install} ${old}.deb)
+  run_step("dpkg -i ${dev_package} ${tools_package}" ${dpkg_install} ${debs})
+  run_step("dpkg-query -W" ${dpkg}-query --admindir=${root}/var/lib/dpkg -W -f "\${Package} \${db:Status-Status}\\n")
+  expect_output("${dev_package} installed\n${tools_package} installed\n")
+  foreach(file ${dev_files})
+    if(NOT EXISTS ${root}/usr/${file})
+      message(FATAL_ERROR "installed over spin-rwlock, ${dev_package} lacks /usr/${file}")
+    endif()
+  endforeach()
+  message(STATUS "${MODE}: both install over the single package of 0.1, which they replace")
+endfunction()
+
 # Builds the Debian packages from BUILD_DIR and checks each; the headers'
 # package is unpacked into WORK_DIR/libspin-rwlock-dev, its tree is in prefix.
 function(build_and_unpack_debs)
@@ -266,6 +295,7 @@ function(build_and_unpack_debs)
   expect_headers_in_their_folder(${WORK_DIR}/${dev_package}/usr)
   run_step("the packaged timeline" ${WORK_DIR}/${tools_package}/usr/bin/spin_rwlock_timeline --version)
   expect_output("spin_rwlock_timeline ${VERSION}\n")
+  expect_install_over_the_single_package()
   if(LINTIAN)
     expect_lintian_clean(${debs})
     message(STATUS "${MODE}: lintian reports nothing on ${dev_package} and ${tools_package}")
