@@ -68,6 +68,7 @@ packages=(
   pkgconf:pkg-config
   python3:python3
   lintian:lintian
+  git:git
 )
 
 heartbeat_s=20 tail_lines=40
