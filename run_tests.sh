@@ -67,6 +67,8 @@ packages=(
   spin:spin
   pkgconf:pkg-config
   python3:python3
+  lintian:lintian
+  git:git
 )
 
 heartbeat_s=20 tail_lines=40
