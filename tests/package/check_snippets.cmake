@@ -80,9 +80,11 @@ run_step("git fetch HEAD" ${GIT} -C ${clone} fetch --quiet ${SOURCE_DIR} HEAD)
 run_step("git checkout HEAD" ${GIT} -C ${clone} checkout --quiet --detach ${head})
 
 # The tag that a FetchContent snippet names must be the repository's, or
-# the one the next release creates: a release is a tag on the commit that
-# bumps the version, so the tag of this tree's own version is missing only
-# on that commit, before it is tagged. The clone gets a missing tag on HEAD.
+# this tree's own version's, or the one the next release creates. A release
+# is a tag on the commit that bumps the version; a clone that did not fetch
+# the tags (a CI checkout of the branch alone, say) lacks it, so the test's
+# clone gets a missing tag on HEAD, and says so.
+# A snippet naming any other version is wrong whatever the clone holds.
 function(expect_release_tag tag)
   if(NOT tag MATCHES "^v([0-9]+)\\.([0-9]+)\\.([0-9]+)$")
     message(FATAL_ERROR "GIT_TAG ${tag} is not a release's tag vX.Y.Z")
@@ -105,15 +107,10 @@ function(expect_release_tag tag)
   if(tagged IN_LIST next_releases)
     message(STATUS "${tag} is the tag of a release after ${VERSION}, which the repository lacks as yet")
   elseif(tagged VERSION_EQUAL VERSION)
-    execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} show HEAD~1:CMakeLists.txt
-      RESULT_VARIABLE no_parent OUTPUT_VARIABLE parent_lists ERROR_QUIET)
-    if(NOT no_parent AND parent_lists MATCHES "project\\(spin_rwlock VERSION ${VERSION} ")
-      message(FATAL_ERROR "GIT_TAG ${tag} names this tree's version, which the repository has no tag for, "
-        "and HEAD is not the commit that set it: ${VERSION} was never released as ${tag}")
-    endif()
-    message(STATUS "${tag}: HEAD sets version ${VERSION} and is not tagged yet")
+    message(STATUS "${tag} names this tree's version, and this clone of the repository has no such tag: "
+      "tagged on HEAD for the check (the release tags the commit that set ${VERSION})")
   else()
-    message(FATAL_ERROR "GIT_TAG ${tag} is neither a tag of the repository nor the next release after ${VERSION}")
+    message(FATAL_ERROR "GIT_TAG ${tag} is neither a tag of the repository nor the tag of version ${VERSION} or of the release after it")
   endif()
   run_step("git tag" ${GIT} -C ${clone} tag ${tag} ${head})
 endfunction()
