@@ -98,10 +98,13 @@
 //
 // Contract for callers (the lock checks none of it), as FairSharedMutex's,
 // and also: a read is released by the thread that took it (a fast-path read
-// is found in the releasing thread's line). A thread that exits holding a
-// fast-path read keeps the lock read for ever: its line is not returned, and
-// writers of that lock wait for ever (timed ones time out), as they would for
-// any read never released. fork: the child, which has only the forking
+// is found in the releasing thread's line). A read may be released after the
+// thread's own clean-up (by a thread_local destroyed later, or by a global's
+// destructor at exit): the line is kept while it is held, and its release
+// returns it; reads begun after the clean-up take the slow path. A thread
+// that exits holding a fast-path read for good keeps the lock read for ever:
+// its line is not returned, and writers of that lock wait for ever (timed
+// ones time out), as they would for any read never released. fork: the child, which has only the forking
 // thread, can use a lock nobody held, and release one the forking thread held
 // for reading; the lines of the parent's other threads stay claimed.
 //
@@ -178,8 +181,12 @@ SPIN_RWLOCK_PROCESS_WIDE inline VisibleReaders visibleReaders{};
 // the slow path.
 SPIN_RWLOCK_PROCESS_WIDE inline ThreadLine noLine{
     {{kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}}};
-// This thread's line; null until its first read.
+// This thread's line; null until its first read, noLine once it has none or
+// its clean-up has run.
 SPIN_RWLOCK_PROCESS_WIDE inline thread_local ThreadLine* currentLine = nullptr;
+// The line the thread's clean-up kept for fast-path reads still held; the
+// release of the last of them returns it.
+SPIN_RWLOCK_PROCESS_WIDE inline thread_local ThreadLine* keptLine = nullptr;
 // Slow-path reads since this thread last looked at the clock.
 SPIN_RWLOCK_PROCESS_WIDE inline thread_local std::uint32_t slowReads = 0;
 
@@ -187,18 +194,31 @@ inline std::uint32_t lineIndex(const ThreadLine* line) {
     return static_cast<std::uint32_t>(line - visibleReaders.lines);
 }
 
-// Returns the thread's line when the thread exits, unless the thread still
-// holds a fast-path read (see the design note): then the line stays claimed,
-// and the read held.
+// Only the thread itself stores to its line, so it reads its own last store.
+inline bool holdsAFastRead(const ThreadLine& line) {
+    for (const auto& entry : line.entries)
+        if (entry.load(std::memory_order_relaxed) != kNoReader) return true;  // [order:exit_own_slot]
+    return false;
+}
+
+inline void returnLine(const ThreadLine* line) {
+    visibleReaders.claimed[lineIndex(line)].store(false, std::memory_order_seq_cst);  // [order:line_return]
+}
+
+// The thread's clean-up when it exits. Reads begun after it take the slow
+// path; a fast-path read still held keeps the line, which the release of the
+// last such read returns (a thread_local destroyed later, or a global's
+// destructor at exit, may release it).
 struct LineReturn {
     bool armed = false;
     ~LineReturn() {
         ThreadLine* line = currentLine;
-        currentLine = &noLine;  // a read from a later destructor takes the slow path
+        currentLine = &noLine;
         if (!armed || line == &noLine || line == nullptr) return;
-        for (const auto& entry : line->entries)
-            if (entry.load(std::memory_order_relaxed) != kNoReader) return;  // [order:exit_own_slot]
-        visibleReaders.claimed[lineIndex(line)].store(false, std::memory_order_seq_cst);  // [order:line_return]
+        if (holdsAFastRead(*line))
+            keptLine = line;
+        else
+            returnLine(line);
     }
 };
 SPIN_RWLOCK_PROCESS_WIDE inline thread_local LineReturn lineReturn;
@@ -421,6 +441,7 @@ public:
                 return;
             }
         }
+        if (keptLine != nullptr && releasedFromKeptLine()) return;
         inner_.unlock_shared();
     }
 
@@ -442,6 +463,22 @@ private:
         // Nothing was read under the entry; release orders it all the same.
         entry.store(kNoReader, std::memory_order_release);  // [order:reader_retract]
         return false;
+    }
+
+    // A fast-path read held when the thread's clean-up ran, found in the line
+    // it kept; the last such release returns the line. False if the read is
+    // not there: it took the slow path.
+    [[gnu::noinline]] bool releasedFromKeptLine() noexcept {
+        ThreadLine* line = keptLine;
+        std::atomic<Address>& entry = line->entries[entryOf(address())];
+        if (entry.load(std::memory_order_relaxed) != address()) return false;  // [order:kept_own_slot]
+        entry.store(kNoReader, std::memory_order_release);  // [order:kept_unpublish]
+        SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE();
+        if (!holdsAFastRead(*line)) {
+            keptLine = nullptr;
+            returnLine(line);
+        }
+        return true;
     }
 
     bool slowReadEntered(bool entered) noexcept {

@@ -53,6 +53,7 @@ struct Process {
     rl::atomic<std::uint32_t> linesInUse;  // lines ever claimed: what a writer scans
     ThreadLine noLine;
     ThreadLine* currentLine[kMaxThreads];
+    ThreadLine* keptLine[kMaxThreads];
     std::uint32_t slowReads[kMaxThreads];
     bool lineReturnArmed[kMaxThreads];
     Nanos clockNanos;
@@ -65,6 +66,7 @@ struct Process {
         linesInUse($) = 0;
         for (auto& entry : noLine.entries) entry($) = kNeverFree;
         std::fill(std::begin(currentLine), std::end(currentLine), nullptr);
+        std::fill(std::begin(keptLine), std::end(keptLine), nullptr);
         std::fill(std::begin(slowReads), std::end(slowReads), 0);
         std::fill(std::begin(lineReturnArmed), std::end(lineReturnArmed), false);
         clockNanos = 1'000'000;
@@ -83,6 +85,8 @@ enum class Path {
     kScanWaited,
     kScanGaveUp,
     kLineReturned,
+    kKeptLine,
+    kKeptLineReturned,
     kCount
 };
 inline const char* const kPathNames[] = {"fast-path read",
@@ -94,7 +98,9 @@ inline const char* const kPathNames[] = {"fast-path read",
                                          "given back by a writer that gave up waiting",
                                          "revocation waited for a reader",
                                          "timed writer gave up on the readers",
-                                         "line returned at exit"};
+                                         "line returned at exit",
+                                         "line kept at exit for a read held",
+                                         "kept line returned by the last release"};
 inline unsigned long pathsReached[static_cast<int>(Path::kCount)];
 inline void reached(Path path) { ++pathsReached[static_cast<int>(path)]; }
 
@@ -102,6 +108,7 @@ inline void reached(Path path) { ++pathsReached[static_cast<int>(path)]; }
 inline Process* process = nullptr;
 
 inline ThreadLine*& currentLine() { return process->currentLine[rl::thread_index()]; }
+inline ThreadLine*& keptLine() { return process->keptLine[rl::thread_index()]; }
 inline std::uint32_t& slowReads() { return process->slowReads[rl::thread_index()]; }
 inline bool& lineReturnArmed() { return process->lineReturnArmed[rl::thread_index()]; }
 
@@ -109,15 +116,29 @@ inline std::uint32_t lineIndex(const ThreadLine* line) {
     return static_cast<std::uint32_t>(line - process->lines);
 }
 
-// The LineReturn destructor: the thread exits.
+inline bool holdsAFastRead(const ThreadLine& line) {
+    for (const auto& entry : line.entries)
+        if (entry.load(rl::memory_order_relaxed) != kNoReader) return true;  // [order:exit_own_slot]
+    return false;
+}
+
+inline void returnLine(const ThreadLine* line) {
+    process->claimed[lineIndex(line)].store(false, rl::memory_order_seq_cst);  // [order:line_return]
+}
+
+// The LineReturn destructor: the thread exits. Reads after it take the slow
+// path; a fast read still held keeps the line for its release.
 inline void threadExits() {
     ThreadLine* line = currentLine();
     currentLine() = &process->noLine;
     if (!lineReturnArmed() || line == &process->noLine || line == nullptr) return;
-    for (auto& entry : line->entries)
-        if (entry.load(rl::memory_order_relaxed) != kNoReader) return;  // [order:exit_own_slot]
-    process->claimed[lineIndex(line)].store(false, rl::memory_order_seq_cst);  // [order:line_return]
-    reached(Path::kLineReturned);
+    if (holdsAFastRead(*line)) {
+        keptLine() = line;
+        reached(Path::kKeptLine);
+    } else {
+        returnLine(line);
+        reached(Path::kLineReturned);
+    }
 }
 
 inline void raiseLinesInUse(std::uint32_t atLeast) {
@@ -234,6 +255,7 @@ public:
                 return;
             }
         }
+        if (keptLine() != nullptr && releasedFromKeptLine()) return;
         inner_.unlock_shared();
     }
 
@@ -250,6 +272,19 @@ private:
         entry.store(kNoReader, rl::memory_order_release);  // [order:reader_retract]
         reached(Path::kRetracted);
         return false;
+    }
+
+    bool releasedFromKeptLine() {
+        ThreadLine* line = keptLine();
+        rl::atomic<Address>& entry = line->entries[entryOf(address())];
+        if (entry.load(rl::memory_order_relaxed) != address()) return false;  // [order:kept_own_slot]
+        entry.store(kNoReader, rl::memory_order_release);  // [order:kept_unpublish]
+        if (!holdsAFastRead(*line)) {
+            keptLine() = nullptr;
+            returnLine(line);
+            reached(Path::kKeptLineReturned);
+        }
+        return true;
     }
 
     static bool entryTaken() {
