@@ -1,6 +1,7 @@
 // ReadMostlySharedMutex in its surroundings: reads released after the
 // thread's own clean-up (from a thread_local destroyed after the lock's, or
-// from a global's destructor at exit). Every wait is bounded by a generous
+// from a global's destructor at exit); callers whose cancellation is
+// pending at each of the lock's waits. Every wait is bounded by a generous
 // limit, so a broken lock fails here instead of hanging the run.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -11,9 +12,14 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <future>
+#include <memory>
 #include <ostream>
 #include <thread>
 
+#include "cancellation.h"
+#include "fair_test_access.h"
 #include "late_release.h"
 #include "read_mostly_test_access.h"
 
@@ -28,7 +34,7 @@ using Access = spin_rwlock::ReadMostlySharedMutexTestAccess;
 // exit() so that its thread_locals and globals are destroyed; a hang is
 // ended by an alarm. The status as waitpid gives it.
 template <class Child>
-int statusOfChild(Child child) {
+int statusOfExitingChild(Child child) {
     std::fflush(nullptr);
     const pid_t pid = fork();
     if (pid == 0) {
@@ -39,8 +45,6 @@ int statusOfChild(Child child) {
     waitpid(pid, &status, 0);
     return status;
 }
-
-bool exitedWith(int status, int code) { return WIFEXITED(status) && WEXITSTATUS(status) == code; }
 
 // ---- A read released after the thread's clean-up ----
 
@@ -90,7 +94,7 @@ TEST_P(ReadMostlyThreadExit, AReadReleasedAfterTheCleanUpLeavesTheLockFree) {
     if (!HasFailure()) delete m;
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadMostlyThreadExit,
+INSTANTIATE_TEST_SUITE_P(, ReadMostlyThreadExit,
                          testing::Values(LateCase{"Release", false}, LateCase{"ReadAnotherThenRelease", true}),
                          [](const testing::TestParamInfo<LateCase>& info) { return info.param.name; });
 
@@ -100,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, ReadMostlyThreadExit,
 ReadMostlySharedMutex exitMutex;
 
 TEST(ReadMostlyProgramExit, AGlobalsDestructorReleasesAReadAndWrites) {
-    const int status = statusOfChild([] {
+    const int status = statusOfExitingChild([] {
         exitMutex.lock_shared();
         if (Access::fastReaders(exitMutex) != 1) return 2;
         std::atexit([] {
@@ -114,5 +118,90 @@ TEST(ReadMostlyProgramExit, AGlobalsDestructorReleasesAReadAndWrites) {
     EXPECT_TRUE(exitedWith(status, 0)) << "status " << status << " (3: the lock underneath was corrupted; "
                                        << "14 (SIGALRM): the writer hung)";
 }
+
+// ---- Cancellation ----
+
+// Another thread holding a side until told to let go.
+class Holder {
+public:
+    enum class Side { Read, Write };
+
+    Holder(ReadMostlySharedMutex& m, Side side) {
+        std::promise<void> holding;
+        auto held = holding.get_future();
+        thread_ = std::thread([&m, side, &holding, this] {
+            side == Side::Write ? m.lock() : m.lock_shared();
+            holding.set_value();
+            letGo_.get_future().wait();
+            side == Side::Write ? m.unlock() : m.unlock_shared();
+        });
+        held.wait();
+    }
+    ~Holder() {
+        letGo_.set_value();
+        thread_.join();
+    }
+
+private:
+    std::promise<void> letGo_;
+    std::thread thread_;
+};
+
+struct CancelCase {
+    const char* name;
+    bool biasOff;               // the bias turned off first (the next read takes the slow path)
+    Holder::Side held;          // what another thread holds while the call waits
+    bool write;                 // the call takes the write side
+    bool timed;                 // by its timed form, with a deadline it does not reach
+};
+void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name; }
+
+class ReadMostlyCancel : public testing::TestWithParam<CancelCase> {};
+
+// A caller whose cancellation is pending waits in the lock, asleep, until
+// the holder lets go; its call returns normally, and the cancellation takes
+// effect at the caller's own next cancellation point.
+TEST_P(ReadMostlyCancel, NoWaitIsACancellationPoint) {
+    const CancelCase& c = GetParam();
+    const int status = statusOfChild([&c] {
+        ReadMostlySharedMutex m;
+        if (c.biasOff) {
+            m.lock();
+            Access::keepBiasOff(m);
+            m.unlock();
+        }
+        auto holder = std::make_unique<Holder>(m, c.held);
+        CancelledCall call(
+            [&] {
+                if (c.write) return c.timed ? m.try_lock_for(1h) : (m.lock(), true);
+                return c.timed ? m.try_lock_shared_for(1h) : (m.lock_shared(), true);
+            },
+            [&] { c.write ? m.unlock() : m.unlock_shared(); });
+        // Asleep twice 50 ms apart: past the spins and yields, in the sleep.
+        const auto asleep = [&] {
+            if (!sleepingInTheKernel(call.tid())) return false;
+            std::this_thread::sleep_for(50ms);
+            return sleepingInTheKernel(call.tid());
+        };
+        if (!eventually(asleep) || call.returned()) return false;
+        holder.reset();
+        return call.endedAtItsOwnCancellationPoint(20s) && call.took() && Access::innerFree(m);
+    });
+    EXPECT_TRUE(exitedWith(status, 0)) << "status " << status << (WIFSIGNALED(status) ? " (signal)" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , ReadMostlyCancel,
+    testing::Values(
+        // A writer revoking the bias waits for a fast reader to leave.
+        CancelCase{"RevokingWriter", false, Holder::Side::Read, true, false},
+        CancelCase{"RevokingTimedWriter", false, Holder::Side::Read, true, true},
+        // The lock underneath: a writer behind a slow reader, a reader
+        // behind a writer.
+        CancelCase{"WriterBehindSlowReader", true, Holder::Side::Read, true, false},
+        CancelCase{"TimedWriterBehindSlowReader", true, Holder::Side::Read, true, true},
+        CancelCase{"ReaderBehindWriter", false, Holder::Side::Write, false, false},
+        CancelCase{"TimedReaderBehindWriter", false, Holder::Side::Write, false, true}),
+    [](const testing::TestParamInfo<CancelCase>& info) { return info.param.name; });
 
 }  // namespace

@@ -92,7 +92,11 @@
 // finds the bit but no sleeper counted in the slot makes none either. A
 // leaving writer wakes the parked readers it lets in; the last reader out,
 // or a leaving writer with no reader to let in, wakes the parked queued
-// writers (a writer's release once, until one of them acts).
+// writers (a writer's release once, until one of them acts). No call is a
+// cancellation point (pthread_cancel): the sleeps are the futex system call
+// made through syscall() and the waits at a limit sched_yield, neither of
+// which is one, so a pending cancellation takes effect at the caller's next
+// cancellation point, after the call has returned.
 //
 // The wait table: 128 slots of 64 bytes (8 KB), a lock's slot chosen by a
 // hash of its address; each holds one futex word per kind of sleeper

@@ -45,7 +45,9 @@
 // make them, instead of keeping every core busy while the slow-path readers
 // inside wait for one. Nobody wakes a revoking writer: it spins with the
 // pause instruction, then yields, then sleeps with a time-out that doubles
-// up to 1 ms, so it sees the last reader leave within 1 ms of it leaving.
+// up to 1 ms, so it sees the last reader leave within 1 ms of it leaving
+// (the nanosleep system call itself: as in FairSharedMutex, no call is a
+// cancellation point).
 // Readers do not hold it up for ever: new readers find the bias off and
 // queue behind it, so it waits only for the fast readers already inside, as
 // any writer waits for the readers inside. Writers are as fair to each other
@@ -119,7 +121,9 @@
 #endif
 
 #include <sched.h>
+#include <sys/syscall.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -289,7 +293,9 @@ public:
         } else {
             timespec nap{};
             nap.tv_nsec = sleepNanos_;  // under a second: fits wherever long is narrower
-            nanosleep(&nap, nullptr);
+            // The system call itself: the C library's nanosleep is a
+            // cancellation point, which a noexcept call must not reach.
+            syscall(SYS_nanosleep, &nap, nullptr);
             sleepNanos_ = std::min<Nanos>(2 * sleepNanos_, kLongestSleepNanos);
         }
         ++round_;
