@@ -5,7 +5,8 @@
 //
 // ReadMostlySharedMutex meets the standard's SharedTimedMutex (std::shared_lock,
 // std::unique_lock, the timed tries). Its constructor is constexpr, it
-// allocates nothing, and it is 128 bytes, two cache lines: one for the bias
+// allocates nothing itself (but see the table, below), and it is 128 bytes,
+// two cache lines: one for the bias
 // word (8), which every reader loads and which changes only when the bias
 // turns, and one for the FairSharedMutex (4), the re-biasing policy's
 // back-off and count of short biases (2 + 2) and the time before which the
@@ -21,7 +22,11 @@
 // the thread holds that lock through the fast path, else 0. A thread claims
 // a line on its first read and returns it when it exits; threads beyond
 // 1,024 at once, and a second read of a lock with the same entry, take
-// FairSharedMutex's read side.
+// FairSharedMutex's read side. Claiming a line registers the thread's
+// clean-up with the C library (a thread_local with a destructor): glibc
+// allocates its record then, one calloc per thread, freed when the thread
+// exits, and keeps the shared object whose code made that first read loaded
+// until the thread exits (a dlclose before then does not unload it).
 //
 // The bias word:
 //   > 0        on, since that time (steady-clock nanoseconds; 1 at the start)
