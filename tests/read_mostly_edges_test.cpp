@@ -3,7 +3,12 @@
 // from a global's destructor at exit); callers whose cancellation is
 // pending at each of the lock's waits. Every wait is bounded by a generous
 // limit, so a broken lock fails here instead of hanging the run.
+// Before the header, which expands it in the fast release.
+#define SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE() afterFastRelease()
+void afterFastRelease();
+
 #include <gtest/gtest.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,5 +208,68 @@ INSTANTIATE_TEST_SUITE_P(
         CancelCase{"ReaderBehindWriter", false, Holder::Side::Write, false, false},
         CancelCase{"TimedReaderBehindWriter", false, Holder::Side::Write, false, true}),
     [](const testing::TestParamInfo<CancelCase>& info) { return info.param.name; });
+
+// ---- fork ----
+
+// Run right after a fast reader of this thread has cleared its entry, once,
+// when armed.
+std::atomic<bool> forkArmed{false};
+std::function<void()> atFastRelease;
+
+}  // namespace
+
+void afterFastRelease() {
+    if (forkArmed.exchange(false)) atFastRelease();
+}
+
+namespace {
+
+// A fork right after the last fast reader's release, before the writer
+// waiting for it has seen the entry clear: the child, with no thread in the
+// lock, inherits the writer holding the write side underneath, which no one
+// there will release. Its timed calls time out; a lock no other thread was
+// in works.
+TEST(ReadMostlyForkMidCall, AForkRightAfterTheLastFastReadersReleaseKeepsTheWriterInside) {
+    ReadMostlySharedMutex m, unused;
+    m.lock_shared();
+    ASSERT_EQ(Access::fastReaders(m), 1);
+    std::atomic<pid_t> writerTid{0};
+    std::thread writer([&] {
+        writerTid = static_cast<pid_t>(syscall(SYS_gettid));
+        m.lock();
+        m.unlock();
+    });
+    ASSERT_TRUE(eventually([&] { return writerTid != 0 && !Access::biased(m) && sleepingInTheKernel(writerTid); }));
+    std::atomic<int> childStatus{-1};
+    atFastRelease = [&] {
+        std::fflush(nullptr);
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(10);
+            const bool caught = !Access::innerFree(m) && Access::fastReaders(m) == 0;
+            const auto timesOut = [](auto call) {
+                const auto started = std::chrono::steady_clock::now();
+                const bool entered = call();
+                const auto took = std::chrono::steady_clock::now() - started;
+                return !entered && took >= 50ms && took < 1050ms;
+            };
+            const bool timedOut = timesOut([&] { return m.try_lock_shared_for(50ms); }) &&
+                                  timesOut([&] { return m.try_lock_for(50ms); });
+            unused.lock_shared();
+            unused.unlock_shared();
+            unused.lock();
+            unused.unlock();
+            _exit(!caught ? 2 : !timedOut ? 3 : Access::innerFree(unused) ? 0 : 4);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        childStatus = status;
+    };
+    forkArmed = true;
+    m.unlock_shared();
+    writer.join();
+    EXPECT_TRUE(exitedWith(childStatus.load(), 0))
+        << childStatus.load() << " (exit 2: not the lock expected; 3: a timed call did not time out)";
+}
 
 }  // namespace

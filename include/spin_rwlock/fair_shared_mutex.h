@@ -109,8 +109,16 @@
 // No sleep is capped to hide a lost wake-up: a queued waiter's sleep ends
 // at its patience or the caller's deadline, a closed-out writer's only when
 // woken. The table is one object per process, also across shared libraries
-// built with -fvisibility=hidden (it has default visibility; see waitTable),
-// and it is valid in a child after fork.
+// built with -fvisibility=hidden (it has default visibility; see waitTable).
+//
+// fork: the child, which has only the forking thread, can use a lock that no
+// other thread held, waited for or was inside a call of at the fork, and
+// release what the forking thread held. Any other lock keeps what the fork
+// caught in its word (a writer still queued behind the last reader's
+// release, say), holders and waiters that the child has not and that
+// nobody there takes out: its timed calls time out as beside a holder that
+// never leaves, its untimed ones may wait for ever. The table itself is
+// sound in the child (see waitTable).
 //
 // After the release that may hand the lock on (the last reader's subtract,
 // a writer's swap), the releasing thread touches only the table: the thread
@@ -548,9 +556,10 @@ static_assert(sizeof(WaitSlot) == 64 && sizeof(WaitTable) == kSlots * 64);
 // marks it unique, which holds even for libraries opened with RTLD_LOCAL;
 // with clang, such a library would get its own, and a lock shared with it
 // could lose wake-ups). Zero at load, no constructor: ready before main.
-// After fork the child's copy is safe: a count of wake-ups has no wrong
+// After fork the child's copy is sound: a count of wake-ups has no wrong
 // value, and a count of sleepers that the threads left behind can only be
-// too high, which costs a system call, not a wake-up.
+// too high, so that every wake-up of that kind in that slot makes a futex
+// system call for nobody (never a lost wake-up, never a hang).
 SPIN_RWLOCK_PROCESS_WIDE inline WaitTable waitTable{};
 
 inline WaitSlot& slotOf(const void* lock) noexcept {

@@ -111,9 +111,12 @@
 // returns it; reads begun after the clean-up take the slow path. A thread
 // that exits holding a fast-path read for good keeps the lock read for ever:
 // its line is not returned, and writers of that lock wait for ever (timed
-// ones time out), as they would for any read never released. fork: the child, which has only the forking
-// thread, can use a lock nobody held, and release one the forking thread held
-// for reading; the lines of the parent's other threads stay claimed.
+// ones time out), as they would for any read never released. fork: as with
+// FairSharedMutex, the child can use a lock that no other thread held,
+// waited for or was inside a call of at the fork, and release a read the
+// forking thread held; any other lock keeps what the fork caught (a writer
+// inside, waiting for a fast reader that has just left, say), and its timed
+// calls time out. The lines of the parent's other threads stay claimed.
 //
 // Where it loses: a write with the bias on scans one entry per line ever
 // claimed (a cache miss each, about 1 us with 8 threads); the table takes
