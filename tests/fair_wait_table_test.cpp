@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(, SharedSlot,
 // spread over it: the hash uses the address bits that differ between them.
 TEST(ManyLocks, LandInTheTableAndSpreadOverIt) {
     std::vector<FairSharedMutex> locks(4 * field::kSlots);
-    const auto* first = &field::waitTable.slots[0];
+    const auto* first = &field::processWaitTable().slots[0];
     const auto* end = first + field::kSlots;
     std::vector<const void*> used;
     for (const auto& lock : locks) {

@@ -225,18 +225,22 @@ void afterFastRelease() {
 namespace {
 
 // A fork right after the last fast reader's release, before the writer
-// waiting for it has seen the entry clear: the child, with no thread in the
-// lock, inherits the writer holding the write side underneath, which no one
-// there will release. Its timed calls time out; a lock no other thread was
+// waiting for it has seen the entry clear (or just after: it holds the
+// write side underneath either way): the child, with no thread in the lock,
+// inherits the writer, which no one there will take out. Its timed calls time out; a lock no other thread was
 // in works.
 TEST(ReadMostlyForkMidCall, AForkRightAfterTheLastFastReadersReleaseKeepsTheWriterInside) {
     ReadMostlySharedMutex m, unused;
     m.lock_shared();
     ASSERT_EQ(Access::fastReaders(m), 1);
     std::atomic<pid_t> writerTid{0};
+    std::atomic<bool> forked{false};
+    // Inside or still waiting for the entry at the fork, the writer holds
+    // the write side underneath.
     std::thread writer([&] {
         writerTid = static_cast<pid_t>(syscall(SYS_gettid));
         m.lock();
+        while (!forked) std::this_thread::sleep_for(1ms);
         m.unlock();
     });
     ASSERT_TRUE(eventually([&] { return writerTid != 0 && !Access::biased(m) && sleepingInTheKernel(writerTid); }));
@@ -261,6 +265,7 @@ TEST(ReadMostlyForkMidCall, AForkRightAfterTheLastFastReadersReleaseKeepsTheWrit
             unused.unlock();
             _exit(!caught ? 2 : !timedOut ? 3 : Access::innerFree(unused) ? 0 : 4);
         }
+        forked = true;
         int status = 0;
         waitpid(child, &status, 0);
         childStatus = status;

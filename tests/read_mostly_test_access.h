@@ -79,7 +79,7 @@ public:
     }
     // This thread has a line of its own (not yet registered counts as none).
     static bool threadHasLine() {
-        auto* line = read_mostly_detail::currentLine;
+        auto* line = read_mostly_detail::threadState.line;
         return line != nullptr && line != &read_mostly_detail::noLine;
     }
     static std::uint32_t linesInUse() { return read_mostly_detail::visibleReaders.linesInUse.load(); }

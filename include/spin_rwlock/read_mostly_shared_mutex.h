@@ -141,16 +141,6 @@
 
 #include <spin_rwlock/fair_shared_mutex.h>
 
-// One object per process, even across shared libraries built with
-// -fvisibility=hidden: a writer scanning one table would miss the readers
-// published in another. Exported with default visibility, every library's
-// references bind to one definition (g++ marks it unique, which holds even
-// for a library opened with RTLD_LOCAL; with clang such a library would get
-// its own table).
-#ifndef SPIN_RWLOCK_PROCESS_WIDE
-#define SPIN_RWLOCK_PROCESS_WIDE __attribute__((visibility("default")))
-#endif
-
 // A test hook, run in unlock_shared right after a fast-path reader has
 // cleared its entry, where the lock may already be gone; empty otherwise.
 #ifndef SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE
@@ -182,25 +172,71 @@ struct alignas(kCacheLine) ThreadLine {
 };
 static_assert(sizeof(ThreadLine) == kCacheLine);
 
+// The table, one per process (fair_shared_mutex.h says how: a writer
+// scanning one copy would miss the readers published in another). It starts
+// with its in-use word, as every process-wide table does.
 struct VisibleReaders {
+    alignas(kCacheLine) std::atomic<std::uint32_t> inUse;
     ThreadLine lines[kLines];
     std::atomic<bool> claimed[kLines];
-    std::atomic<std::uint32_t> linesInUse;  // lines ever claimed: what a writer scans
+    std::atomic<std::uint32_t> linesInUse;     // lines ever claimed: what a writer scans
+    std::atomic<std::uint32_t> linesReturned;  // returns so far: a thread without a line asks again
 };
+extern VisibleReaders visibleReaders __asm__("spin_rwlock_read_mostly_protocol_v1_visible_readers")
+    SPIN_RWLOCK_PROCESS_WIDE;
+SPIN_RWLOCK_DEFINE_PROCESS_WIDE_TABLE("spin_rwlock_read_mostly_protocol_v1_visible_readers", 0x0201, 64, 66688);
+static_assert(sizeof(VisibleReaders) == 66688 && alignof(VisibleReaders) == 64, "as its definition above says");
+inline constexpr std::uint32_t kVisibleReadersNote = 0x0201;
 
-SPIN_RWLOCK_PROCESS_WIDE inline VisibleReaders visibleReaders{};
 // The line of a thread that has none: every entry taken, so every read takes
 // the slow path.
-SPIN_RWLOCK_PROCESS_WIDE inline ThreadLine noLine{
-    {{kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}}};
-// This thread's line; null until its first read, noLine once it has none or
-// its clean-up has run.
-SPIN_RWLOCK_PROCESS_WIDE inline thread_local ThreadLine* currentLine = nullptr;
-// The line the thread's clean-up kept for fast-path reads still held; the
-// release of the last of them returns it.
-SPIN_RWLOCK_PROCESS_WIDE inline thread_local ThreadLine* keptLine = nullptr;
-// Slow-path reads since this thread last looked at the clock.
-SPIN_RWLOCK_PROCESS_WIDE inline thread_local std::uint32_t slowReads = 0;
+extern ThreadLine noLine __asm__("spin_rwlock_read_mostly_protocol_v1_no_line") SPIN_RWLOCK_PROCESS_WIDE;
+SPIN_RWLOCK_DEFINE_PROCESS_WIDE("spin_rwlock_read_mostly_protocol_v1_no_line", ".data", "aw", "progbits", 64, 64,
+                                ".fill 8, 8, 1");
+static_assert(kNeverFree == 1 && sizeof(ThreadLine) == 64, "noLine's definition above: 8 entries of kNeverFree");
+
+// The thread's own state, one per thread in the process (all of it zero at
+// the thread's start).
+struct ThreadState {
+    ThreadLine* line;       // null until the first read; noLine without one, or after the clean-up
+    ThreadLine* keptLine;   // kept at the clean-up for fast reads still held; their last release returns it
+    std::uint32_t linesReturnedSeen;  // given noLine: the table's returns then
+    bool cleanedUp;         // the clean-up has run (the thread is exiting)
+};
+extern __thread ThreadState threadState __asm__("spin_rwlock_read_mostly_protocol_v1_thread_state")
+    SPIN_RWLOCK_PROCESS_WIDE_TLS;
+SPIN_RWLOCK_DEFINE_PROCESS_WIDE("spin_rwlock_read_mostly_protocol_v1_thread_state", ".tbss", "awT", "nobits", 8, 24,
+                                ".zero 24");
+static_assert(sizeof(ThreadState) == 24 && alignof(ThreadState) == 8, "as its definition above says");
+
+// Slow-path reads since this thread last looked at the clock (the code of
+// each object counts its own).
+SPIN_RWLOCK_PER_OBJECT inline thread_local std::uint32_t slowReads = 0;
+
+// Whether this object (the executable or a library) has made sure that its
+// copy of the table is the only one in use (see useTheProcessTable).
+SPIN_RWLOCK_PER_OBJECT inline std::atomic<bool> oneTableHere{false};
+
+[[gnu::noinline, gnu::cold]] inline void checkOneTable() noexcept {
+    if (fair_detail::anotherCopyInUse(kVisibleReadersNote, visibleReaders.inUse)) {
+        static constexpr char kMessage[] =
+            "spin_rwlock: two copies of ReadMostlySharedMutex's table of readers are in use in this process: a "
+            "writer of one would not see the readers of the other. The executable's own copy is its own unless it "
+            "exports it: link it with -rdynamic or -Wl,--export-dynamic-symbol='spin_rwlock_*'\n";
+        fair_detail::secondCopyInUse(kMessage, sizeof kMessage - 1);
+    }
+    oneTableHere.store(true, std::memory_order_relaxed);
+}
+
+// Before this object's code first publishes in the table, scans it, or
+// releases a read it did not find in the thread's line (which another
+// copy's code may have taken): one table per process, or the process ends
+// saying why. The executable's copy is one with the libraries' only when it
+// is exported; it cannot be reached otherwise, since the per-thread state
+// that goes with it is the executable's own too.
+inline void useTheProcessTable() noexcept {
+    if (!oneTableHere.load(std::memory_order_relaxed)) checkOneTable();
+}
 
 inline std::uint32_t lineIndex(const ThreadLine* line) {
     return static_cast<std::uint32_t>(line - visibleReaders.lines);
@@ -215,25 +251,31 @@ inline bool holdsAFastRead(const ThreadLine& line) {
 
 inline void returnLine(const ThreadLine* line) {
     visibleReaders.claimed[lineIndex(line)].store(false, std::memory_order_seq_cst);  // [order:line_return]
+    // Release: a thread that sees the count finds the line free.
+    visibleReaders.linesReturned.fetch_add(1, std::memory_order_release);  // [order:lines_returned_count]
 }
 
-// The thread's clean-up when it exits. Reads begun after it take the slow
-// path; a fast-path read still held keeps the line, which the release of the
-// last such read returns (a thread_local destroyed later, or a global's
-// destructor at exit, may release it).
+// The thread's clean-up when it exits, registered by the code of the object
+// that claimed the thread's line (the first to run does it). Reads begun
+// after it take the slow path; a fast-path read still held keeps the line,
+// which the release of the last such read returns (a thread_local destroyed
+// later, or a global's destructor at exit, may release it).
 struct LineReturn {
     bool armed = false;
     ~LineReturn() {
-        ThreadLine* line = currentLine;
-        currentLine = &noLine;
-        if (!armed || line == &noLine || line == nullptr) return;
+        ThreadState& state = threadState;
+        if (state.cleanedUp) return;
+        state.cleanedUp = true;
+        ThreadLine* line = state.line;
+        state.line = &noLine;
+        if (line == &noLine || line == nullptr) return;
         if (holdsAFastRead(*line))
-            keptLine = line;
+            state.keptLine = line;
         else
             returnLine(line);
     }
 };
-SPIN_RWLOCK_PROCESS_WIDE inline thread_local LineReturn lineReturn;
+SPIN_RWLOCK_PER_OBJECT inline thread_local LineReturn lineReturn;
 
 inline void raiseLinesInUse(std::uint32_t atLeast) {
     std::uint32_t seen = visibleReaders.linesInUse.load(std::memory_order_seq_cst);  // [order:extent_load]
@@ -245,24 +287,37 @@ inline void raiseLinesInUse(std::uint32_t atLeast) {
 // Claims the first free line, or gives the thread noLine if all are taken.
 // The line counts in linesInUse before the thread publishes in it.
 [[gnu::noinline]] inline ThreadLine* registerThread() noexcept {
+    useTheProcessTable();
+    ThreadState& state = threadState;
     ThreadLine* line = &noLine;
+    state.linesReturnedSeen = visibleReaders.linesReturned.load(std::memory_order_acquire);  // [order:lines_returned_look]
     for (std::uint32_t i = 0; i < kLines; ++i) {
         bool free = false;
         if (visibleReaders.claimed[i].load(std::memory_order_seq_cst)) continue;  // [order:line_probe]
         if (visibleReaders.claimed[i].compare_exchange_strong(free, true, std::memory_order_seq_cst)) {  // [order:line_claim]
             raiseLinesInUse(i + 1);
             line = &visibleReaders.lines[i];
-            lineReturn.armed = true;
+            lineReturn.armed = true;  // registers this object's clean-up for the thread
             break;
         }
     }
-    currentLine = line;
+    state.line = line;
     return line;
 }
 
 inline ThreadLine& threadLine() noexcept {
-    ThreadLine* line = currentLine;
+    ThreadLine* line = threadState.line;
     return line != nullptr ? *line : *registerThread();
+}
+
+// A thread given noLine asks again, on a read that found the entry taken,
+// once a line has been returned since it last asked (not after its
+// clean-up).
+[[gnu::noinline]] inline bool askedForALineAgain() noexcept {
+    const ThreadState& state = threadState;
+    if (state.line != &noLine || state.cleanedUp) return false;
+    if (visibleReaders.linesReturned.load(std::memory_order_relaxed) == state.linesReturnedSeen) return false;  // [order:lines_returned_peek]
+    return registerThread() != &noLine;
 }
 
 // The entry of a lock within a line: the top bits of a Fibonacci hash.
@@ -445,7 +500,7 @@ public:
     // A fast-path read touches only the thread's own line: once the entry is
     // clear, a writer may enter and destroy the lock.
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
-        ThreadLine* line = currentLine;
+        ThreadLine* line = threadState.line;
         const Address me = address();
         if (line != nullptr) {
             std::atomic<Address>& entry = line->entries[entryOf(me)];
@@ -455,7 +510,8 @@ public:
                 return;
             }
         }
-        if (keptLine != nullptr && releasedFromKeptLine()) return;
+        useTheProcessTable();
+        if (threadState.keptLine != nullptr && releasedFromKeptLine()) return;
         inner_.unlock_shared();
     }
 
@@ -471,7 +527,7 @@ private:
         const Address me = address();
         std::atomic<Address>& entry = threadLine().entries[entryOf(me)];
         // Only this thread stores a lock's address here.
-        if (entry.load(std::memory_order_relaxed) != kNoReader) return false;  // [order:reader_own_slot]
+        if (entry.load(std::memory_order_relaxed) != kNoReader) return entryTaken();  // [order:reader_own_slot]
         entry.store(me, std::memory_order_seq_cst);  // [order:reader_publish]
         if (bias_.load(std::memory_order_seq_cst) > 0) return true;  // [order:reader_recheck_bias]
         // Nothing was read under the entry; release orders it all the same.
@@ -479,17 +535,25 @@ private:
         return false;
     }
 
+    // By another lock this thread reads, or every entry when the thread has
+    // no line: this read takes the slow path, and a thread without a line
+    // may ask for one again.
+    static bool entryTaken() noexcept {
+        askedForALineAgain();
+        return false;
+    }
+
     // A fast-path read held when the thread's clean-up ran, found in the line
     // it kept; the last such release returns the line. False if the read is
     // not there: it took the slow path.
     [[gnu::noinline]] bool releasedFromKeptLine() noexcept {
-        ThreadLine* line = keptLine;
+        ThreadLine* line = threadState.keptLine;
         std::atomic<Address>& entry = line->entries[entryOf(address())];
         if (entry.load(std::memory_order_relaxed) != address()) return false;  // [order:kept_own_slot]
         entry.store(kNoReader, std::memory_order_release);  // [order:kept_unpublish]
         SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE();
         if (!holdsAFastRead(*line)) {
-            keptLine = nullptr;
+            threadState.keptLine = nullptr;
             returnLine(line);
         }
         return true;
@@ -552,6 +616,7 @@ private:
     // it replaced while waiting for it, if anything.
     template <class ScanDeadline>
     bool revoke(Nanos seen, HeldBias heldBack, const ScanDeadline& deadline) noexcept {
+        useTheProcessTable();
         bias_.store(0, std::memory_order_seq_cst);  // [order:writer_clear_bias]
         const Nanos started = nanosNow();
         if (!fastReadersLeft(deadline)) {

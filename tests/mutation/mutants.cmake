@@ -343,8 +343,8 @@ fair_mutant(sleeper_kinds_share_a_word EXPECT speed
 
 fair_mutant(reader_release_touches_the_lock QUICK EXPECT wait_table:*Destroyed* DEFINES FAIR_DESTROY_PLANTED=true
   BREAKS "the last reader out reads the lock's word after the release that let a writer in"
-  PATTERN "== \\(kOneReader \\| kWritersParked\\)\\)\n            wakeAll\\(slot, kQueuedWriterSleepers\\);"
-  REPLACEMENT "== (kOneReader | kWritersParked))\n            (void)slot, wakeWritersIfWanted();")
+  PATTERN "== \\(kOneReader \\| kWritersParked\\)\\)\n            wakeAll\\(slotOf\\(this\\), kQueuedWriterSleepers\\);"
+  REPLACEMENT "== (kOneReader | kWritersParked))\n            wakeWritersIfWanted();")
 fair_mutant(writer_release_touches_the_lock QUICK EXPECT wait_table:*Destroyed* DEFINES FAIR_DESTROY_PLANTED=false
   BREAKS "a leaving writer reads the lock's word after the release that let a reader in"
   PATTERN "SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE\\(\\);"
