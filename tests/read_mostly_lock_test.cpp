@@ -428,6 +428,49 @@ TEST(ReadMostlyTable, ThreadsBeyondTheLinesTakeTheSlowPath) {
     EXPECT_TRUE(Access::innerFree(m));
 }
 
+// A thread that found every line taken asks again once one is returned: its
+// reads go through the fast path from then on.
+TEST(ReadMostlyTable, AThreadWithoutALineGetsOneOnceALineIsReturned) {
+    ReadMostlySharedMutex m;
+    auto taken = Access::claimFreeLines();
+    ASSERT_FALSE(taken.empty());
+    Access::returnLines({taken.back()});  // the one line left, for the thread that returns it
+    taken.pop_back();
+    std::promise<void> holding, leave;
+    std::thread lastLine([&] {
+        m.lock_shared();
+        m.unlock_shared();
+        holding.set_value();
+        leave.get_future().wait();  // exits, returning its line
+    });
+    holding.get_future().wait();
+    std::promise<void> readWithout, returned;
+    std::thread late([&] {
+        m.lock_shared();
+        EXPECT_FALSE(Access::threadHasLine());
+        EXPECT_EQ(Access::fastReaders(m), 0);
+        m.unlock_shared();
+        readWithout.set_value();
+        returned.get_future().wait();
+        int slow = 0;
+        for (; slow < 4; ++slow) {  // the first read after the return asks; the next is fast
+            m.lock_shared();
+            const bool fast = Access::fastReaders(m) == 1;
+            m.unlock_shared();
+            if (fast) break;
+        }
+        EXPECT_TRUE(Access::threadHasLine());
+        EXPECT_LE(slow, 1) << "slow reads after a line was returned";
+    });
+    readWithout.get_future().wait();
+    leave.set_value();
+    lastLine.join();
+    returned.set_value();
+    late.join();
+    Access::returnLines(taken);
+    EXPECT_TRUE(Access::innerFree(m));
+}
+
 TEST(ReadMostlyTable, AThreadReturnsItsLineWhenItExits) {
     ReadMostlySharedMutex m;
     std::thread([&] { m.lock_shared(), m.unlock_shared(); }).join();  // the pool of lines settles

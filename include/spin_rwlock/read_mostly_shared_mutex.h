@@ -22,7 +22,8 @@
 // the thread holds that lock through the fast path, else 0. A thread claims
 // a line on its first read and returns it when it exits; threads beyond
 // 1,024 at once, and a second read of a lock with the same entry, take
-// FairSharedMutex's read side. Claiming a line registers the thread's
+// FairSharedMutex's read side (a thread given no line asks again, on such a
+// read, once a line has been returned since it last asked). Claiming a line registers the thread's
 // clean-up with the C library (a thread_local with a destructor): glibc
 // allocates its record then, one calloc per thread, freed when the thread
 // exits, and keeps the shared object whose code made that first read loaded

@@ -158,7 +158,7 @@ int main(int argc, char** argv) {
     if (argc > 1) relacy_check::plantedFault = argv[1];
     bool passed = relacy_check::check<ReadersAndWriter>("readers and a writer", 200'000) &&
                   reachedAll({Path::kFastRead, Path::kRetracted, Path::kEntryTaken, Path::kSlowRead,
-                              Path::kBiasRestored, Path::kScanWaited, Path::kLineReturned});
+                              Path::kBiasRestored, Path::kScanWaited, Path::kLineReturned, Path::kAskedAgain});
     passed = relacy_check::check<TimedWriter>("a timed writer", 200'000) &&
              reachedAll({Path::kFastRead, Path::kSlowRead, Path::kBiasRestored, Path::kScanWaited,
                          Path::kScanGaveUp}) &&
