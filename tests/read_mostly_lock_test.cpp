@@ -471,6 +471,29 @@ TEST(ReadMostlyTable, AThreadWithoutALineGetsOneOnceALineIsReturned) {
     EXPECT_TRUE(Access::innerFree(m));
 }
 
+// What a revocation scans: the lines up to the highest ever claimed. Lines
+// are claimed lowest first, so that is the most threads that had a line at
+// once: it does not fall when they exit, nor grow with threads that come
+// and go one after another.
+TEST(ReadMostlyTable, TheLinesScannedAreThePeakOfThreadsWithALineAtOnce) {
+    ReadMostlySharedMutex m;
+    constexpr int kAtOnce = 16;
+    std::atomic<int> reading{0};
+    std::vector<std::thread> burst;
+    for (int i = 0; i < kAtOnce; ++i)
+        burst.emplace_back([&] {
+            m.lock_shared();
+            ++reading;
+            while (reading < kAtOnce) std::this_thread::yield();  // every one holds a line now
+            m.unlock_shared();
+        });
+    for (auto& t : burst) t.join();
+    const std::uint32_t peak = Access::linesInUse();
+    EXPECT_GE(peak, static_cast<std::uint32_t>(kAtOnce));
+    for (int i = 0; i < 100; ++i) std::thread([&] { m.lock_shared(), m.unlock_shared(); }).join();
+    EXPECT_EQ(Access::linesInUse(), peak) << "the lines scanned after the burst, and after 100 threads in turn";
+}
+
 TEST(ReadMostlyTable, AThreadReturnsItsLineWhenItExits) {
     ReadMostlySharedMutex m;
     std::thread([&] { m.lock_shared(), m.unlock_shared(); }).join();  // the pool of lines settles

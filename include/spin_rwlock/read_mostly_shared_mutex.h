@@ -119,8 +119,14 @@
 // inside, waiting for a fast reader that has just left, say), and its timed
 // calls time out. The lines of the parent's other threads stay claimed.
 //
-// Where it loses: a write with the bias on scans one entry per line ever
-// claimed (a cache miss each, about 1 us with 8 threads); the table takes
+// Where it loses: a write with the bias on scans one entry per line up to
+// the highest ever claimed (a cache miss each, about 1 us with 8 threads);
+// lines are claimed lowest first, so that is the most threads that have had
+// a line at once, and it does not fall when they exit. Letting it fall
+// would take a generation in the count and a new race between a returned
+// top line and a claim, for the models to follow, to save the scan of lines
+// that are free and stay in the writer's cache: after 1,000 threads had a
+// line at once, a revoking write took 557 ns instead of 73 ns. The table takes
 // 65 KB whether one lock or none is used; after a write-heavy phase the bias
 // may stay off for up to 1 s, and reads then cost what FairSharedMutex's do.
 #pragma once
