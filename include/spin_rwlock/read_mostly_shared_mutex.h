@@ -236,9 +236,9 @@ SPIN_RWLOCK_PER_OBJECT inline std::atomic<bool> oneTableHere{false};
 }
 
 // Before this object's code first publishes in the table, scans it, or
-// releases a read it did not find in the thread's line (which another
-// copy's code may have taken): one table per process, or the process ends
-// saying why. The executable's copy is one with the libraries' only when it
+// releases a read for a thread that has no line in it (which another copy's
+// code may have taken): one table per process, or the process ends saying
+// why. The executable's copy is one with the libraries' only when it
 // is exported; it cannot be reached otherwise, since the per-thread state
 // that goes with it is the executable's own too.
 inline void useTheProcessTable() noexcept {
@@ -516,8 +516,9 @@ public:
                 SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE();
                 return;
             }
+        } else {
+            useTheProcessTable();  // the read may be another copy's: this thread has no line in this one
         }
-        useTheProcessTable();
         if (threadState.keptLine != nullptr && releasedFromKeptLine()) return;
         inner_.unlock_shared();
     }
