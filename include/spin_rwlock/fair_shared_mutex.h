@@ -108,8 +108,11 @@
 // lost to another's waiter, which looks at its own word and sleeps again.
 // No sleep is capped to hide a lost wake-up: a queued waiter's sleep ends
 // at its patience or the caller's deadline, a closed-out writer's only when
-// woken. The table is one object per process, also across shared libraries
-// built with -fvisibility=hidden (it has default visibility; see waitTable).
+// woken. The table is one object per process, in the executable and in
+// every shared library of either visibility, linked or opened with dlopen
+// (RTLD_LOCAL too), built by g++ or clang; a second copy in use, where the
+// dynamic linker would not bind them to one, ends the process with a
+// message (see processWaitTable).
 //
 // fork: the child, which has only the forking thread, can use a lock that no
 // other thread held, waited for or was inside a call of at the fork, and

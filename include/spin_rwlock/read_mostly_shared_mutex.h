@@ -3,31 +3,40 @@
 // Dice and Kogan, "BRAVO: Biased Locking for Reader-Writer Locks" (USENIX ATC
 // 2019).
 //
-// ReadMostlySharedMutex meets the standard's SharedTimedMutex (std::shared_lock,
-// std::unique_lock, the timed tries). Its constructor is constexpr, it
-// allocates nothing itself (but see the table, below), and it is 128 bytes,
-// two cache lines: one for the bias
-// word (8), which every reader loads and which changes only when the bias
-// turns, and one for the FairSharedMutex (4), the re-biasing policy's
-// back-off and count of short biases (2 + 2) and the time before which the
-// bias stays off (8), which slow readers and writers write. On one line
-// (24 bytes) a slow reader's load of the bias would pull in the line its
-// swap of FairSharedMutex's word then takes again: measured, 10-20 % of the
-// throughput under writes. Linux only, process-private, as FairSharedMutex.
+// ReadMostlySharedMutex meets the standard's SharedTimedMutex
+// (std::shared_lock, std::unique_lock, the timed tries). Its constructor is
+// constexpr, it allocates nothing itself (but see the table, below), and it is
+// 128 bytes, two cache lines: one for the bias word (8), which every reader
+// loads and which changes only when the bias turns, and one for the
+// FairSharedMutex (4), the re-biasing policy's back-off and count of short
+// biases (2 + 2) and the time before which the bias stays off (8), which slow
+// readers and writers write. On one line (24 bytes) a slow reader's load of the
+// bias would pull in the line its swap of FairSharedMutex's word then takes
+// again: measured, 10-20 % of the throughput under writes. Linux only,
+// process-private, as FairSharedMutex.
 //
-// The table of visible readers, one per process: 1,024 lines of 64 bytes
-// (64 KB, plus 1 KB of claim flags), one line per thread that has read
-// through the fast path, each of 8 entries. A thread's entry for a lock is
-// chosen by a hash of the lock's address; it holds the lock's address while
-// the thread holds that lock through the fast path, else 0. A thread claims
-// a line on its first read and returns it when it exits; threads beyond
-// 1,024 at once, and a second read of a lock with the same entry, take
-// FairSharedMutex's read side (a thread given no line asks again, on such a
-// read, once a line has been returned since it last asked). Claiming a line registers the thread's
-// clean-up with the C library (a thread_local with a destructor): glibc
-// allocates its record then, one calloc per thread, freed when the thread
-// exits, and keeps the shared object whose code made that first read loaded
-// until the thread exits (a dlclose before then does not unload it).
+// The table of visible readers, one per process: 1,024 lines of 64 bytes (65 KB
+// with its claim flags), one line per thread that has read through the fast
+// path, each of 8 entries. A thread's entry for a lock is chosen by a hash of
+// the lock's address; it holds the lock's address while the thread holds that
+// lock through the fast path, else 0. A thread claims a line on its first read
+// and returns it when it exits; threads beyond 1,024 at once, and a second read
+// of a lock with the same entry, take FairSharedMutex's read side (a thread
+// given no line asks again, on such a read, once a line has been returned since
+// it last asked). Claiming a line registers the thread's clean-up with the C
+// library (a thread_local with a destructor): glibc allocates its record then,
+// one calloc per thread, freed when the thread exits, and keeps the shared
+// object whose code made that first read loaded until the thread exits (a
+// dlclose before then does not unload it).
+//
+// The table and the per-thread state are one per process in every shared
+// library of either visibility, linked or opened with dlopen (RTLD_LOCAL too),
+// built by g++ or clang, as FairSharedMutex's wait table is. An executable that
+// includes this header itself shares them with the libraries only if it exports
+// them (it does when linked against such a library, or with -rdynamic or
+// -Wl,--export-dynamic-symbol='spin_rwlock_*'); else its copy is its own, and
+// once both copies are in use the process ends with a message saying so, at the
+// second's first use, before any lock is used across the two.
 //
 // The bias word:
 //   > 0        on, since that time (steady-clock nanoseconds; 1 at the start)
@@ -90,10 +99,17 @@
 // which a fast reader's recheck acquires, so the fast reader sees what the
 // last writer wrote (a relaxed store would let it in unordered with that
 // writer). The entries a thread reads of its own line are relaxed
-// [reader_own_slot, release_own_slot, exit_own_slot]: only that thread ever
-// stores to its line, so it reads its own last store. Everything else is
-// sequentially consistent. Each access is tagged [order:NAME]; a Relacy
-// model checks the same tags.
+// [reader_own_slot, release_own_slot, exit_own_slot, kept_own_slot]: only
+// that thread ever stores to its line, so it reads its own last store; a
+// read released after the clean-up clears its kept entry with a release
+// store [kept_unpublish], as any fast reader leaves. The count of returned
+// lines is released by a return [lines_returned_count] and acquired by a
+// claim [lines_returned_look], so that a thread that sees the count sees the
+// line free; a thread without a line peeks at it relaxed
+// [lines_returned_peek] (the claim looks again). Everything else is
+// sequentially consistent. Each access of the protocol is tagged
+// [order:NAME], and a Relacy model checks the same tags; the look for a
+// second copy of the table (useTheProcessTable) is not part of it.
 //
 // Timed writers. One that gives up waiting for the write side puts back the
 // bias it held back, unless a writer inside has revoked it since; one that
