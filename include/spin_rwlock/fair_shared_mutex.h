@@ -121,7 +121,7 @@
 // release, say), holders and waiters that the child has not and that
 // nobody there takes out: its timed calls time out as beside a holder that
 // never leaves, its untimed ones may wait for ever. The table itself is
-// sound in the child (see waitTable).
+// sound in the child (see findProcessWaitTable).
 //
 // After the release that may hand the lock on (the last reader's subtract,
 // a writer's swap), the releasing thread touches only the table: the thread
@@ -580,7 +580,7 @@ struct alignas(64) WaitSlot {
     std::atomic<std::uint32_t> wakeups[kSleeperKinds];
     std::atomic<std::uint32_t> sleepers[kSleeperKinds];
 };
-// The table starts with its in-use word (see copyInUse).
+// The table starts with its in-use word (see anotherCopyInUse).
 struct WaitTable {
     alignas(64) std::atomic<std::uint32_t> inUse;
     WaitSlot slots[kSlots];
@@ -672,7 +672,8 @@ inline bool anotherCopyInUse(std::uint32_t type, std::atomic<std::uint32_t>& min
 // library (and for the executable, when it exports it).
 extern WaitTable waitTable __asm__("spin_rwlock_fair_protocol_v2_wait_table") SPIN_RWLOCK_PROCESS_WIDE;
 SPIN_RWLOCK_DEFINE_PROCESS_WIDE_TABLE("spin_rwlock_fair_protocol_v2_wait_table", 0x0102, 64, 8256);
-static_assert(sizeof(WaitTable) == 8256 && alignof(WaitTable) == 64, "as the table's definition above says");
+static_assert(sizeof(WaitTable) == 8256 && alignof(WaitTable) == 64 && kWaitTableNote == 0x0102,
+              "as the table's definition above says");
 
 // The process's table, as this object found it at its first use (null
 // until then).

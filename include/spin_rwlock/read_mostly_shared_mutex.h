@@ -208,8 +208,9 @@ struct VisibleReaders {
 extern VisibleReaders visibleReaders __asm__("spin_rwlock_read_mostly_protocol_v1_visible_readers")
     SPIN_RWLOCK_PROCESS_WIDE;
 SPIN_RWLOCK_DEFINE_PROCESS_WIDE_TABLE("spin_rwlock_read_mostly_protocol_v1_visible_readers", 0x0201, 64, 66688);
-static_assert(sizeof(VisibleReaders) == 66688 && alignof(VisibleReaders) == 64, "as its definition above says");
 inline constexpr std::uint32_t kVisibleReadersNote = 0x0201;
+static_assert(sizeof(VisibleReaders) == 66688 && alignof(VisibleReaders) == 64 && kVisibleReadersNote == 0x0201,
+              "as its definition above says");
 
 // The line of a thread that has none: every entry taken, so every read takes
 // the slow path.
