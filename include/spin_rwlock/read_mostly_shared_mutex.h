@@ -205,7 +205,7 @@ struct VisibleReaders {
     std::atomic<std::uint32_t> linesInUse;     // lines ever claimed: what a writer scans
     std::atomic<std::uint32_t> linesReturned;  // returns so far: a thread without a line asks again
 };
-extern VisibleReaders visibleReaders __asm__("spin_rwlock_read_mostly_protocol_v1_visible_readers")
+extern VisibleReaders theVisibleReaders __asm__("spin_rwlock_read_mostly_protocol_v1_visible_readers")
     SPIN_RWLOCK_PROCESS_WIDE;
 SPIN_RWLOCK_DEFINE_PROCESS_WIDE_TABLE("spin_rwlock_read_mostly_protocol_v1_visible_readers", 0x0201, 64, 66688);
 inline constexpr std::uint32_t kVisibleReadersNote = 0x0201;
@@ -214,7 +214,7 @@ static_assert(sizeof(VisibleReaders) == 66688 && alignof(VisibleReaders) == 64 &
 
 // The line of a thread that has none: every entry taken, so every read takes
 // the slow path.
-extern ThreadLine noLine __asm__("spin_rwlock_read_mostly_protocol_v1_no_line") SPIN_RWLOCK_PROCESS_WIDE;
+extern ThreadLine theNoLine __asm__("spin_rwlock_read_mostly_protocol_v1_no_line") SPIN_RWLOCK_PROCESS_WIDE;
 SPIN_RWLOCK_DEFINE_PROCESS_WIDE("spin_rwlock_read_mostly_protocol_v1_no_line", ".data", "aw", "progbits", 64, 64,
                                 ".fill 8, 8, 1");
 static_assert(kNeverFree == 1 && sizeof(ThreadLine) == 64, "noLine's definition above: 8 entries of kNeverFree");
@@ -227,11 +227,18 @@ struct ThreadState {
     std::uint32_t linesReturnedSeen;  // given noLine: the table's returns then
     bool cleanedUp;         // the clean-up has run (the thread is exiting)
 };
-extern __thread ThreadState threadState __asm__("spin_rwlock_read_mostly_protocol_v1_thread_state")
+extern __thread ThreadState theThreadState __asm__("spin_rwlock_read_mostly_protocol_v1_thread_state")
     SPIN_RWLOCK_PROCESS_WIDE_TLS;
 SPIN_RWLOCK_DEFINE_PROCESS_WIDE("spin_rwlock_read_mostly_protocol_v1_thread_state", ".tbss", "awT", "nobits", 8, 24,
                                 ".zero 24");
 static_assert(sizeof(ThreadState) == 24 && alignof(ThreadState) == 8, "as its definition above says");
+
+// The process-wide objects, each reached through one function, so that a
+// platform without unique symbols can make them its own way (the look for
+// a second copy, useTheProcessTable below, guards this one's).
+inline VisibleReaders& visibleReaders() noexcept { return theVisibleReaders; }
+inline ThreadLine& noLine() noexcept { return theNoLine; }
+inline ThreadState& threadState() noexcept { return theThreadState; }
 
 // Slow-path reads since this thread last looked at the clock (the code of
 // each object counts its own).
@@ -242,7 +249,7 @@ SPIN_RWLOCK_PER_OBJECT inline thread_local std::uint32_t slowReads = 0;
 SPIN_RWLOCK_PER_OBJECT inline std::atomic<bool> oneTableHere{false};
 
 [[gnu::noinline, gnu::cold]] inline void checkOneTable() noexcept {
-    if (fair_detail::anotherCopyInUse(kVisibleReadersNote, visibleReaders.inUse)) {
+    if (fair_detail::anotherCopyInUse(kVisibleReadersNote, visibleReaders().inUse)) {
         static constexpr char kMessage[] =
             "spin_rwlock: two copies of ReadMostlySharedMutex's table of readers are in use in this process: a "
             "writer of one would not see the readers of the other. The executable's own copy is its own unless it "
@@ -263,7 +270,7 @@ inline void useTheProcessTable() noexcept {
 }
 
 inline std::uint32_t lineIndex(const ThreadLine* line) {
-    return static_cast<std::uint32_t>(line - visibleReaders.lines);
+    return static_cast<std::uint32_t>(line - visibleReaders().lines);
 }
 
 // Only the thread itself stores to its line, so it reads its own last store.
@@ -274,9 +281,9 @@ inline bool holdsAFastRead(const ThreadLine& line) {
 }
 
 inline void returnLine(const ThreadLine* line) {
-    visibleReaders.claimed[lineIndex(line)].store(false, std::memory_order_seq_cst);  // [order:line_return]
+    visibleReaders().claimed[lineIndex(line)].store(false, std::memory_order_seq_cst);  // [order:line_return]
     // Release: a thread that sees the count finds the line free.
-    visibleReaders.linesReturned.fetch_add(1, std::memory_order_release);  // [order:lines_returned_count]
+    visibleReaders().linesReturned.fetch_add(1, std::memory_order_release);  // [order:lines_returned_count]
 }
 
 // The thread's clean-up when it exits, registered by the code of the object
@@ -287,12 +294,12 @@ inline void returnLine(const ThreadLine* line) {
 struct LineReturn {
     bool armed = false;
     ~LineReturn() {
-        ThreadState& state = threadState;
+        ThreadState& state = threadState();
         if (state.cleanedUp) return;
         state.cleanedUp = true;
         ThreadLine* line = state.line;
-        state.line = &noLine;
-        if (line == &noLine || line == nullptr) return;
+        state.line = &noLine();
+        if (line == &noLine() || line == nullptr) return;
         if (holdsAFastRead(*line))
             state.keptLine = line;
         else
@@ -302,8 +309,8 @@ struct LineReturn {
 SPIN_RWLOCK_PER_OBJECT inline thread_local LineReturn lineReturn;
 
 inline void raiseLinesInUse(std::uint32_t atLeast) {
-    std::uint32_t seen = visibleReaders.linesInUse.load(std::memory_order_seq_cst);  // [order:extent_load]
-    auto& linesInUse = visibleReaders.linesInUse;
+    std::uint32_t seen = visibleReaders().linesInUse.load(std::memory_order_seq_cst);  // [order:extent_load]
+    auto& linesInUse = visibleReaders().linesInUse;
     while (seen < atLeast && !linesInUse.compare_exchange_weak(seen, atLeast, std::memory_order_seq_cst)) {  // [order:extent_raise]
     }
 }
@@ -312,15 +319,15 @@ inline void raiseLinesInUse(std::uint32_t atLeast) {
 // The line counts in linesInUse before the thread publishes in it.
 [[gnu::noinline]] inline ThreadLine* registerThread() noexcept {
     useTheProcessTable();
-    ThreadState& state = threadState;
-    ThreadLine* line = &noLine;
-    state.linesReturnedSeen = visibleReaders.linesReturned.load(std::memory_order_acquire);  // [order:lines_returned_look]
+    ThreadState& state = threadState();
+    ThreadLine* line = &noLine();
+    state.linesReturnedSeen = visibleReaders().linesReturned.load(std::memory_order_acquire);  // [order:lines_returned_look]
     for (std::uint32_t i = 0; i < kLines; ++i) {
         bool free = false;
-        if (visibleReaders.claimed[i].load(std::memory_order_seq_cst)) continue;  // [order:line_probe]
-        if (visibleReaders.claimed[i].compare_exchange_strong(free, true, std::memory_order_seq_cst)) {  // [order:line_claim]
+        if (visibleReaders().claimed[i].load(std::memory_order_seq_cst)) continue;  // [order:line_probe]
+        if (visibleReaders().claimed[i].compare_exchange_strong(free, true, std::memory_order_seq_cst)) {  // [order:line_claim]
             raiseLinesInUse(i + 1);
-            line = &visibleReaders.lines[i];
+            line = &visibleReaders().lines[i];
             lineReturn.armed = true;  // registers this object's clean-up for the thread
             break;
         }
@@ -330,7 +337,7 @@ inline void raiseLinesInUse(std::uint32_t atLeast) {
 }
 
 inline ThreadLine& threadLine() noexcept {
-    ThreadLine* line = threadState.line;
+    ThreadLine* line = threadState().line;
     return line != nullptr ? *line : *registerThread();
 }
 
@@ -338,10 +345,10 @@ inline ThreadLine& threadLine() noexcept {
 // once a line has been returned since it last asked (not after its
 // clean-up).
 [[gnu::noinline]] inline bool askedForALineAgain() noexcept {
-    const ThreadState& state = threadState;
-    if (state.line != &noLine || state.cleanedUp) return false;
-    if (visibleReaders.linesReturned.load(std::memory_order_relaxed) == state.linesReturnedSeen) return false;  // [order:lines_returned_peek]
-    return registerThread() != &noLine;
+    const ThreadState& state = threadState();
+    if (state.line != &noLine() || state.cleanedUp) return false;
+    if (visibleReaders().linesReturned.load(std::memory_order_relaxed) == state.linesReturnedSeen) return false;  // [order:lines_returned_peek]
+    return registerThread() != &noLine();
 }
 
 // The entry of a lock within a line: the top bits of a Fibonacci hash.
@@ -524,7 +531,7 @@ public:
     // A fast-path read touches only the thread's own line: once the entry is
     // clear, a writer may enter and destroy the lock.
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
-        ThreadLine* line = threadState.line;
+        ThreadLine* line = threadState().line;
         const Address me = address();
         if (line != nullptr) {
             std::atomic<Address>& entry = line->entries[entryOf(me)];
@@ -536,7 +543,7 @@ public:
         } else {
             useTheProcessTable();  // the read may be another copy's: this thread has no line in this one
         }
-        if (threadState.keptLine != nullptr && releasedFromKeptLine()) return;
+        if (threadState().keptLine != nullptr && releasedFromKeptLine()) return;
         inner_.unlock_shared();
     }
 
@@ -572,13 +579,13 @@ private:
     // it kept; the last such release returns the line. False if the read is
     // not there: it took the slow path.
     [[gnu::noinline]] bool releasedFromKeptLine() noexcept {
-        ThreadLine* line = threadState.keptLine;
+        ThreadLine* line = threadState().keptLine;
         std::atomic<Address>& entry = line->entries[entryOf(address())];
         if (entry.load(std::memory_order_relaxed) != address()) return false;  // [order:kept_own_slot]
         entry.store(kNoReader, std::memory_order_release);  // [order:kept_unpublish]
         SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE();
         if (!holdsAFastRead(*line)) {
-            threadState.keptLine = nullptr;
+            threadState().keptLine = nullptr;
             returnLine(line);
         }
         return true;
@@ -657,9 +664,9 @@ private:
     bool fastReadersLeft(const ScanDeadline& deadline) const noexcept {
         const Address me = address();
         const std::size_t entry = entryOf(me);
-        const std::uint32_t lines = visibleReaders.linesInUse.load(std::memory_order_seq_cst);  // [order:writer_scan_extent]
+        const std::uint32_t lines = visibleReaders().linesInUse.load(std::memory_order_seq_cst);  // [order:writer_scan_extent]
         for (std::uint32_t i = 0; i < lines; ++i) {
-            const std::atomic<Address>& slot = visibleReaders.lines[i].entries[entry];
+            const std::atomic<Address>& slot = visibleReaders().lines[i].entries[entry];
             for (ReaderWait wait; slot.load(std::memory_order_seq_cst) == me;) {  // [order:writer_scan_slot]
                 if (deadline.passed()) return false;
                 wait.pause();
