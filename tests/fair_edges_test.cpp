@@ -4,7 +4,9 @@
 // at once. Each behaves as the header says: a time-out already passed tries
 // once and leaves the word as it was; one too far to compute waits asleep
 // until the lock is free; a caller at a limit waits until there is room.
-// Every wait is bounded, so a broken lock fails here instead of hanging.
+// And no wait is a cancellation point: a caller whose cancellation is
+// pending returns from its call normally. Every wait is bounded, so a
+// broken lock fails here instead of hanging.
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -19,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "cancellation.h"
 #include "fair_test_access.h"
 
 using spin_rwlock::FairSharedMutex;
@@ -270,6 +273,115 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(CrowdCase{"ReadersPastTheReadersLimit", Side::Read, static_cast<int>(kMaxReaders) + 10,
                               static_cast<int>(kMaxReaders)},
                     CrowdCase{"WritersPastTheQueueLimit", Side::Write, static_cast<int>(kMaxQueuedWriters) + 45, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Cancellation ----
+
+// The lock's waits, each reached by a caller whose cancellation is pending.
+enum class Wait { QueuedWriter, QueuedReader, SittingOutWriter, SittingOutReader, ClosedOutWriter, ReaderAtTheLimit };
+
+struct CancelCase {
+    const char* name;
+    Wait wait;
+    bool timed;  // by the call's timed form, with a deadline it does not reach
+};
+void PrintTo(const CancelCase& c, std::ostream* out) { *out << c.name; }
+
+// A thread holding one side, `holds` times, until let go.
+class Holding {
+public:
+    Holding(FairSharedMutex& m, Side side, int holds = 1) {
+        std::atomic<bool> holding{false};
+        thread_ = std::thread([&m, side, holds, &holding, this] {
+            for (int i = 0; i < holds; ++i) side == Side::Read ? m.lock_shared() : m.lock();
+            holding = true;
+            while (!letGo_) std::this_thread::sleep_for(1ms);
+            for (int i = 0; i < holds; ++i) side == Side::Read ? m.unlock_shared() : m.unlock();
+        });
+        while (!holding) std::this_thread::yield();
+    }
+    ~Holding() {
+        letGo_ = true;
+        thread_.join();
+    }
+
+private:
+    std::atomic<bool> letGo_{false};
+    std::thread thread_;
+};
+
+// A thread that takes one side once and gives it back.
+std::thread passThrough(FairSharedMutex& m, Side side) {
+    return std::thread([&m, side] {
+        side == Side::Read ? m.lock_shared() : m.lock();
+        side == Side::Read ? m.unlock_shared() : m.unlock();
+    });
+}
+
+class FairCancel : public testing::TestWithParam<CancelCase> {};
+
+// The caller waits where the case puts it (asleep, or yielding at the
+// limit) until the holder lets go; its call returns normally, and the
+// cancellation takes effect at the caller's own next cancellation point.
+TEST_P(FairCancel, NoWaitIsACancellationPoint) {
+    const CancelCase& c = GetParam();
+    const int status = statusOfChild([&c] {
+        FairSharedMutex m;
+        const bool writes = c.wait == Wait::QueuedWriter || c.wait == Wait::SittingOutWriter ||
+                            c.wait == Wait::ClosedOutWriter;
+        const Side held = writes ? Side::Read : Side::Write;
+        auto holder = std::make_unique<Holding>(m, c.wait == Wait::ReaderAtTheLimit ? Side::Read : held,
+                                                c.wait == Wait::ReaderAtTheLimit ? static_cast<int>(kMaxReaders) : 1);
+        // The waiter already queued that the caller sits out behind, or
+        // whose closed queue it waits outside.
+        std::thread queued;
+        if (c.wait == Wait::SittingOutWriter || c.wait == Wait::ClosedOutWriter) {
+            queued = passThrough(m, Side::Write);
+            const Word until = c.wait == Wait::ClosedOutWriter ? field::kWritersClosed : writerQueue(1);
+            if (!eventually([&] { return has(look(m), until); })) return false;
+        } else if (c.wait == Wait::SittingOutReader) {
+            queued = passThrough(m, Side::Read);
+            if (!eventually([&] { return queuedReaders(look(m)) == 1; })) return false;
+        }
+        CancelledCall call(
+            [&] {
+                if (writes) return c.timed ? m.try_lock_for(1h) : (m.lock(), true);
+                return c.timed ? m.try_lock_shared_for(1h) : (m.lock_shared(), true);
+            },
+            [&] { writes ? m.unlock() : m.unlock_shared(); });
+        // Asleep twice 50 ms apart (past the spins, in a sleep); at the
+        // limit it yields instead, and is only watched not to get in.
+        const auto waiting = [&] {
+            if (c.wait == Wait::ReaderAtTheLimit) return true;
+            if (!sleepingInTheKernel(call.tid())) return false;
+            std::this_thread::sleep_for(50ms);
+            return sleepingInTheKernel(call.tid());
+        };
+        if (!eventually(waiting)) return false;
+        std::this_thread::sleep_for(50ms);
+        if (call.returned()) return false;
+        holder.reset();
+        const bool ended = call.endedAtItsOwnCancellationPoint(20s) && call.took();
+        if (queued.joinable()) queued.join();
+        return ended && (look(m) & ~kFlipped) == kFree;
+    });
+    EXPECT_TRUE(exitedWith(status, 0)) << "status " << status << (WIFSIGNALED(status) ? " (signal)" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , FairCancel,
+    testing::Values(CancelCase{"QueuedWriter", Wait::QueuedWriter, false},
+                    CancelCase{"QueuedTimedWriter", Wait::QueuedWriter, true},
+                    CancelCase{"QueuedReader", Wait::QueuedReader, false},
+                    CancelCase{"QueuedTimedReader", Wait::QueuedReader, true},
+                    CancelCase{"SittingOutWriter", Wait::SittingOutWriter, false},
+                    CancelCase{"SittingOutTimedWriter", Wait::SittingOutWriter, true},
+                    CancelCase{"SittingOutReader", Wait::SittingOutReader, false},
+                    CancelCase{"SittingOutTimedReader", Wait::SittingOutReader, true},
+                    CancelCase{"ClosedOutWriter", Wait::ClosedOutWriter, false},
+                    CancelCase{"ClosedOutTimedWriter", Wait::ClosedOutWriter, true},
+                    CancelCase{"ReaderAtTheLimit", Wait::ReaderAtTheLimit, false},
+                    CancelCase{"TimedReaderAtTheLimit", Wait::ReaderAtTheLimit, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -85,6 +85,12 @@ public:
         return fair_detail::sleeperCount(mutex.slot(), kind).load(std::memory_order_relaxed);
     }
 
+    // The count of wake-ups of one kind in the lock's slot (the futex word
+    // its sleepers sleep on): it moves with every wake-up made.
+    static std::uint32_t wakeups(const FairSharedMutex& mutex, std::uint32_t kind) {
+        return fair_detail::sleepWord(mutex.slot(), kind).load(std::memory_order_relaxed);
+    }
+
     static const void* wordAddress(const FairSharedMutex& mutex) { return &mutex.word_; }
     // The futex words of the lock's slot in the wait table, where its
     // waiters sleep: the first and one past the last.

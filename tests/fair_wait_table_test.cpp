@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(, SharedSlot,
 // spread over it: the hash uses the address bits that differ between them.
 TEST(ManyLocks, LandInTheTableAndSpreadOverIt) {
     std::vector<FairSharedMutex> locks(4 * field::kSlots);
-    const auto* first = &field::waitTable.slots[0];
+    const auto* first = &field::processWaitTable().slots[0];
     const auto* end = first + field::kSlots;
     std::vector<const void*> used;
     for (const auto& lock : locks) {
@@ -446,6 +446,54 @@ TEST(AfterFork, TheChildTimesOutOnALockAnotherThreadHeldAndReleasesOneWhoseWaite
     ASSERT_TRUE(eventually([&] { return reader.entered(); }));
     EXPECT_TRUE(idle(look(heldByAnother)) && idle(look(waitedFor)))
         << describe(look(heldByAnother)) << "; " << describe(look(waitedFor));
+}
+
+// A fork right after the last reader's release, before the writer it lets
+// in has run: the child, with no thread in the lock, inherits the writer
+// still queued and counted asleep in the slot. Its timed read times out,
+// and giving up it wakes the writer that is not there (a futex call for
+// nobody, and nothing more); another lock of the slot works as ever.
+TEST(AfterFork, AForkRightAfterTheLastReadersReleaseKeepsTheWriterItWasLettingIn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    FairSharedMutex m;
+    std::unique_ptr<FairSharedMutex[]> others(new FairSharedMutex[1024]);
+    FairSharedMutex* sameSlot = nullptr;
+    for (int i = 0; i < 1024 && sameSlot == nullptr; ++i)
+        if (Access::slotBegin(others[i]) == Access::slotBegin(m)) sameSlot = &others[i];
+    ASSERT_NE(sameSlot, nullptr);
+    m.lock_shared();
+    Waiter writer(m, true);
+    ASSERT_TRUE(eventually([&] { return writer.settledAsleep(); })) << describe(look(m));
+    std::atomic<int> childStatus{-1};
+    releasePause.releaser = currentThread();
+    releasePause.whilePaused = [&] {
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(10);
+            const Word caught = look(m);
+            const bool ghost = queuedWriters(caught) == 1 && has(caught, kWritersParked) &&
+                               Access::sleepers(m, kQueuedWriterSleepers) >= 1;
+            const auto wakeupsBefore = Access::wakeups(m, kQueuedWriterSleepers);
+            const auto started = std::chrono::steady_clock::now();
+            const bool read = m.try_lock_shared_for(50ms);
+            const auto took = std::chrono::steady_clock::now() - started;
+            const bool timedOut = !read && took >= 50ms && took < 1050ms;
+            const bool wokeNobody = Access::wakeups(m, kQueuedWriterSleepers) != wakeupsBefore;
+            sameSlot->lock();
+            sameSlot->unlock();
+            sameSlot->lock_shared();
+            sameSlot->unlock_shared();
+            std::_Exit(!ghost ? 2 : !timedOut ? 3 : !wokeNobody ? 4 : idle(look(*sameSlot)) ? 0 : 5);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        childStatus = status;
+    };
+    releasePause.armed = true;
+    m.unlock_shared();
+    EXPECT_TRUE(WIFEXITED(childStatus.load()) && WEXITSTATUS(childStatus.load()) == 0)
+        << childStatus.load() << " (exit 2: not the word expected; 3: the read did not time out; 4: no wake-up made)";
+    ASSERT_TRUE(eventually([&] { return writer.entered(); }));
 }
 
 }  // namespace

@@ -428,6 +428,72 @@ TEST(ReadMostlyTable, ThreadsBeyondTheLinesTakeTheSlowPath) {
     EXPECT_TRUE(Access::innerFree(m));
 }
 
+// A thread that found every line taken asks again once one is returned: its
+// reads go through the fast path from then on.
+TEST(ReadMostlyTable, AThreadWithoutALineGetsOneOnceALineIsReturned) {
+    ReadMostlySharedMutex m;
+    auto taken = Access::claimFreeLines();
+    ASSERT_FALSE(taken.empty());
+    Access::returnLines({taken.back()});  // the one line left, for the thread that returns it
+    taken.pop_back();
+    std::promise<void> holding, leave;
+    std::thread lastLine([&] {
+        m.lock_shared();
+        m.unlock_shared();
+        holding.set_value();
+        leave.get_future().wait();  // exits, returning its line
+    });
+    holding.get_future().wait();
+    std::promise<void> readWithout, returned;
+    std::thread late([&] {
+        m.lock_shared();
+        EXPECT_FALSE(Access::threadHasLine());
+        EXPECT_EQ(Access::fastReaders(m), 0);
+        m.unlock_shared();
+        readWithout.set_value();
+        returned.get_future().wait();
+        int slow = 0;
+        for (; slow < 4; ++slow) {  // the first read after the return asks; the next is fast
+            m.lock_shared();
+            const bool fast = Access::fastReaders(m) == 1;
+            m.unlock_shared();
+            if (fast) break;
+        }
+        EXPECT_TRUE(Access::threadHasLine());
+        EXPECT_LE(slow, 1) << "slow reads after a line was returned";
+    });
+    readWithout.get_future().wait();
+    leave.set_value();
+    lastLine.join();
+    returned.set_value();
+    late.join();
+    Access::returnLines(taken);
+    EXPECT_TRUE(Access::innerFree(m));
+}
+
+// What a revocation scans: the lines up to the highest ever claimed. Lines
+// are claimed lowest first, so that is the most threads that had a line at
+// once: it does not fall when they exit, nor grow with threads that come
+// and go one after another.
+TEST(ReadMostlyTable, TheLinesScannedAreThePeakOfThreadsWithALineAtOnce) {
+    ReadMostlySharedMutex m;
+    constexpr int kAtOnce = 16;
+    std::atomic<int> reading{0};
+    std::vector<std::thread> burst;
+    for (int i = 0; i < kAtOnce; ++i)
+        burst.emplace_back([&] {
+            m.lock_shared();
+            ++reading;
+            while (reading < kAtOnce) std::this_thread::yield();  // every one holds a line now
+            m.unlock_shared();
+        });
+    for (auto& t : burst) t.join();
+    const std::uint32_t peak = Access::linesInUse();
+    EXPECT_GE(peak, static_cast<std::uint32_t>(kAtOnce));
+    for (int i = 0; i < 100; ++i) std::thread([&] { m.lock_shared(), m.unlock_shared(); }).join();
+    EXPECT_EQ(Access::linesInUse(), peak) << "the lines scanned after the burst, and after 100 threads in turn";
+}
+
 TEST(ReadMostlyTable, AThreadReturnsItsLineWhenItExits) {
     ReadMostlySharedMutex m;
     std::thread([&] { m.lock_shared(), m.unlock_shared(); }).join();  // the pool of lines settles

@@ -92,7 +92,11 @@
 // finds the bit but no sleeper counted in the slot makes none either. A
 // leaving writer wakes the parked readers it lets in; the last reader out,
 // or a leaving writer with no reader to let in, wakes the parked queued
-// writers (a writer's release once, until one of them acts).
+// writers (a writer's release once, until one of them acts). No call is a
+// cancellation point (pthread_cancel): the sleeps are the futex system call
+// made through syscall() and the waits at a limit sched_yield, neither of
+// which is one, so a pending cancellation takes effect at the caller's next
+// cancellation point, after the call has returned.
 //
 // The wait table: 128 slots of 64 bytes (8 KB), a lock's slot chosen by a
 // hash of its address; each holds one futex word per kind of sleeper
@@ -104,9 +108,20 @@
 // lost to another's waiter, which looks at its own word and sleeps again.
 // No sleep is capped to hide a lost wake-up: a queued waiter's sleep ends
 // at its patience or the caller's deadline, a closed-out writer's only when
-// woken. The table is one object per process, also across shared libraries
-// built with -fvisibility=hidden (it has default visibility; see waitTable),
-// and it is valid in a child after fork.
+// woken. The table is one object per process, in the executable and in
+// every shared library of either visibility, linked or opened with dlopen
+// (RTLD_LOCAL too), built by g++ or clang; a second copy in use, where the
+// dynamic linker would not bind them to one, ends the process with a
+// message (see processWaitTable).
+//
+// fork: the child, which has only the forking thread, can use a lock that no
+// other thread held, waited for or was inside a call of at the fork, and
+// release what the forking thread held. Any other lock keeps what the fork
+// caught in its word (a writer still queued behind the last reader's
+// release, say), holders and waiters that the child has not and that
+// nobody there takes out: its timed calls time out as beside a holder that
+// never leaves, its untimed ones may wait for ever. The table itself is
+// sound in the child (see findProcessWaitTable).
 //
 // After the release that may hand the lock on (the last reader's subtract,
 // a writer's swap), the releasing thread touches only the table: the thread
@@ -262,6 +277,7 @@
 #error "fair_shared_mutex.h sleeps on a Linux futex"
 #endif
 
+#include <link.h>
 #include <linux/futex.h>
 #include <sched.h>
 #include <sys/syscall.h>
@@ -273,6 +289,8 @@
 #include <climits>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <type_traits>
 
@@ -304,11 +322,40 @@
     SPIN_RWLOCK_THREAD_ANNOTATION(try_acquire_shared_capability(__VA_ARGS__))
 #endif
 
-// The wait table is one object per process, whatever -fvisibility the
-// library that includes this header is built with.
-#ifndef SPIN_RWLOCK_PROCESS_WIDE
+// The process-wide objects (the wait table here, ReadMostlySharedMutex's
+// table and per-thread state) are defined by the assembler, the same for
+// every compiler: a unique symbol (STB_GNU_UNIQUE) in a COMDAT group, which
+// glibc's dynamic linker binds to one definition for every shared library,
+// whatever its visibility and however it was loaded (RTLD_LOCAL too). The
+// compiler sees extern declarations with default visibility. Code built for
+// an executable (without -fPIC, or with -fPIE) reaches the per-thread state
+// by its offset from the thread pointer, as it does its own thread_locals.
 #define SPIN_RWLOCK_PROCESS_WIDE __attribute__((visibility("default")))
+#if !defined(__PIC__) || defined(__PIE__)
+#define SPIN_RWLOCK_PROCESS_WIDE_TLS SPIN_RWLOCK_PROCESS_WIDE __attribute__((tls_model("local-exec")))
+#else
+#define SPIN_RWLOCK_PROCESS_WIDE_TLS SPIN_RWLOCK_PROCESS_WIDE
 #endif
+// Per object (the executable, or one shared library): not shared with others.
+#define SPIN_RWLOCK_PER_OBJECT __attribute__((visibility("hidden")))
+// SYMBOL, of SIZE bytes aligned to ALIGN, whose CONTENTS are assembler
+// directives, in a section of the given name prefix, flags and type.
+#define SPIN_RWLOCK_DEFINE_PROCESS_WIDE(symbol, section, flags, type, align, size, contents)        \
+    __asm__(".pushsection " section "." symbol ",\"" flags "G\",%" type "," symbol ",comdat\n"      \
+            ".weak " symbol "\n.type " symbol ", %gnu_unique_object\n.size " symbol ", " #size "\n" \
+            ".balign " #align "\n" symbol ":\n" contents "\n.popsection")
+// A table, zero at load, and beside it in its group a note (PT_NOTE, owner
+// "spin_rwlock", of type NOTE) whose descriptor is the offset from itself to
+// the table. By the notes a library finds the executable's copy, which the
+// executable exports only when linked to (with -rdynamic, or against a
+// library that has one), and any copy finds the others.
+#define SPIN_RWLOCK_DEFINE_PROCESS_WIDE_TABLE(symbol, note, align, size)                            \
+    __asm__(".pushsection .bss." symbol ",\"awG\",%nobits," symbol ",comdat\n"                    \
+            ".weak " symbol "\n.type " symbol ", %gnu_unique_object\n.size " symbol ", " #size "\n" \
+            ".balign " #align "\n" symbol ":\n.L" symbol ".here:\n.zero " #size "\n"                \
+            ".pushsection .note.spin_rwlock." symbol ",\"aG\",%note," symbol ",comdat\n"            \
+            ".balign 4\n.long 12\n.long 8\n.long " #note "\n.asciz \"spin_rwlock\"\n"               \
+            ".quad .L" symbol ".here - .\n.popsection\n.popsection")
 // Test hooks, empty unless a test defines them: right after a release that
 // may hand the lock on, where the lock may already be gone; where a waiter
 // is about to sit out, given the moment on the lock's clock (below) when
@@ -535,27 +582,136 @@ struct alignas(64) WaitSlot {
     std::atomic<std::uint32_t> wakeups[kSleeperKinds];
     std::atomic<std::uint32_t> sleepers[kSleeperKinds];
 };
+// The table starts with its in-use word (see anotherCopyInUse).
 struct WaitTable {
+    alignas(64) std::atomic<std::uint32_t> inUse;
     WaitSlot slots[kSlots];
 };
-static_assert(sizeof(WaitSlot) == 64 && sizeof(WaitTable) == kSlots * 64);
+static_assert(sizeof(WaitSlot) == 64 && sizeof(WaitTable) == 64 + kSlots * 64);
 
-// One table per process, even across shared libraries built with hidden
-// visibility: the variable is exported with default visibility, so the
-// dynamic linker binds every library's references to one definition (g++
-// marks it unique, which holds even for libraries opened with RTLD_LOCAL;
-// with clang, such a library would get its own, and a lock shared with it
-// could lose wake-ups). Zero at load, no constructor: ready before main.
-// After fork the child's copy is safe: a count of wake-ups has no wrong
-// value, and a count of sleepers that the threads left behind can only be
-// too high, which costs a system call, not a wake-up.
-SPIN_RWLOCK_PROCESS_WIDE inline WaitTable waitTable{};
+// ---- One table per process ----
+
+// The notes' types: the table and its protocol.
+inline constexpr std::uint32_t kWaitTableNote = 0x0102;
+
+// The tables that an object's notes of `type` give, each passed to `visit`.
+template <class Visit>
+void forEachTableNote(const dl_phdr_info& object, std::uint32_t type, Visit visit) noexcept {
+    constexpr char kOwner[] = "spin_rwlock";
+    for (int i = 0; i < object.dlpi_phnum; ++i) {
+        const ElfW(Phdr)& segment = object.dlpi_phdr[i];
+        if (segment.p_type != PT_NOTE) continue;
+        const std::size_t align = segment.p_align == 8 ? 8 : 4;
+        const auto padded = [align](std::uint32_t size) { return (size + align - 1) & ~(align - 1); };
+        const char* note = reinterpret_cast<const char*>(object.dlpi_addr + segment.p_vaddr);
+        const char* const end = note + segment.p_memsz;
+        while (end - note >= 12) {
+            std::uint32_t sizes[3];  // of the name, of the descriptor; the type
+            std::memcpy(sizes, note, sizeof sizes);
+            const char* name = note + 12;
+            const char* descriptor = name + padded(sizes[0]);
+            if (sizes[2] == type && sizes[0] == sizeof kOwner && sizes[1] == 8 &&
+                std::memcmp(name, kOwner, sizeof kOwner) == 0) {
+                std::int64_t offset;
+                std::memcpy(&offset, descriptor, sizeof offset);
+                visit(static_cast<const void*>(descriptor + offset));
+            }
+            note = descriptor + padded(sizes[1]);
+        }
+    }
+}
+
+// The executable's copy of a table, or null: the first object that
+// dl_iterate_phdr visits is the executable.
+inline const void* copyInTheExecutable(std::uint32_t type) noexcept {
+    struct Search {
+        std::uint32_t type;
+        const void* found;
+    } search{type, nullptr};
+    dl_iterate_phdr(
+        [](dl_phdr_info* object, std::size_t, void* data) {
+            auto& s = *static_cast<Search*>(data);
+            forEachTableNote(*object, s.type, [&s](const void* table) { s.found = table; });
+            return 1;
+        },
+        &search);
+    return search.found;
+}
+
+// Marks `mine` (a table's in-use word) in use, then looks for another copy
+// of that table in use in any loaded object. Two copies that do this at
+// once both see the other: each stores, then loads, sequentially
+// consistent. (The lookup of the tables is not part of the locks' protocol:
+// these accesses are not in the Relacy transcriptions.)
+inline bool anotherCopyInUse(std::uint32_t type, std::atomic<std::uint32_t>& mine) noexcept {
+    mine.store(1, std::memory_order_seq_cst);
+    struct Search {
+        std::uint32_t type;
+        const void* mine;
+        bool found;
+    } search{type, &mine, false};
+    dl_iterate_phdr(
+        [](dl_phdr_info* object, std::size_t, void* data) {
+            auto& s = *static_cast<Search*>(data);
+            forEachTableNote(*object, s.type, [&s](const void* table) {
+                const auto* inUse = static_cast<const std::atomic<std::uint32_t>*>(table);
+                if (table != s.mine && inUse->load(std::memory_order_seq_cst) != 0) s.found = true;
+            });
+            return 0;
+        },
+        &search);
+    return search.found;
+}
+
+// A second copy of a process-wide table in use: exclusion or a wake-up
+// would be lost between them, so the process ends here, saying why.
+[[noreturn]] inline void secondCopyInUse(const char* message, std::size_t length) noexcept {
+    [[maybe_unused]] const auto written = write(STDERR_FILENO, message, length);
+    std::abort();
+}
+
+// The copy of the table this object's code binds to: one for every shared
+// library (and for the executable, when it exports it).
+extern WaitTable waitTable __asm__("spin_rwlock_fair_protocol_v2_wait_table") SPIN_RWLOCK_PROCESS_WIDE;
+SPIN_RWLOCK_DEFINE_PROCESS_WIDE_TABLE("spin_rwlock_fair_protocol_v2_wait_table", 0x0102, 64, 8256);
+static_assert(sizeof(WaitTable) == 8256 && alignof(WaitTable) == 64 && kWaitTableNote == 0x0102,
+              "as the table's definition above says");
+
+// The process's table, as this object found it at its first use (null
+// until then).
+SPIN_RWLOCK_PER_OBJECT inline std::atomic<WaitTable*> processWaitTableHere{nullptr};
+
+// The process's table is the executable's copy if it has one (a library
+// opened later finds it by its note), else the one every library binds to.
+// Zero at load, no constructor: ready before main. After fork the child's
+// copy is sound: a count of wake-ups has no wrong value, and a count of
+// sleepers that the threads left behind can only be too high, so that every
+// wake-up of that kind in that slot makes a futex system call for nobody
+// (never a lost wake-up, never a hang).
+[[gnu::noinline, gnu::cold]] inline WaitTable& findProcessWaitTable() noexcept {
+    WaitTable* table = &waitTable;
+    if (const void* executables = copyInTheExecutable(kWaitTableNote))
+        table = static_cast<WaitTable*>(const_cast<void*>(executables));
+    if (anotherCopyInUse(kWaitTableNote, table->inUse)) {
+        static constexpr char kMessage[] =
+            "spin_rwlock: two copies of FairSharedMutex's wait table are in use in this process, and a lock "
+            "shared between them would lose wake-ups; the dynamic linker bound them apart (no unique symbols?)\n";
+        secondCopyInUse(kMessage, sizeof kMessage - 1);
+    }
+    processWaitTableHere.store(table, std::memory_order_relaxed);
+    return *table;
+}
+
+inline WaitTable& processWaitTable() noexcept {
+    WaitTable* table = processWaitTableHere.load(std::memory_order_relaxed);
+    return table != nullptr ? *table : findProcessWaitTable();
+}
 
 inline WaitSlot& slotOf(const void* lock) noexcept {
     // Fibonacci hashing of the address: locks side by side in an array
     // (four bytes apart) land in different slots.
     std::uint64_t address = reinterpret_cast<std::uintptr_t>(lock) >> 2;
-    return waitTable.slots[(address * 0x9E37'79B9'7F4A'7C15u) >> (64 - kSlotBits)];
+    return processWaitTable().slots[(address * 0x9E37'79B9'7F4A'7C15u) >> (64 - kSlotBits)];
 }
 
 inline std::atomic<std::uint32_t>& sleepWord(WaitSlot& slot, std::uint32_t kind) noexcept {
@@ -842,14 +998,14 @@ public:
     // The last reader out wakes the parked queued writers.
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
         const Release release(this, Side::read);
-        WaitSlot& slot = slotOf(this);
         const Word before = word_.fetch_sub(kOneReader, std::memory_order_release);  // [order:reader_release]
         // The release may have let a writer in, who may leave and destroy
-        // the lock at once: from here on, only the table.
+        // the lock at once: from here on, only the table (the lock's
+        // address picks the slot; nothing reads the lock).
         SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE();
         // The last reader out, with a writer asleep: one comparison.
         if ((before & (kReadersInside | kWritersParked)) == (kOneReader | kWritersParked))
-            wakeAll(slot, kQueuedWriterSleepers);
+            wakeAll(slotOf(this), kQueuedWriterSleepers);
     }
 
 private:

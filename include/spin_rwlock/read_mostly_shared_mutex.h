@@ -3,25 +3,40 @@
 // Dice and Kogan, "BRAVO: Biased Locking for Reader-Writer Locks" (USENIX ATC
 // 2019).
 //
-// ReadMostlySharedMutex meets the standard's SharedTimedMutex (std::shared_lock,
-// std::unique_lock, the timed tries). Its constructor is constexpr, it
-// allocates nothing, and it is 128 bytes, two cache lines: one for the bias
-// word (8), which every reader loads and which changes only when the bias
-// turns, and one for the FairSharedMutex (4), the re-biasing policy's
-// back-off and count of short biases (2 + 2) and the time before which the
-// bias stays off (8), which slow readers and writers write. On one line
-// (24 bytes) a slow reader's load of the bias would pull in the line its
-// swap of FairSharedMutex's word then takes again: measured, 10-20 % of the
-// throughput under writes. Linux only, process-private, as FairSharedMutex.
+// ReadMostlySharedMutex meets the standard's SharedTimedMutex
+// (std::shared_lock, std::unique_lock, the timed tries). Its constructor is
+// constexpr, it allocates nothing itself (but see the table, below), and it is
+// 128 bytes, two cache lines: one for the bias word (8), which every reader
+// loads and which changes only when the bias turns, and one for the
+// FairSharedMutex (4), the re-biasing policy's back-off and count of short
+// biases (2 + 2) and the time before which the bias stays off (8), which slow
+// readers and writers write. On one line (24 bytes) a slow reader's load of the
+// bias would pull in the line its swap of FairSharedMutex's word then takes
+// again: measured, 10-20 % of the throughput under writes. Linux only,
+// process-private, as FairSharedMutex.
 //
-// The table of visible readers, one per process: 1,024 lines of 64 bytes
-// (64 KB, plus 1 KB of claim flags), one line per thread that has read
-// through the fast path, each of 8 entries. A thread's entry for a lock is
-// chosen by a hash of the lock's address; it holds the lock's address while
-// the thread holds that lock through the fast path, else 0. A thread claims
-// a line on its first read and returns it when it exits; threads beyond
-// 1,024 at once, and a second read of a lock with the same entry, take
-// FairSharedMutex's read side.
+// The table of visible readers, one per process: 1,024 lines of 64 bytes (65 KB
+// with its claim flags), one line per thread that has read through the fast
+// path, each of 8 entries. A thread's entry for a lock is chosen by a hash of
+// the lock's address; it holds the lock's address while the thread holds that
+// lock through the fast path, else 0. A thread claims a line on its first read
+// and returns it when it exits; threads beyond 1,024 at once, and a second read
+// of a lock with the same entry, take FairSharedMutex's read side (a thread
+// given no line asks again, on such a read, once a line has been returned since
+// it last asked). Claiming a line registers the thread's clean-up with the C
+// library (a thread_local with a destructor): glibc allocates its record then,
+// one calloc per thread, freed when the thread exits, and keeps the shared
+// object whose code made that first read loaded until the thread exits (a
+// dlclose before then does not unload it).
+//
+// The table and the per-thread state are one per process in every shared
+// library of either visibility, linked or opened with dlopen (RTLD_LOCAL too),
+// built by g++ or clang, as FairSharedMutex's wait table is. An executable that
+// includes this header itself shares them with the libraries only if it exports
+// them (it does when linked against such a library, or with -rdynamic or
+// -Wl,--export-dynamic-symbol='spin_rwlock_*'); else its copy is its own, and
+// once both copies are in use the process ends with a message saying so, at the
+// second's first use, before any lock is used across the two.
 //
 // The bias word:
 //   > 0        on, since that time (steady-clock nanoseconds; 1 at the start)
@@ -45,7 +60,9 @@
 // make them, instead of keeping every core busy while the slow-path readers
 // inside wait for one. Nobody wakes a revoking writer: it spins with the
 // pause instruction, then yields, then sleeps with a time-out that doubles
-// up to 1 ms, so it sees the last reader leave within 1 ms of it leaving.
+// up to 1 ms, so it sees the last reader leave within 1 ms of it leaving
+// (the nanosleep system call itself: as in FairSharedMutex, no call is a
+// cancellation point).
 // Readers do not hold it up for ever: new readers find the bias off and
 // queue behind it, so it waits only for the fast readers already inside, as
 // any writer waits for the readers inside. Writers are as fair to each other
@@ -82,10 +99,17 @@
 // which a fast reader's recheck acquires, so the fast reader sees what the
 // last writer wrote (a relaxed store would let it in unordered with that
 // writer). The entries a thread reads of its own line are relaxed
-// [reader_own_slot, release_own_slot, exit_own_slot]: only that thread ever
-// stores to its line, so it reads its own last store. Everything else is
-// sequentially consistent. Each access is tagged [order:NAME]; a Relacy
-// model checks the same tags.
+// [reader_own_slot, release_own_slot, exit_own_slot, kept_own_slot]: only
+// that thread ever stores to its line, so it reads its own last store; a
+// read released after the clean-up clears its kept entry with a release
+// store [kept_unpublish], as any fast reader leaves. The count of returned
+// lines is released by a return [lines_returned_count] and acquired by a
+// claim [lines_returned_look], so that a thread that sees the count sees the
+// line free; a thread without a line peeks at it relaxed
+// [lines_returned_peek] (the claim looks again). Everything else is
+// sequentially consistent. Each access of the protocol is tagged
+// [order:NAME], and a Relacy model checks the same tags; the look for a
+// second copy of the table (useTheProcessTable) is not part of it.
 //
 // Timed writers. One that gives up waiting for the write side puts back the
 // bias it held back, unless a writer inside has revoked it since; one that
@@ -98,15 +122,27 @@
 //
 // Contract for callers (the lock checks none of it), as FairSharedMutex's,
 // and also: a read is released by the thread that took it (a fast-path read
-// is found in the releasing thread's line). A thread that exits holding a
-// fast-path read keeps the lock read for ever: its line is not returned, and
-// writers of that lock wait for ever (timed ones time out), as they would for
-// any read never released. fork: the child, which has only the forking
-// thread, can use a lock nobody held, and release one the forking thread held
-// for reading; the lines of the parent's other threads stay claimed.
+// is found in the releasing thread's line). A read may be released after the
+// thread's own clean-up (by a thread_local destroyed later, or by a global's
+// destructor at exit): the line is kept while it is held, and its release
+// returns it; reads begun after the clean-up take the slow path. A thread
+// that exits holding a fast-path read for good keeps the lock read for ever:
+// its line is not returned, and writers of that lock wait for ever (timed
+// ones time out), as they would for any read never released. fork: as with
+// FairSharedMutex, the child can use a lock that no other thread held,
+// waited for or was inside a call of at the fork, and release a read the
+// forking thread held; any other lock keeps what the fork caught (a writer
+// inside, waiting for a fast reader that has just left, say), and its timed
+// calls time out. The lines of the parent's other threads stay claimed.
 //
-// Where it loses: a write with the bias on scans one entry per line ever
-// claimed (a cache miss each, about 1 us with 8 threads); the table takes
+// Where it loses: a write with the bias on scans one entry per line up to
+// the highest ever claimed (a cache miss each, about 1 us with 8 threads);
+// lines are claimed lowest first, so that is the most threads that have had
+// a line at once, and it does not fall when they exit. Letting it fall
+// would take a generation in the count and a new race between a returned
+// top line and a claim, for the models to follow, to save the scan of lines
+// that are free and stay in the writer's cache: after 1,000 threads had a
+// line at once, a revoking write took 557 ns instead of 73 ns. The table takes
 // 65 KB whether one lock or none is used; after a write-heavy phase the bias
 // may stay off for up to 1 s, and reads then cost what FairSharedMutex's do.
 #pragma once
@@ -116,7 +152,9 @@
 #endif
 
 #include <sched.h>
+#include <sys/syscall.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -126,16 +164,6 @@
 
 #include <spin_rwlock/fair_shared_mutex.h>
 #include <spin_rwlock/thread_sanitizer.h>
-
-// One object per process, even across shared libraries built with
-// -fvisibility=hidden: a writer scanning one table would miss the readers
-// published in another. Exported with default visibility, every library's
-// references bind to one definition (g++ marks it unique, which holds even
-// for a library opened with RTLD_LOCAL; with clang such a library would get
-// its own table).
-#ifndef SPIN_RWLOCK_PROCESS_WIDE
-#define SPIN_RWLOCK_PROCESS_WIDE __attribute__((visibility("default")))
-#endif
 
 // A test hook, run in unlock_shared right after a fast-path reader has
 // cleared its entry, where the lock may already be gone; empty otherwise.
@@ -168,45 +196,122 @@ struct alignas(kCacheLine) ThreadLine {
 };
 static_assert(sizeof(ThreadLine) == kCacheLine);
 
+// The table, one per process (fair_shared_mutex.h says how: a writer
+// scanning one copy would miss the readers published in another). It starts
+// with its in-use word, as every process-wide table does.
 struct VisibleReaders {
+    alignas(kCacheLine) std::atomic<std::uint32_t> inUse;
     ThreadLine lines[kLines];
     std::atomic<bool> claimed[kLines];
-    std::atomic<std::uint32_t> linesInUse;  // lines ever claimed: what a writer scans
+    std::atomic<std::uint32_t> linesInUse;     // lines ever claimed: what a writer scans
+    std::atomic<std::uint32_t> linesReturned;  // returns so far: a thread without a line asks again
 };
+extern VisibleReaders theVisibleReaders __asm__("spin_rwlock_read_mostly_protocol_v1_visible_readers")
+    SPIN_RWLOCK_PROCESS_WIDE;
+SPIN_RWLOCK_DEFINE_PROCESS_WIDE_TABLE("spin_rwlock_read_mostly_protocol_v1_visible_readers", 0x0201, 64, 66688);
+inline constexpr std::uint32_t kVisibleReadersNote = 0x0201;
+static_assert(sizeof(VisibleReaders) == 66688 && alignof(VisibleReaders) == 64 && kVisibleReadersNote == 0x0201,
+              "as its definition above says");
 
-SPIN_RWLOCK_PROCESS_WIDE inline VisibleReaders visibleReaders{};
 // The line of a thread that has none: every entry taken, so every read takes
 // the slow path.
-SPIN_RWLOCK_PROCESS_WIDE inline ThreadLine noLine{
-    {{kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}}};
-// This thread's line; null until its first read.
-SPIN_RWLOCK_PROCESS_WIDE inline thread_local ThreadLine* currentLine = nullptr;
-// Slow-path reads since this thread last looked at the clock.
-SPIN_RWLOCK_PROCESS_WIDE inline thread_local std::uint32_t slowReads = 0;
+extern ThreadLine theNoLine __asm__("spin_rwlock_read_mostly_protocol_v1_no_line") SPIN_RWLOCK_PROCESS_WIDE;
+SPIN_RWLOCK_DEFINE_PROCESS_WIDE("spin_rwlock_read_mostly_protocol_v1_no_line", ".data", "aw", "progbits", 64, 64,
+                                ".fill 8, 8, 1");
+static_assert(kNeverFree == 1 && sizeof(ThreadLine) == 64, "noLine's definition above: 8 entries of kNeverFree");
 
-inline std::uint32_t lineIndex(const ThreadLine* line) {
-    return static_cast<std::uint32_t>(line - visibleReaders.lines);
+// The thread's own state, one per thread in the process (all of it zero at
+// the thread's start).
+struct ThreadState {
+    ThreadLine* line;       // null until the first read; noLine without one, or after the clean-up
+    ThreadLine* keptLine;   // kept at the clean-up for fast reads still held; their last release returns it
+    std::uint32_t linesReturnedSeen;  // given noLine: the table's returns then
+    bool cleanedUp;         // the clean-up has run (the thread is exiting)
+};
+extern __thread ThreadState theThreadState __asm__("spin_rwlock_read_mostly_protocol_v1_thread_state")
+    SPIN_RWLOCK_PROCESS_WIDE_TLS;
+SPIN_RWLOCK_DEFINE_PROCESS_WIDE("spin_rwlock_read_mostly_protocol_v1_thread_state", ".tbss", "awT", "nobits", 8, 24,
+                                ".zero 24");
+static_assert(sizeof(ThreadState) == 24 && alignof(ThreadState) == 8, "as its definition above says");
+
+// The process-wide objects, each reached through one function, so that a
+// platform without unique symbols can make them its own way (the look for
+// a second copy, useTheProcessTable below, guards this one's).
+inline VisibleReaders& visibleReaders() noexcept { return theVisibleReaders; }
+inline ThreadLine& noLine() noexcept { return theNoLine; }
+inline ThreadState& threadState() noexcept { return theThreadState; }
+
+// Slow-path reads since this thread last looked at the clock (the code of
+// each object counts its own).
+SPIN_RWLOCK_PER_OBJECT inline thread_local std::uint32_t slowReads = 0;
+
+// Whether this object (the executable or a library) has made sure that its
+// copy of the table is the only one in use (see useTheProcessTable).
+SPIN_RWLOCK_PER_OBJECT inline std::atomic<bool> oneTableHere{false};
+
+[[gnu::noinline, gnu::cold]] inline void checkOneTable() noexcept {
+    if (fair_detail::anotherCopyInUse(kVisibleReadersNote, visibleReaders().inUse)) {
+        static constexpr char kMessage[] =
+            "spin_rwlock: two copies of ReadMostlySharedMutex's table of readers are in use in this process: a "
+            "writer of one would not see the readers of the other. The executable's own copy is its own unless it "
+            "exports it: link it with -rdynamic or -Wl,--export-dynamic-symbol='spin_rwlock_*'\n";
+        fair_detail::secondCopyInUse(kMessage, sizeof kMessage - 1);
+    }
+    oneTableHere.store(true, std::memory_order_relaxed);
 }
 
-// Returns the thread's line when the thread exits, unless the thread still
-// holds a fast-path read (see the design note): then the line stays claimed,
-// and the read held.
+// Before this object's code first publishes in the table, scans it, or
+// releases a read for a thread that has no line in it (which another copy's
+// code may have taken): one table per process, or the process ends saying
+// why. The executable's copy is one with the libraries' only when it
+// is exported; it cannot be reached otherwise, since the per-thread state
+// that goes with it is the executable's own too.
+inline void useTheProcessTable() noexcept {
+    if (!oneTableHere.load(std::memory_order_relaxed)) checkOneTable();
+}
+
+inline std::uint32_t lineIndex(const ThreadLine* line) {
+    return static_cast<std::uint32_t>(line - visibleReaders().lines);
+}
+
+// Only the thread itself stores to its line, so it reads its own last store.
+inline bool holdsAFastRead(const ThreadLine& line) {
+    for (const auto& entry : line.entries)
+        if (entry.load(std::memory_order_relaxed) != kNoReader) return true;  // [order:exit_own_slot]
+    return false;
+}
+
+inline void returnLine(const ThreadLine* line) {
+    visibleReaders().claimed[lineIndex(line)].store(false, std::memory_order_seq_cst);  // [order:line_return]
+    // Release: a thread that sees the count finds the line free.
+    visibleReaders().linesReturned.fetch_add(1, std::memory_order_release);  // [order:lines_returned_count]
+}
+
+// The thread's clean-up when it exits, registered by the code of the object
+// that claimed the thread's line (the first to run does it). Reads begun
+// after it take the slow path; a fast-path read still held keeps the line,
+// which the release of the last such read returns (a thread_local destroyed
+// later, or a global's destructor at exit, may release it).
 struct LineReturn {
     bool armed = false;
     ~LineReturn() {
-        ThreadLine* line = currentLine;
-        currentLine = &noLine;  // a read from a later destructor takes the slow path
-        if (!armed || line == &noLine || line == nullptr) return;
-        for (const auto& entry : line->entries)
-            if (entry.load(std::memory_order_relaxed) != kNoReader) return;  // [order:exit_own_slot]
-        visibleReaders.claimed[lineIndex(line)].store(false, std::memory_order_seq_cst);  // [order:line_return]
+        ThreadState& state = threadState();
+        if (state.cleanedUp) return;
+        state.cleanedUp = true;
+        ThreadLine* line = state.line;
+        state.line = &noLine();
+        if (line == &noLine() || line == nullptr) return;
+        if (holdsAFastRead(*line))
+            state.keptLine = line;
+        else
+            returnLine(line);
     }
 };
-SPIN_RWLOCK_PROCESS_WIDE inline thread_local LineReturn lineReturn;
+SPIN_RWLOCK_PER_OBJECT inline thread_local LineReturn lineReturn;
 
 inline void raiseLinesInUse(std::uint32_t atLeast) {
-    std::uint32_t seen = visibleReaders.linesInUse.load(std::memory_order_seq_cst);  // [order:extent_load]
-    auto& linesInUse = visibleReaders.linesInUse;
+    std::uint32_t seen = visibleReaders().linesInUse.load(std::memory_order_seq_cst);  // [order:extent_load]
+    auto& linesInUse = visibleReaders().linesInUse;
     while (seen < atLeast && !linesInUse.compare_exchange_weak(seen, atLeast, std::memory_order_seq_cst)) {  // [order:extent_raise]
     }
 }
@@ -214,24 +319,37 @@ inline void raiseLinesInUse(std::uint32_t atLeast) {
 // Claims the first free line, or gives the thread noLine if all are taken.
 // The line counts in linesInUse before the thread publishes in it.
 [[gnu::noinline]] inline ThreadLine* registerThread() noexcept {
-    ThreadLine* line = &noLine;
+    useTheProcessTable();
+    ThreadState& state = threadState();
+    ThreadLine* line = &noLine();
+    state.linesReturnedSeen = visibleReaders().linesReturned.load(std::memory_order_acquire);  // [order:lines_returned_look]
     for (std::uint32_t i = 0; i < kLines; ++i) {
         bool free = false;
-        if (visibleReaders.claimed[i].load(std::memory_order_seq_cst)) continue;  // [order:line_probe]
-        if (visibleReaders.claimed[i].compare_exchange_strong(free, true, std::memory_order_seq_cst)) {  // [order:line_claim]
+        if (visibleReaders().claimed[i].load(std::memory_order_seq_cst)) continue;  // [order:line_probe]
+        if (visibleReaders().claimed[i].compare_exchange_strong(free, true, std::memory_order_seq_cst)) {  // [order:line_claim]
             raiseLinesInUse(i + 1);
-            line = &visibleReaders.lines[i];
-            lineReturn.armed = true;
+            line = &visibleReaders().lines[i];
+            lineReturn.armed = true;  // registers this object's clean-up for the thread
             break;
         }
     }
-    currentLine = line;
+    state.line = line;
     return line;
 }
 
 inline ThreadLine& threadLine() noexcept {
-    ThreadLine* line = currentLine;
+    ThreadLine* line = threadState().line;
     return line != nullptr ? *line : *registerThread();
+}
+
+// A thread given noLine asks again, on a read that found the entry taken,
+// once a line has been returned since it last asked (not after its
+// clean-up).
+[[gnu::noinline]] inline bool askedForALineAgain() noexcept {
+    const ThreadState& state = threadState();
+    if (state.line != &noLine() || state.cleanedUp) return false;
+    if (visibleReaders().linesReturned.load(std::memory_order_relaxed) == state.linesReturnedSeen) return false;  // [order:lines_returned_peek]
+    return registerThread() != &noLine();
 }
 
 // The entry of a lock within a line: the top bits of a Fibonacci hash.
@@ -270,7 +388,9 @@ public:
         } else {
             timespec nap{};
             nap.tv_nsec = sleepNanos_;  // under a second: fits wherever long is narrower
-            nanosleep(&nap, nullptr);
+            // The system call itself: the C library's nanosleep is a
+            // cancellation point, which a noexcept call must not reach.
+            syscall(SYS_nanosleep, &nap, nullptr);
             sleepNanos_ = std::min<Nanos>(2 * sleepNanos_, kLongestSleepNanos);
         }
         ++round_;
@@ -425,7 +545,7 @@ public:
     // clear, a writer may enter and destroy the lock.
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
         const Release release(this, Side::read);
-        ThreadLine* line = currentLine;
+        ThreadLine* line = threadState().line;
         const Address me = address();
         if (line != nullptr) {
             std::atomic<Address>& entry = line->entries[entryOf(me)];
@@ -434,7 +554,10 @@ public:
                 SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE();
                 return;
             }
+        } else {
+            useTheProcessTable();  // the read may be another copy's: this thread has no line in this one
         }
+        if (threadState().keptLine != nullptr && releasedFromKeptLine()) return;
         inner_.unlock_shared();
     }
 
@@ -456,12 +579,36 @@ private:
         const Address me = address();
         std::atomic<Address>& entry = threadLine().entries[entryOf(me)];
         // Only this thread stores a lock's address here.
-        if (entry.load(std::memory_order_relaxed) != kNoReader) return false;  // [order:reader_own_slot]
+        if (entry.load(std::memory_order_relaxed) != kNoReader) return entryTaken();  // [order:reader_own_slot]
         entry.store(me, std::memory_order_seq_cst);  // [order:reader_publish]
         if (bias_.load(std::memory_order_seq_cst) > 0) return true;  // [order:reader_recheck_bias]
         // Nothing was read under the entry; release orders it all the same.
         entry.store(kNoReader, std::memory_order_release);  // [order:reader_retract]
         return false;
+    }
+
+    // By another lock this thread reads, or every entry when the thread has
+    // no line: this read takes the slow path, and a thread without a line
+    // may ask for one again.
+    static bool entryTaken() noexcept {
+        askedForALineAgain();
+        return false;
+    }
+
+    // A fast-path read held when the thread's clean-up ran, found in the line
+    // it kept; the last such release returns the line. False if the read is
+    // not there: it took the slow path.
+    [[gnu::noinline]] bool releasedFromKeptLine() noexcept {
+        ThreadLine* line = threadState().keptLine;
+        std::atomic<Address>& entry = line->entries[entryOf(address())];
+        if (entry.load(std::memory_order_relaxed) != address()) return false;  // [order:kept_own_slot]
+        entry.store(kNoReader, std::memory_order_release);  // [order:kept_unpublish]
+        SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE();
+        if (!holdsAFastRead(*line)) {
+            threadState().keptLine = nullptr;
+            returnLine(line);
+        }
+        return true;
     }
 
     bool slowReadEntered(bool entered) noexcept {
@@ -521,6 +668,7 @@ private:
     // it replaced while waiting for it, if anything.
     template <class ScanDeadline>
     bool revoke(Nanos seen, HeldBias heldBack, const ScanDeadline& deadline) noexcept {
+        useTheProcessTable();
         bias_.store(0, std::memory_order_seq_cst);  // [order:writer_clear_bias]
         const Nanos started = nanosNow();
         if (!fastReadersLeft(deadline)) {
@@ -536,9 +684,9 @@ private:
     bool fastReadersLeft(const ScanDeadline& deadline) const noexcept {
         const Address me = address();
         const std::size_t entry = entryOf(me);
-        const std::uint32_t lines = visibleReaders.linesInUse.load(std::memory_order_seq_cst);  // [order:writer_scan_extent]
+        const std::uint32_t lines = visibleReaders().linesInUse.load(std::memory_order_seq_cst);  // [order:writer_scan_extent]
         for (std::uint32_t i = 0; i < lines; ++i) {
-            const std::atomic<Address>& slot = visibleReaders.lines[i].entries[entry];
+            const std::atomic<Address>& slot = visibleReaders().lines[i].entries[entry];
             for (ReaderWait wait; slot.load(std::memory_order_seq_cst) == me;) {  // [order:writer_scan_slot]
                 if (deadline.passed()) return false;
                 wait.pause();

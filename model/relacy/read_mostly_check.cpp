@@ -121,6 +121,31 @@ struct TwoWriters : LockSuite<TwoWriters, 3> {
     void after() { RL_ASSERT(data($) == 2 + timedWrites); }
 };
 
+// A reader whose thread's clean-up runs while it holds a read (a
+// thread_local destroyed later, or a global's destructor, releases it), and
+// which then reads again (the slow path); writers beside it. The others
+// get the line it returned, or noLine.
+struct ReleaseAfterExit : LockSuite<ReleaseAfterExit, 3> {
+    void thread(unsigned index) {
+        if (index == 0) {
+            mutex.lock_shared();
+            RL_ASSERT(data($) >= 0);
+            read_mostly_model::threadExits();
+            mutex.unlock_shared();
+            read();
+        } else if (index == 1) {
+            write();
+            read();
+            read_mostly_model::threadExits();
+        } else {
+            read();
+            write();
+            read_mostly_model::threadExits();
+        }
+    }
+    void after() { RL_ASSERT(data($) == 2); }
+};
+
 // A check whose run never took a path proves nothing about it.
 bool reachedAll(std::initializer_list<Path> needed) {
     return relacy_check::reachedAll(needed, read_mostly_model::pathsReached, read_mostly_model::kPathNames);
@@ -133,7 +158,7 @@ int main(int argc, char** argv) {
     if (argc > 1) relacy_check::plantedFault = argv[1];
     bool passed = relacy_check::check<ReadersAndWriter>("readers and a writer", 200'000) &&
                   reachedAll({Path::kFastRead, Path::kRetracted, Path::kEntryTaken, Path::kSlowRead,
-                              Path::kBiasRestored, Path::kScanWaited, Path::kLineReturned});
+                              Path::kBiasRestored, Path::kScanWaited, Path::kLineReturned, Path::kAskedAgain});
     passed = relacy_check::check<TimedWriter>("a timed writer", 200'000) &&
              reachedAll({Path::kFastRead, Path::kSlowRead, Path::kBiasRestored, Path::kScanWaited,
                          Path::kScanGaveUp}) &&
@@ -141,6 +166,10 @@ int main(int argc, char** argv) {
     passed = relacy_check::check<TwoWriters>("two writers", 200'000) &&
              reachedAll({Path::kFastRead, Path::kSlowRead, Path::kBiasRestored, Path::kHeldBack, Path::kGivenBack,
                          Path::kScanWaited, Path::kScanGaveUp}) &&
+             passed;
+    passed = relacy_check::check<ReleaseAfterExit>("a release after the thread's clean-up", 200'000) &&
+             reachedAll({Path::kFastRead, Path::kSlowRead, Path::kKeptLine, Path::kKeptLineReturned,
+                         Path::kLineReturned, Path::kScanWaited}) &&
              passed;
     return passed ? 0 : 1;
 }

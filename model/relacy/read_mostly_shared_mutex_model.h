@@ -12,7 +12,9 @@
 //   - The table is small (2 lines of 2 entries) and made afresh for every
 //     iteration in a Process, with the header's thread-locals as arrays by
 //     Relacy's thread index; a thread's exit (the LineReturn destructor) is
-//     threadExits(), called at the end of each test thread.
+//     threadExits(), called at the end of each test thread. The look for a
+//     second copy of the table (useTheProcessTable) is left out: it is not
+//     part of the protocol, and the model has one table.
 //   - The clock moves a microsecond at each reading; the policy is the
 //     header's eager one for tests (kClockEvery 1, the bias back at the next
 //     slow read), so that a run revokes as often as it can.
@@ -46,15 +48,23 @@ struct ThreadLine {
     rl::atomic<Address> entries[kEntriesPerLine];
 };
 
+// A thread's state, as the header's ThreadState.
+struct ThreadState {
+    ThreadLine* line = nullptr;
+    ThreadLine* keptLine = nullptr;
+    std::uint32_t linesReturnedSeen = 0;
+    bool cleanedUp = false;
+};
+
 // The process: the table, noLine and each thread's thread-locals.
 struct Process {
     ThreadLine lines[kLines];
     rl::atomic<bool> claimed[kLines];
-    rl::atomic<std::uint32_t> linesInUse;  // lines ever claimed: what a writer scans
+    rl::atomic<std::uint32_t> linesInUse;     // lines ever claimed: what a writer scans
+    rl::atomic<std::uint32_t> linesReturned;  // returns so far: a thread without a line asks again
     ThreadLine noLine;
-    ThreadLine* currentLine[kMaxThreads];
+    ThreadState threadState[kMaxThreads];
     std::uint32_t slowReads[kMaxThreads];
-    bool lineReturnArmed[kMaxThreads];
     Nanos clockNanos;
 
     // In the test's before(): the values the header's initializers give.
@@ -63,10 +73,10 @@ struct Process {
             for (auto& entry : line.entries) entry($) = kNoReader;
         for (auto& flag : claimed) flag($) = false;
         linesInUse($) = 0;
+        linesReturned($) = 0;
         for (auto& entry : noLine.entries) entry($) = kNeverFree;
-        std::fill(std::begin(currentLine), std::end(currentLine), nullptr);
+        std::fill(std::begin(threadState), std::end(threadState), ThreadState{});
         std::fill(std::begin(slowReads), std::end(slowReads), 0);
-        std::fill(std::begin(lineReturnArmed), std::end(lineReturnArmed), false);
         clockNanos = 1'000'000;
     }
 };
@@ -83,6 +93,9 @@ enum class Path {
     kScanWaited,
     kScanGaveUp,
     kLineReturned,
+    kKeptLine,
+    kKeptLineReturned,
+    kAskedAgain,
     kCount
 };
 inline const char* const kPathNames[] = {"fast-path read",
@@ -94,30 +107,50 @@ inline const char* const kPathNames[] = {"fast-path read",
                                          "given back by a writer that gave up waiting",
                                          "revocation waited for a reader",
                                          "timed writer gave up on the readers",
-                                         "line returned at exit"};
+                                         "line returned at exit",
+                                         "line kept at exit for a read held",
+                                         "kept line returned by the last release",
+                                         "a thread without a line got one on asking again"};
 inline unsigned long pathsReached[static_cast<int>(Path::kCount)];
 inline void reached(Path path) { ++pathsReached[static_cast<int>(path)]; }
 
 // The running test's process (Relacy runs one iteration at a time).
 inline Process* process = nullptr;
 
-inline ThreadLine*& currentLine() { return process->currentLine[rl::thread_index()]; }
+inline ThreadState& threadState() { return process->threadState[rl::thread_index()]; }
 inline std::uint32_t& slowReads() { return process->slowReads[rl::thread_index()]; }
-inline bool& lineReturnArmed() { return process->lineReturnArmed[rl::thread_index()]; }
 
 inline std::uint32_t lineIndex(const ThreadLine* line) {
     return static_cast<std::uint32_t>(line - process->lines);
 }
 
-// The LineReturn destructor: the thread exits.
-inline void threadExits() {
-    ThreadLine* line = currentLine();
-    currentLine() = &process->noLine;
-    if (!lineReturnArmed() || line == &process->noLine || line == nullptr) return;
-    for (auto& entry : line->entries)
-        if (entry.load(rl::memory_order_relaxed) != kNoReader) return;  // [order:exit_own_slot]
+inline bool holdsAFastRead(const ThreadLine& line) {
+    for (const auto& entry : line.entries)
+        if (entry.load(rl::memory_order_relaxed) != kNoReader) return true;  // [order:exit_own_slot]
+    return false;
+}
+
+inline void returnLine(const ThreadLine* line) {
     process->claimed[lineIndex(line)].store(false, rl::memory_order_seq_cst);  // [order:line_return]
-    reached(Path::kLineReturned);
+    process->linesReturned.fetch_add(1, rl::memory_order_release);  // [order:lines_returned_count]
+}
+
+// The LineReturn destructor: the thread exits. Reads after it take the slow
+// path; a fast read still held keeps the line for its release.
+inline void threadExits() {
+    ThreadState& state = threadState();
+    if (state.cleanedUp) return;
+    state.cleanedUp = true;
+    ThreadLine* line = state.line;
+    state.line = &process->noLine;
+    if (line == &process->noLine || line == nullptr) return;
+    if (holdsAFastRead(*line)) {
+        state.keptLine = line;
+        reached(Path::kKeptLine);
+    } else {
+        returnLine(line);
+        reached(Path::kLineReturned);
+    }
 }
 
 inline void raiseLinesInUse(std::uint32_t atLeast) {
@@ -128,24 +161,34 @@ inline void raiseLinesInUse(std::uint32_t atLeast) {
 }
 
 inline ThreadLine* registerThread() {
+    ThreadState& state = threadState();
     ThreadLine* line = &process->noLine;
+    state.linesReturnedSeen = process->linesReturned.load(rl::memory_order_acquire);  // [order:lines_returned_look]
     for (std::uint32_t i = 0; i < kLines; ++i) {
         bool free = false;
         if (process->claimed[i].load(rl::memory_order_seq_cst)) continue;  // [order:line_probe]
         if (process->claimed[i].compare_exchange_strong(free, true, rl::memory_order_seq_cst)) {  // [order:line_claim]
             raiseLinesInUse(i + 1);
             line = &process->lines[i];
-            lineReturnArmed() = true;
             break;
         }
     }
-    currentLine() = line;
+    state.line = line;
     return line;
 }
 
 inline ThreadLine& threadLine() {
-    ThreadLine* line = currentLine();
+    ThreadLine* line = threadState().line;
     return line != nullptr ? *line : *registerThread();
+}
+
+inline bool askedForALineAgain() {
+    const ThreadState& state = threadState();
+    if (state.line != &process->noLine || state.cleanedUp) return false;
+    if (process->linesReturned.load(rl::memory_order_relaxed) == state.linesReturnedSeen) return false;  // [order:lines_returned_peek]
+    const bool got = registerThread() != &process->noLine;
+    if (got) reached(Path::kAskedAgain);
+    return got;
 }
 
 inline std::size_t entryOf(Address lock) {
@@ -225,7 +268,7 @@ public:
     }
     bool try_lock_shared() { return tryFastRead() || slowReadEntered(inner_.try_lock_shared()); }
     void unlock_shared() {
-        ThreadLine* line = currentLine();
+        ThreadLine* line = threadState().line;
         const Address me = address();
         if (line != nullptr) {
             rl::atomic<Address>& entry = line->entries[entryOf(me)];
@@ -234,6 +277,7 @@ public:
                 return;
             }
         }
+        if (threadState().keptLine != nullptr && releasedFromKeptLine()) return;
         inner_.unlock_shared();
     }
 
@@ -252,7 +296,21 @@ private:
         return false;
     }
 
+    bool releasedFromKeptLine() {
+        ThreadLine* line = threadState().keptLine;
+        rl::atomic<Address>& entry = line->entries[entryOf(address())];
+        if (entry.load(rl::memory_order_relaxed) != address()) return false;  // [order:kept_own_slot]
+        entry.store(kNoReader, rl::memory_order_release);  // [order:kept_unpublish]
+        if (!holdsAFastRead(*line)) {
+            threadState().keptLine = nullptr;
+            returnLine(line);
+            reached(Path::kKeptLineReturned);
+        }
+        return true;
+    }
+
     static bool entryTaken() {
+        askedForALineAgain();
         reached(Path::kEntryTaken);
         return false;
     }

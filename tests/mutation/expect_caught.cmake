@@ -1,9 +1,12 @@
-# cmake -DPROGRAM=... -DFILTER=... -DPLANTED=TRUE|FALSE -P expect_caught.cmake
+# cmake -DPROGRAM=... -DFILTER=... -DPLANTED=TRUE|FALSE [-DHEADER=NAME.h] -P expect_caught.cmake
 # Passes if a test of PROGRAM that FILTER selects fails, or a sanitizer
 # reports the fault first: PROGRAM was built against a planted fault that
 # those tests must catch.
+if(NOT HEADER)
+  set(HEADER fair_shared_mutex.h)
+endif()
 if(NOT PLANTED)
-  message(FATAL_ERROR "the fault was not planted: its pattern no longer matches include/spin_rwlock/fair_shared_mutex.h")
+  message(FATAL_ERROR "the fault was not planted: its pattern no longer matches include/spin_rwlock/${HEADER}")
 endif()
 # A hang is what many of these faults cause: the tests' hang limit is 5 s
 # here instead of 20 s (FAIR_TEST_HANG_LIMIT, tests/fair_test_access.h).

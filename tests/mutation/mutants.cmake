@@ -343,9 +343,20 @@ fair_mutant(sleeper_kinds_share_a_word EXPECT speed
 
 fair_mutant(reader_release_touches_the_lock QUICK EXPECT wait_table:*Destroyed* DEFINES FAIR_DESTROY_PLANTED=true
   BREAKS "the last reader out reads the lock's word after the release that let a writer in"
-  PATTERN "== \\(kOneReader \\| kWritersParked\\)\\)\n            wakeAll\\(slot, kQueuedWriterSleepers\\);"
-  REPLACEMENT "== (kOneReader | kWritersParked))\n            (void)slot, wakeWritersIfWanted();")
+  PATTERN "== \\(kOneReader \\| kWritersParked\\)\\)\n            wakeAll\\(slotOf\\(this\\), kQueuedWriterSleepers\\);"
+  REPLACEMENT "== (kOneReader | kWritersParked))\n            wakeWritersIfWanted();")
 fair_mutant(writer_release_touches_the_lock QUICK EXPECT wait_table:*Destroyed* DEFINES FAIR_DESTROY_PLANTED=false
   BREAKS "a leaving writer reads the lock's word after the release that let a reader in"
   PATTERN "SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE\\(\\);"
   REPLACEMENT "SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE(); (void)word_.load(std::memory_order_relaxed);")
+
+# ---- Cancellation ----
+
+fair_mutant(sleep_is_a_cancellation_point QUICK EXPECT edges:FairCancel.*
+  BREAKS "every sleep (queued, sitting out, outside the closed queue) first reaches a cancellation point of the C library: a caller whose cancellation is pending ends in std::terminate inside a noexcept call"
+  PATTERN "(inline void sleepUntil\\(std::atomic<std::uint32_t>& word, std::uint32_t ticket, Moment until\\) {\n)"
+  REPLACEMENT "\\1    { timespec none{}; nanosleep(&none, nullptr); }\n")
+fair_mutant(room_wait_is_a_cancellation_point QUICK EXPECT edges:FairCancel.*AtTheLimit
+  BREAKS "the wait for room at a limit reaches a cancellation point instead of sched_yield"
+  PATTERN "    Word waitForRoom\\(\\) noexcept {\n        sched_yield\\(\\);"
+  REPLACEMENT "    Word waitForRoom() noexcept {\n        { timespec none{}; nanosleep(&none, nullptr); }")

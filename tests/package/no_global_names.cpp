@@ -27,8 +27,9 @@ namespace ReadMostlySharedMutexTestAccess {}
 namespace waitTable {}
 namespace visibleReaders {}
 namespace noLine {}
-namespace currentLine {}
+namespace threadState {}
 namespace lineReturn {}
+namespace processWaitTable {}
 // the namespaces the headers used before, and those they use inside
 // spin_rwlock.
 struct fair_shared_mutex_detail;
