@@ -209,7 +209,12 @@ class FairSystemCalls : public testing::Test {
 protected:
     // A fresh process for each child: the filter cannot be taken off, and a
     // plain fork of a process with threads is unsafe.
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    void SetUp() override {
+#ifdef SPIN_RWLOCK_TEST_UNDER_QEMU_USER
+        GTEST_SKIP() << "not run under qemu-user, which refuses seccomp filters and cannot exec the program again";
+#endif
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
 };
 
 TEST_F(FairSystemCalls, NoneOnTheUncontendedPath) {

@@ -357,7 +357,14 @@ bool diedOfTheFault(int status) {
 #endif
 
 TEST_P(DestroyedAfterLastUnlock, TheReleaseTouchesOnlyTheTableOnceItHasLetTheWaiterIn) {
+#ifdef SPIN_RWLOCK_TEST_UNDER_QEMU_USER
+    // The program cannot be exec'd again under qemu-user: a fork alone,
+    // safe here since ctest runs each test in a process of its own, whose
+    // only thread is this one.
+    GTEST_FLAG_SET(death_test_style, "fast");
+#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+#endif
 #ifdef FAIR_DESTROY_PLANTED
     // The planted copy touches the lock after one of the releases (the last
     // reader's if FAIR_DESTROY_PLANTED is true, else the writer's): there
