@@ -141,8 +141,7 @@ class RelaxedOrder : public testing::TestWithParam<PlantedFault> {};
 [[noreturn]] void run_until_reported(PlantedFault fault) {
     PlainData<PlantedLock> data(fault);
     data.run(kPlantedBound);
-    std::fprintf(stderr, "no race reported in %lld s\n",
-                 static_cast<long long>(std::chrono::seconds(kPlantedBound).count()));
+    std::fprintf(stderr, "no race reported in %.0f s\n", std::chrono::duration<double>(kPlantedBound).count());
     std::exit(0);
 }
 

@@ -149,10 +149,10 @@ void watchUntilDone(const Config& config, const std::vector<Progress>& progress,
             if (progress[i].done.load(std::memory_order_relaxed) || now - lastMoved[i] <= config.stall) continue;
             const std::chrono::duration<double> took = now - started;
             std::fprintf(stderr,
-                         "read-mostly stress: stuck: %s %zu has ended no call for %lld s, at %d of %d calls; "
+                         "read-mostly stress: stuck: %s %zu has ended no call for %.0f s, at %d of %d calls; "
                          "%d of %d workers not done after %.1f s\n",
                          i < static_cast<std::size_t>(config.writers) ? "writer" : "reader", i,
-                         static_cast<long long>(config.stall.count()), calls, config.opsPerThread,
+                         std::chrono::duration<double>(config.stall).count(), calls, config.opsPerThread,
                          config.threads - finished.load(), config.threads, took.count());
             std::fflush(stderr);
             std::_Exit(3);

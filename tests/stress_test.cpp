@@ -193,9 +193,9 @@ private:
         abandoned_ = true;
         std::this_thread::sleep_for(std::chrono::seconds(2));
         if (finished_ == config_.threads) return;
-        std::fprintf(stderr, "stress: %d of %d workers stuck in the lock after %lld s\n",
+        std::fprintf(stderr, "stress: %d of %d workers stuck in the lock after %.0f s\n",
                      config_.threads - finished_.load(), config_.threads,
-                     static_cast<long long>(config_.timeout.count()));
+                     std::chrono::duration<double>(config_.timeout).count());
         std::abort();
     }
 
