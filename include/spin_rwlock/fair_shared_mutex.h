@@ -563,14 +563,23 @@ inline std::atomic<std::uint32_t>& sleeperCount(WaitSlot& slot, std::uint32_t ki
     return slot.sleepers[__builtin_ctz(kind)];
 }
 
+// The futex call that reads this program's timespec: where time_t is 64
+// bits on a 32-bit target (glibc's _TIME_BITS=64), SYS_futex would read its
+// seconds as seconds and nanoseconds, and futex_time64 (Linux 5.1) is the one.
+#if defined(SYS_futex_time64)
+inline constexpr long kFutexCall = sizeof(std::time_t) == 8 ? SYS_futex_time64 : SYS_futex;
+#else
+inline constexpr long kFutexCall = SYS_futex;
+#endif
+
 // FUTEX_WAIT_BITSET for its absolute CLOCK_MONOTONIC deadline (null: none).
 inline void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t expected, const timespec* deadline) {
-    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG, expected,
+    syscall(kFutexCall, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG, expected,
             deadline, nullptr, FUTEX_BITSET_MATCH_ANY);
 }
 
 inline void futexWakeAll(std::atomic<std::uint32_t>& word) {
-    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE | FUTEX_PRIVATE_FLAG, INT_MAX, nullptr,
+    syscall(kFutexCall, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE | FUTEX_PRIVATE_FLAG, INT_MAX, nullptr,
             nullptr, 0);
 }
 
