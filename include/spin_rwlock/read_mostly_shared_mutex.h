@@ -16,7 +16,8 @@
 //
 // The table of visible readers, one per process: 1,024 lines of 64 bytes
 // (64 KB, plus 1 KB of claim flags), one line per thread that has read
-// through the fast path, each of 8 entries. A thread's entry for a lock is
+// through the fast path, each of 8 entries (16 where an address is 4 bytes).
+// A thread's entry for a lock is
 // chosen by a hash of the lock's address; it holds the lock's address while
 // the thread holds that lock through the fast path, else 0. A thread claims
 // a line on its first read and returns it when it exits; threads beyond
@@ -123,6 +124,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include <spin_rwlock/fair_shared_mutex.h>
 
@@ -154,7 +156,7 @@ namespace read_mostly_detail {
 using Address = std::uintptr_t;
 
 inline constexpr std::size_t kCacheLine = 64;
-inline constexpr std::size_t kEntriesPerLine = kCacheLine / sizeof(std::atomic<Address>);  // 8
+inline constexpr std::size_t kEntriesPerLine = kCacheLine / sizeof(std::atomic<Address>);  // 8, or 16
 inline constexpr std::uint32_t kLines = 1024;
 inline constexpr Address kNoReader = 0;
 inline constexpr Address kNeverFree = 1;  // not a lock's address: the entries of noLine
@@ -176,8 +178,12 @@ struct VisibleReaders {
 SPIN_RWLOCK_PROCESS_WIDE inline VisibleReaders visibleReaders{};
 // The line of a thread that has none: every entry taken, so every read takes
 // the slow path.
-SPIN_RWLOCK_PROCESS_WIDE inline ThreadLine noLine{
-    {{kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}}};
+constexpr Address takenEntry(std::size_t) { return kNeverFree; }
+template <std::size_t... Entry>
+constexpr ThreadLine takenLine(std::index_sequence<Entry...>) {
+    return {{std::atomic<Address>{takenEntry(Entry)}...}};
+}
+SPIN_RWLOCK_PROCESS_WIDE inline ThreadLine noLine = takenLine(std::make_index_sequence<kEntriesPerLine>{});
 // This thread's line; null until its first read.
 SPIN_RWLOCK_PROCESS_WIDE inline thread_local ThreadLine* currentLine = nullptr;
 // Slow-path reads since this thread last looked at the clock.
@@ -235,7 +241,7 @@ inline ThreadLine& threadLine() noexcept {
 
 // The entry of a lock within a line: the top bits of a Fibonacci hash.
 inline std::size_t entryOf(Address lock) {
-    constexpr int kEntryBits = 3;
+    constexpr int kEntryBits = __builtin_ctzll(kEntriesPerLine);
     static_assert(std::size_t{1} << kEntryBits == kEntriesPerLine);
     const std::uint64_t wide = lock;
     return static_cast<std::size_t>((wide * 0x9E3779B97F4A7C15ull) >> (64 - kEntryBits));
