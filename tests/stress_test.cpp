@@ -24,11 +24,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <latch>
 #include <thread>
 #include <vector>
 
 #include "planted_lock.h"
+#include "starting_line.h"
 #include <spin_rwlock/spin_rwlock.h>
 #include "test_environment.h"
 
@@ -203,7 +203,7 @@ private:
     std::atomic<bool> abandoned_{false};
     const RunBudget budget_{"SPIN_RWLOCK_STRESS_BUDGET", 60};  // from here, right before the run
     Lock lock_;
-    std::latch start_;
+    StartingLine start_;
     std::atomic<int> finished_{0};
     std::atomic<int> readers_running_{config_.readers()};
     Tally tally_;
