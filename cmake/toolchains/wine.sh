@@ -34,7 +34,7 @@ create() {
 
 case ${1-} in
   --create) create ;;
-  --serve) create && wineserver --persistent ;;
+  --serve) create && wineserver --persistent </dev/null >/dev/null 2>&1 ;;
   --stop) wineserver --kill 2>/dev/null || true ;;
   *) create >/dev/null 2>&1 && exec wine "$@" ;;
 esac
