@@ -34,7 +34,9 @@ create() {
 
 case ${1-} in
   --create) create ;;
-  --serve) create && wineserver --persistent </dev/null >/dev/null 2>&1 ;;
+  # The first program of a new server starts the prefix's own services (a
+  # few seconds on busy cores); a server kept up keeps them.
+  --serve) create && wineserver --persistent </dev/null >/dev/null 2>&1 && wine cmd /c exit 0 </dev/null >/dev/null 2>&1 ;;
   --stop) wineserver --kill 2>/dev/null || true ;;
   *) create >/dev/null 2>&1 && exec wine "$@" ;;
 esac
