@@ -300,17 +300,15 @@ TEST_P(ReadMostlyPlantedFault, IsCaughtByThePlainDataStress) {
     constexpr int kRuns = 5;
     std::string program = READ_MOSTLY_MUTANT_DIR;
     program.append("/read_mostly_stress_").append(mutant.name);
-    std::vector<std::string> settings = {"READ_MOSTLY_STRESS_STALL=30", "READ_MOSTLY_STRESS_BUDGET=40",
-                                         "TSAN_OPTIONS=halt_on_error=1 exitcode=66"};
-#ifdef SPIN_RWLOCK_TEST_UNDER_QEMU_USER
-    // On one host CPU a reader that skips its second look at the bias is
-    // caught only when it is preempted between its first look and its
-    // publication: with 4 threads that did not happen in 5 runs of 0.4 s,
+    // 16 threads whatever the cores: where the threads do not run in parallel
+    // (one CPU, as under qemu-user, or two busy with other work) a reader
+    // that skips its second look at the bias is caught only when it is
+    // preempted between its first look and its publication. With 4 threads
+    // on one CPU that did not happen in 5 runs, nor with 8 on 2 busy cores;
     // with 16 it happened in every run.
-    settings.push_back("READ_MOSTLY_STRESS_THREADS=16");
-#endif
     const PlantedRun planted = runUntilCaught(program, {"--gtest_filter=ReadMostlyStress.PlainDataStaysConsistent"},
-                                              settings, 120s, kRuns);
+        {"READ_MOSTLY_STRESS_STALL=30", "READ_MOSTLY_STRESS_BUDGET=40", "READ_MOSTLY_STRESS_THREADS=16",
+         "TSAN_OPTIONS=halt_on_error=1 exitcode=66"}, 120s, kRuns);
     const ChildRun& child = planted.child;
     ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
     ASSERT_FALSE(child.says({"was not planted"})) << child.output;
