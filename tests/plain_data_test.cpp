@@ -59,7 +59,7 @@ constexpr auto kCleanRun = 500ms;  // nothing to see but a lost update
 constexpr auto kPlantedBound = 60s;  // the child gives up and exits 0 after this
 constexpr int kReaders = 1;
 constexpr int kWriters = 1;
-constexpr int kThreadSanitizerExitCode = 66;
+[[maybe_unused]] constexpr int kThreadSanitizerExitCode = 66;  // used under ThreadSanitizer only
 
 // The first CPU that this process may run on.
 int one_usable_cpu() {
