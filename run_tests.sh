@@ -76,7 +76,7 @@ declare -A step_server=(
 # two-library tests, the package consumers) with Debian's i386 runtime.
 common_packages="cmake:cmake make:make"
 declare -A step_packages=(
-  [default]="g++:g++ gcc:cc clang:clang++ libgtest-dev:/usr/include/gtest/gtest.h libbenchmark-dev:/usr/include/benchmark/benchmark.h nlohmann-json3-dev:/usr/include/nlohmann/json.hpp relacy-dev:/usr/include/relacy/relacy.hpp spin:spin pkgconf:pkg-config python3:python3"
+  [default]="g++:g++ gcc:cc clang:clang++ libgtest-dev:/usr/include/gtest/gtest.h libbenchmark-dev:/usr/include/benchmark/benchmark.h nlohmann-json3-dev:/usr/include/nlohmann/json.hpp relacy-dev:/usr/include/relacy/relacy.hpp spin:spin pkgconf:pkg-config python3:python3 lintian:lintian git:git"
   [tsan]="clang:clang++ lld:ld.lld libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.tsan-x86_64.a libgtest-dev:/usr/include/gtest/gtest.h"
   [asan-ubsan]="clang:clang++ lld:ld.lld libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.tsan-x86_64.a libgtest-dev:/usr/include/gtest/gtest.h libbenchmark-dev:/usr/include/benchmark/benchmark.h nlohmann-json3-dev:/usr/include/nlohmann/json.hpp"
   [windows]="g++-mingw-w64-x86-64-posix:x86_64-w64-mingw32-g++-posix wine:wine wine64:/usr/lib/wine/wine64 googletest:/usr/src/googletest/CMakeLists.txt"

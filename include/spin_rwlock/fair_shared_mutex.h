@@ -276,6 +276,8 @@
 #include <ctime>
 #include <type_traits>
 
+#include <spin_rwlock/thread_sanitizer.h>
+
 // Clang's thread-safety attributes, the same as spin_rwlock.h defines.
 #ifndef SPIN_RWLOCK_THREAD_ANNOTATION
 #if defined(__clang__)
@@ -787,14 +789,21 @@ public:
     constexpr FairSharedMutex() noexcept : word_(0) {}
     FairSharedMutex(const FairSharedMutex&) = delete;
     FairSharedMutex& operator=(const FairSharedMutex&) = delete;
+#if SPIN_RWLOCK_TSAN_ANNOTATIONS
+    ~FairSharedMutex() { thread_sanitizer::destroyed(this); }
+#endif
 
     // Returns once the caller holds the write side alone.
     void lock() noexcept SPIN_RWLOCK_ACQUIRE() {
+        const Acquisition acquisition(this, Side::write, Attempt::waits);
         if (!tryEnterAsWriter()) acquireExclusive(NoDeadline{});
     }
     // Takes the write side if nobody is inside and the writer queue is open;
     // never waits.
-    [[nodiscard]] bool try_lock() noexcept SPIN_RWLOCK_TRY_ACQUIRE(true) { return tryEnterAsWriter(); }
+    [[nodiscard]] bool try_lock() noexcept SPIN_RWLOCK_TRY_ACQUIRE(true) {
+        Acquisition acquisition(this, Side::write, Attempt::tries);
+        return acquisition.entered(tryEnterAsWriter());
+    }
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_for(const std::chrono::duration<Rep, Period>& timeout)
         SPIN_RWLOCK_TRY_ACQUIRE(true) {
@@ -805,11 +814,13 @@ public:
     template <class UserClock, class Duration>
     [[nodiscard]] bool try_lock_until(const std::chrono::time_point<UserClock, Duration>& deadline)
         SPIN_RWLOCK_TRY_ACQUIRE(true) {
-        return tryEnterAsWriter() || acquireExclusive(Deadline<UserClock, Duration>(deadline));
+        Acquisition acquisition(this, Side::write, Attempt::tries);
+        return acquisition.entered(tryEnterAsWriter() || acquireExclusive(Deadline<UserClock, Duration>(deadline)));
     }
     // Hands the read side to starving readers, or frees the lock and wakes
     // whom that lets in.
     void unlock() noexcept SPIN_RWLOCK_RELEASE() {
+        const Release release(this, Side::write);
         Word seen = kWriterInside;  // nobody waiting: the common case, one swap
         if (!word_.compare_exchange_strong(seen, 0, std::memory_order_release, std::memory_order_relaxed))  // [order:writer_release_fast]
             leaveAsWriter(seen);
@@ -817,12 +828,14 @@ public:
 
     // Returns once the caller holds the read side.
     void lock_shared() noexcept SPIN_RWLOCK_ACQUIRE_SHARED() {
+        const Acquisition acquisition(this, Side::read, Attempt::waits);
         if (!tryEnterAsReader()) acquireShared(NoDeadline{});
     }
     // Takes the read side if no writer is inside or has asked readers to
     // wait; never waits.
     [[nodiscard]] bool try_lock_shared() noexcept SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
-        return tryEnterAsReader();
+        Acquisition acquisition(this, Side::read, Attempt::tries);
+        return acquisition.entered(tryEnterAsReader());
     }
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_shared_for(const std::chrono::duration<Rep, Period>& timeout)
@@ -832,10 +845,12 @@ public:
     template <class UserClock, class Duration>
     [[nodiscard]] bool try_lock_shared_until(const std::chrono::time_point<UserClock, Duration>& deadline)
         SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
-        return tryEnterAsReader() || acquireShared(Deadline<UserClock, Duration>(deadline));
+        Acquisition acquisition(this, Side::read, Attempt::tries);
+        return acquisition.entered(tryEnterAsReader() || acquireShared(Deadline<UserClock, Duration>(deadline)));
     }
     // The last reader out wakes the parked queued writers.
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
+        const Release release(this, Side::read);
         WaitSlot& slot = slotOf(this);
         const Word before = word_.fetch_sub(kOneReader, std::memory_order_release);  // [order:reader_release]
         // The release may have let a writer in, who may leave and destroy
@@ -848,6 +863,12 @@ public:
 
 private:
     friend class spin_rwlock::FairSharedMutexTestAccess;
+    // What ThreadSanitizer sees of the lock (thread_sanitizer.h); nothing in
+    // other builds.
+    using Acquisition = thread_sanitizer::Acquisition;
+    using Release = thread_sanitizer::Release;
+    using Side = thread_sanitizer::Side;
+    using Attempt = thread_sanitizer::Attempt;
 
     SPIN_RWLOCK_FAIR_SLOW_PATH void leaveAsWriter(Word seen) noexcept {
         WaitSlot& slot = slotOf(this);

@@ -127,6 +127,7 @@
 #include <utility>
 
 #include <spin_rwlock/fair_shared_mutex.h>
+#include <spin_rwlock/thread_sanitizer.h>
 
 // One object per process, even across shared libraries built with
 // -fvisibility=hidden: a writer scanning one table would miss the readers
@@ -353,10 +354,14 @@ public:
     constexpr ReadMostlySharedMutex() noexcept = default;
     ReadMostlySharedMutex(const ReadMostlySharedMutex&) = delete;
     ReadMostlySharedMutex& operator=(const ReadMostlySharedMutex&) = delete;
+#if SPIN_RWLOCK_TSAN_ANNOTATIONS
+    ~ReadMostlySharedMutex() { thread_sanitizer::destroyed(this); }
+#endif
 
     // Returns once the caller holds the write side alone: no fast reader
     // inside, the bias off.
     void lock() noexcept SPIN_RWLOCK_ACQUIRE() {
+        const Acquisition acquisition(this, Side::write, Attempt::waits);
         HeldBias heldBack;
         const Nanos before = bias_.load(std::memory_order_seq_cst);  // [order:writer_wait_check_bias]
         // With the bias off, straight to the write side: a failed try costs
@@ -371,7 +376,8 @@ public:
     // Never waits: fails if the write side is taken or a fast reader is
     // inside, leaving the bias as it was.
     [[nodiscard]] bool try_lock() noexcept SPIN_RWLOCK_TRY_ACQUIRE(true) {
-        return inner_.try_lock() && revokedOrLeft(HeldBias{}, AlreadyPassed{});
+        Acquisition acquisition(this, Side::write, Attempt::tries);
+        return acquisition.entered(inner_.try_lock() && revokedOrLeft(HeldBias{}, AlreadyPassed{}));
     }
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_for(const std::chrono::duration<Rep, Period>& timeout)
@@ -383,26 +389,32 @@ public:
     template <class UserClock, class Duration>
     [[nodiscard]] bool try_lock_until(const std::chrono::time_point<UserClock, Duration>& deadline)
         SPIN_RWLOCK_TRY_ACQUIRE(true) SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        Acquisition acquisition(this, Side::write, Attempt::tries);
         const Until<UserClock, Duration> until{deadline};
         const Nanos before = bias_.load(std::memory_order_seq_cst);  // [order:writer_timed_check_bias]
-        if (before > 0 && inner_.try_lock()) return revokedOrLeft(HeldBias{}, until);
+        if (before > 0 && inner_.try_lock()) return acquisition.entered(revokedOrLeft(HeldBias{}, until));
         const HeldBias heldBack = holdBackFastReaders(before);
-        if (inner_.try_lock_until(deadline)) return revokedOrLeft(heldBack, until);
+        if (inner_.try_lock_until(deadline)) return acquisition.entered(revokedOrLeft(heldBack, until));
         giveBackFastReaders(heldBack);
-        return false;
+        return acquisition.entered(false);
     }
     // The bias stays off: it comes back on a later slow-path read.
-    void unlock() noexcept SPIN_RWLOCK_RELEASE() { inner_.unlock(); }
+    void unlock() noexcept SPIN_RWLOCK_RELEASE() {
+        const Release release(this, Side::write);
+        inner_.unlock();
+    }
 
     // Returns once the caller holds the read side.
     void lock_shared() noexcept SPIN_RWLOCK_ACQUIRE_SHARED() {
+        const Acquisition acquisition(this, Side::read, Attempt::waits);
         if (!tryFastRead()) {
             inner_.lock_shared();
             mayRestoreBias();
         }
     }
     [[nodiscard]] bool try_lock_shared() noexcept SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
-        return tryFastRead() || slowReadEntered(inner_.try_lock_shared());
+        Acquisition acquisition(this, Side::read, Attempt::tries);
+        return acquisition.entered(tryFastRead() || slowReadEntered(inner_.try_lock_shared()));
     }
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_shared_for(const std::chrono::duration<Rep, Period>& timeout)
@@ -412,11 +424,13 @@ public:
     template <class UserClock, class Duration>
     [[nodiscard]] bool try_lock_shared_until(const std::chrono::time_point<UserClock, Duration>& deadline)
         SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
-        return tryFastRead() || slowReadEntered(inner_.try_lock_shared_until(deadline));
+        Acquisition acquisition(this, Side::read, Attempt::tries);
+        return acquisition.entered(tryFastRead() || slowReadEntered(inner_.try_lock_shared_until(deadline)));
     }
     // A fast-path read touches only the thread's own line: once the entry is
     // clear, a writer may enter and destroy the lock.
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
+        const Release release(this, Side::read);
         ThreadLine* line = currentLine;
         const Address me = address();
         if (line != nullptr) {
@@ -432,6 +446,12 @@ public:
 
 private:
     friend class spin_rwlock::ReadMostlySharedMutexTestAccess;
+    // What ThreadSanitizer sees of the lock (thread_sanitizer.h); nothing in
+    // other builds.
+    using Acquisition = thread_sanitizer::Acquisition;
+    using Release = thread_sanitizer::Release;
+    using Side = thread_sanitizer::Side;
+    using Attempt = thread_sanitizer::Attempt;
 
     Address address() const { return reinterpret_cast<Address>(this); }
 

@@ -75,6 +75,8 @@
 #include <cstdint>
 #include <limits>
 
+#include <spin_rwlock/thread_sanitizer.h>
+
 using RWLock = std::atomic<std::int32_t>;
 
 static_assert(sizeof(RWLock) == 4, "the lock is one 32-bit word");
@@ -180,20 +182,44 @@ public:
     constexpr SpinSharedMutex() noexcept : word_(0) {}
     SpinSharedMutex(const SpinSharedMutex&) = delete;
     SpinSharedMutex& operator=(const SpinSharedMutex&) = delete;
+#if SPIN_RWLOCK_TSAN_ANNOTATIONS
+    ~SpinSharedMutex() { thread_sanitizer::destroyed(this); }
+#endif
 
-    void lock() noexcept SPIN_RWLOCK_ACQUIRE() { RWLock_startWrite(&word_); }
+    void lock() noexcept SPIN_RWLOCK_ACQUIRE() {
+        const Acquisition acquisition(this, Side::write, Attempt::waits);
+        RWLock_startWrite(&word_);
+    }
     [[nodiscard]] bool try_lock() noexcept SPIN_RWLOCK_TRY_ACQUIRE(true) {
-        return RWLock_tryStartWrite(&word_);
+        Acquisition acquisition(this, Side::write, Attempt::tries);
+        return acquisition.entered(RWLock_tryStartWrite(&word_));
     }
-    void unlock() noexcept SPIN_RWLOCK_RELEASE() { RWLock_doneWrite(&word_); }
+    void unlock() noexcept SPIN_RWLOCK_RELEASE() {
+        const Release release(this, Side::write);
+        RWLock_doneWrite(&word_);
+    }
 
-    void lock_shared() noexcept SPIN_RWLOCK_ACQUIRE_SHARED() { RWLock_startRead(&word_); }
-    [[nodiscard]] bool try_lock_shared() noexcept SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
-        return RWLock_tryStartRead(&word_);
+    void lock_shared() noexcept SPIN_RWLOCK_ACQUIRE_SHARED() {
+        const Acquisition acquisition(this, Side::read, Attempt::waits);
+        RWLock_startRead(&word_);
     }
-    void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() { RWLock_doneRead(&word_); }
+    [[nodiscard]] bool try_lock_shared() noexcept SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        Acquisition acquisition(this, Side::read, Attempt::tries);
+        return acquisition.entered(RWLock_tryStartRead(&word_));
+    }
+    void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
+        const Release release(this, Side::read);
+        RWLock_doneRead(&word_);
+    }
 
 private:
+    // What ThreadSanitizer sees of the lock (thread_sanitizer.h); nothing in
+    // other builds.
+    using Acquisition = thread_sanitizer::Acquisition;
+    using Release = thread_sanitizer::Release;
+    using Side = thread_sanitizer::Side;
+    using Attempt = thread_sanitizer::Attempt;
+
     RWLock word_;
 };
 
