@@ -3,12 +3,14 @@
 // the steady and the system clock, and more threads than the lock's limits
 // at once. Each behaves as the header says: a time-out already passed tries
 // once and leaves the word as it was; one too far to compute waits asleep
-// until the lock is free; a caller at a limit waits until there is room.
-// And no wait is a cancellation point: a caller whose cancellation is
-// pending returns from its call normally. Every wait is bounded, so a
-// broken lock fails here instead of hanging.
+// until the lock is free; one of 100 ms sleeps through it rather than
+// spinning; a caller at a limit waits until there is room. And no wait is a
+// cancellation point: a caller whose cancellation is pending returns from
+// its call normally. Every wait is bounded, so a broken lock fails here
+// instead of hanging.
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -188,6 +190,64 @@ TEST_P(FairTimedEdges, OnAHeldLockGiveUpLeavingNoTraceOrWaitAsleepUntilItIsFree)
 }
 
 INSTANTIATE_TEST_SUITE_P(, FairTimedEdges, testing::ValuesIn(timedCases()),
+                         [](const testing::TestParamInfo<TimedCase>& info) { return info.param.name; });
+
+// ---- A timed call sleeps through its wait ----
+
+// A timed call on a held lock sleeps in the kernel until its time-out: of a
+// 100 ms wait it spends less than half on the processor. A loaded machine
+// only adds to the wait, not to the processor time; a call that spins, or
+// whose sleeps end early, spends all of it there on an idle core.
+constexpr auto kTimedWait = 100ms;
+
+double threadProcessorSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return std::chrono::duration<double>(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec))
+        .count();
+}
+
+std::vector<TimedCase> hundredMillisecondCases() {
+    using std::chrono::steady_clock, std::chrono::system_clock;
+    const Expect after = Expect::GivesUpAtOnce;  // unused here: every call gives up after its time
+    std::vector<std::vector<TimedCase>> groups = {
+        forBoth("", after, kTimedWait),
+        forBothUntil("Steady", after, [] { return steady_clock::now() + kTimedWait; }),
+        forBothUntil("System", after, [] { return system_clock::now() + kTimedWait; }),
+    };
+    std::vector<TimedCase> all;
+    for (auto& group : groups) all.insert(all.end(), group.begin(), group.end());
+    return all;
+}
+
+class FairTimedSleep : public testing::TestWithParam<TimedCase> {};
+
+TEST_P(FairTimedSleep, OnAHeldLockSpendsUnderHalfItsWaitOnTheProcessor) {
+    const TimedCase& c = GetParam();
+    FairSharedMutex& m = freshMutex();
+    c.side == Side::Write ? m.lock_shared() : m.lock();
+    struct Measured {
+        std::atomic<double> waited{0}, onTheProcessor{0};
+    };
+    auto measured = std::make_shared<Measured>();
+    Caller caller(m, c.side, [call = c.call, measured](FairSharedMutex& lock) {
+        const double processorBefore = threadProcessorSeconds();
+        const auto before = std::chrono::steady_clock::now();
+        const bool took = call(lock);
+        measured->waited = std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count();
+        measured->onTheProcessor = threadProcessorSeconds() - processorBefore;
+        return took;
+    });
+    ASSERT_TRUE(caller.returns()) << describe(look(m));
+    EXPECT_FALSE(caller.took());
+    const double wait = std::chrono::duration<double>(kTimedWait).count();
+    EXPECT_GE(measured->waited, wait);
+    EXPECT_LT(measured->onTheProcessor, wait / 2) << "of a wait of " << measured->waited << " s";
+    c.side == Side::Write ? m.unlock_shared() : m.unlock();
+    EXPECT_EQ(describe(look(m) & ~kFlipped), "free");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FairTimedSleep, testing::ValuesIn(hundredMillisecondCases()),
                          [](const testing::TestParamInfo<TimedCase>& info) { return info.param.name; });
 
 // ---- More threads than the limits ----

@@ -38,9 +38,20 @@ using Access = spin_rwlock::FairSharedMutexTestAccess;
 constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
 constexpr std::uint32_t kArch = AUDIT_ARCH_AARCH64;
+#elif defined(__i386__)
+constexpr std::uint32_t kArch = AUDIT_ARCH_I386;
 #endif
 
-#if defined(__x86_64__) || defined(__aarch64__)
+#if defined(__x86_64__) || defined(__aarch64__) || defined(__i386__)
+
+// The futex calls the lock may make: a 32-bit target with a 64-bit time_t
+// has a second one.
+#if defined(SYS_futex_time64)
+constexpr long kFutexCalls[] = {SYS_futex, SYS_futex_time64};
+#else
+constexpr long kFutexCalls[] = {SYS_futex};
+#endif
+constexpr std::size_t kFutexCallCount = sizeof kFutexCalls / sizeof kFutexCalls[0];
 
 std::atomic<long> futexCalls{0};
 std::atomic<long> yieldCalls{0};
@@ -53,6 +64,9 @@ long argument(const ucontext_t* context, int index) {
 #if defined(__x86_64__)
     static constexpr int kRegisters[] = {REG_RDI, REG_RSI, REG_RDX, REG_R10, REG_R8, REG_R9};
     return static_cast<long>(context->uc_mcontext.gregs[kRegisters[index]]);
+#elif defined(__i386__)
+    static constexpr int kRegisters[] = {REG_EBX, REG_ECX, REG_EDX, REG_ESI, REG_EDI, REG_EBP};
+    return static_cast<long>(context->uc_mcontext.gregs[kRegisters[index]]);
 #else
     return static_cast<long>(context->uc_mcontext.regs[index]);
 #endif
@@ -61,6 +75,8 @@ long argument(const ucontext_t* context, int index) {
 void setResult(ucontext_t* context, long result) {
 #if defined(__x86_64__)
     context->uc_mcontext.gregs[REG_RAX] = result;
+#elif defined(__i386__)
+    context->uc_mcontext.gregs[REG_EAX] = result;
 #else
     context->uc_mcontext.regs[0] = result;
 #endif
@@ -74,7 +90,7 @@ void onTrappedCall(int, siginfo_t* info, void* untypedContext) {
         setResult(context, 0);
     } else {
         ++futexCalls;
-        const long result = syscall(SYS_futex, argument(context, 0), argument(context, 1), argument(context, 2),
+        const long result = syscall(info->si_syscall, argument(context, 0), argument(context, 1), argument(context, 2),
                                     argument(context, 3), kForwarded, argument(context, 5));
         setResult(context, result == -1 ? -errno : result);
     }
@@ -102,17 +118,19 @@ bool trapLockCalls(const std::vector<Words>& trapped) {
         return sock_filter BPF_JUMP(BPF_JMP | test | BPF_K, value, static_cast<unsigned char>(ifTrue),
                                     static_cast<unsigned char>(ifFalse));
     };
-    // Jumps count the instructions they skip: each range is five, and the
-    // forwarded check and the two returns close the program.
+    // Jumps count the instructions they skip: each futex call's test is
+    // one, each range five, and the forwarded check and the two returns
+    // close the program.
     std::vector<sock_filter> program = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
         jump(BPF_JEQ, kArch, 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        jump(BPF_JEQ, SYS_sched_yield, 5 * trapped.size() + 5, 0),  // to the trap
-        jump(BPF_JEQ, SYS_futex, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        jump(BPF_JEQ, SYS_sched_yield, kFutexCallCount + 5 * trapped.size() + 4, 0),  // to the trap
     };
+    for (std::size_t i = 0; i < kFutexCallCount; ++i)
+        program.push_back(jump(BPF_JEQ, static_cast<std::uint32_t>(kFutexCalls[i]), kFutexCallCount - i, 0));
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     std::size_t rangesLeft = trapped.size();
     for (const Words& words : trapped) {
         const auto first = reinterpret_cast<std::uint64_t>(words.begin);
@@ -209,7 +227,12 @@ class FairSystemCalls : public testing::Test {
 protected:
     // A fresh process for each child: the filter cannot be taken off, and a
     // plain fork of a process with threads is unsafe.
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    void SetUp() override {
+#ifdef SPIN_RWLOCK_TEST_UNDER_QEMU_USER
+        GTEST_SKIP() << "not run under qemu-user, which refuses seccomp filters and cannot exec the program again";
+#endif
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
 };
 
 TEST_F(FairSystemCalls, NoneOnTheUncontendedPath) {
@@ -222,7 +245,7 @@ TEST_F(FairSystemCalls, SomeWhenAParkedWaiterIsWokenOrTheReadersAreFull) {
 
 #else
 
-TEST(FairSystemCalls, NeedsX86OrArm) { GTEST_SKIP() << "the seccomp filter reads x86-64 or AArch64 registers"; }
+TEST(FairSystemCalls, NeedsX86OrArm) { GTEST_SKIP() << "the seccomp filter reads x86 or AArch64 registers"; }
 
 #endif
 

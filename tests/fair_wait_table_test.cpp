@@ -265,14 +265,22 @@ TEST_P(SittingOut, ATimedCallThatTimesOutLeavesNoTrace) {
         ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1 && queued.settledAsleep(); }))
             << describe(look(m));
         const Word before = look(m);
-        const long sittingOutBefore = sittingOutCalls;
         const auto timeout = std::chrono::duration_cast<std::chrono::microseconds>(field::kEntitledAfter) / 4;
-        const auto started = std::chrono::steady_clock::now();
-        const bool entered = writes ? m.try_lock_for(timeout) : m.try_lock_shared_for(timeout);
-        EXPECT_GE(std::chrono::steady_clock::now() - started, timeout);
-        EXPECT_FALSE(entered);
-        EXPECT_GT(sittingOutCalls - sittingOutBefore, 0) << "the timed call did not sit out";
-        EXPECT_EQ(describe(look(m)), describe(before));
+        // A call preempted for longer than its timeout before its first look
+        // finds its deadline passed and gives up without sitting out (seen
+        // on one busy CPU under qemu-user): it tries again then.
+        constexpr int kTries = 20;
+        long satOut = 0;
+        for (int i = 0; i < kTries && satOut == 0; ++i) {
+            const long sittingOutBefore = sittingOutCalls;
+            const auto started = std::chrono::steady_clock::now();
+            const bool entered = writes ? m.try_lock_for(timeout) : m.try_lock_shared_for(timeout);
+            EXPECT_GE(std::chrono::steady_clock::now() - started, timeout);
+            EXPECT_FALSE(entered);
+            EXPECT_EQ(describe(look(m)), describe(before));
+            satOut = sittingOutCalls - sittingOutBefore;
+        }
+        EXPECT_GT(satOut, 0) << "the timed call did not sit out in " << kTries << " tries";
         m.unlock();
     }
     EXPECT_TRUE(idle(look(m))) << describe(look(m));
@@ -357,7 +365,14 @@ bool diedOfTheFault(int status) {
 #endif
 
 TEST_P(DestroyedAfterLastUnlock, TheReleaseTouchesOnlyTheTableOnceItHasLetTheWaiterIn) {
+#ifdef SPIN_RWLOCK_TEST_UNDER_QEMU_USER
+    // The program cannot be exec'd again under qemu-user: a fork alone,
+    // safe here since ctest runs each test in a process of its own, whose
+    // only thread is this one.
+    GTEST_FLAG_SET(death_test_style, "fast");
+#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+#endif
 #ifdef FAIR_DESTROY_PLANTED
     // The planted copy touches the lock after one of the releases (the last
     // reader's if FAIR_DESTROY_PLANTED is true, else the writer's): there

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -163,15 +164,18 @@ bool perform(ReadMostlySharedMutex& m, Op op) {
     return false;
 }
 
-// Two locks of an array whose entries in a line are the same: of nine, two
-// must be.
+constexpr std::size_t kEntriesPerLine = spin_rwlock::read_mostly_detail::kEntriesPerLine;
+
+// Two locks of an array whose entries in a line are the same: of one more
+// than a line has entries, two must be.
 struct SameEntryPair {
-    std::unique_ptr<ReadMostlySharedMutex[]> locks{new ReadMostlySharedMutex[9]};
+    static constexpr std::size_t kLocks = kEntriesPerLine + 1;
+    std::unique_ptr<ReadMostlySharedMutex[]> locks{new ReadMostlySharedMutex[kLocks]};
     ReadMostlySharedMutex* first = nullptr;
     ReadMostlySharedMutex* second = nullptr;
     SameEntryPair() {
-        for (int i = 1; i < 9 && !second; ++i)
-            for (int j = 0; j < i && !second; ++j)
+        for (std::size_t i = 1; i < kLocks && !second; ++i)
+            for (std::size_t j = 0; j < i && !second; ++j)
                 if (Access::entryOf(locks[i]) == Access::entryOf(locks[j])) first = &locks[j], second = &locks[i];
     }
 };
@@ -194,7 +198,7 @@ class ReadMostlyOperation : public testing::TestWithParam<Case> {};
 TEST_P(ReadMostlyOperation, TakesItsPathAndLeavesTheLockAsStated) {
     const Case& c = GetParam();
     SameEntryPair pair;
-    ASSERT_NE(pair.second, nullptr) << "no two of 9 locks share an entry of 8";
+    ASSERT_NE(pair.second, nullptr) << "no two of " << SameEntryPair::kLocks << " locks share an entry";
     ReadMostlySharedMutex& m = *pair.second;
     std::unique_ptr<Holder> other;
     switch (c.start) {
@@ -411,21 +415,30 @@ TEST(ReadMostlyBias, ComesBackWithinEightSlowReadsOnceAllowed) {
 
 // ---- The table's lines ----
 
+// Locks in every entry of a line, so that no entry of the line shared by
+// the threads without one can let them through the fast path.
 TEST(ReadMostlyTable, ThreadsBeyondTheLinesTakeTheSlowPath) {
-    ReadMostlySharedMutex m;
+    constexpr std::size_t kLocks = 16 * kEntriesPerLine;
+    std::unique_ptr<ReadMostlySharedMutex[]> locks(new ReadMostlySharedMutex[kLocks]);
+    std::vector<bool> entriesCovered(kEntriesPerLine);
+    for (std::size_t i = 0; i < kLocks; ++i) entriesCovered[Access::entryOf(locks[i])] = true;
+    ASSERT_EQ(std::count(entriesCovered.begin(), entriesCovered.end(), true), static_cast<long>(kEntriesPerLine));
     const auto taken = Access::claimFreeLines();
     std::thread late([&] {
-        m.lock_shared();
-        EXPECT_FALSE(Access::threadHasLine());
-        EXPECT_EQ(Access::fastReaders(m), 0);
-        EXPECT_TRUE(Access::innerReadHeld(m));
-        m.unlock_shared();
-        EXPECT_TRUE(m.try_lock());
-        m.unlock();
+        for (std::size_t i = 0; i < kLocks; ++i) {
+            ReadMostlySharedMutex& m = locks[i];
+            m.lock_shared();
+            EXPECT_FALSE(Access::threadHasLine());
+            EXPECT_EQ(Access::fastReaders(m), 0) << "entry " << Access::entryOf(m);
+            EXPECT_TRUE(Access::innerReadHeld(m)) << "entry " << Access::entryOf(m);
+            m.unlock_shared();
+            EXPECT_TRUE(m.try_lock());
+            m.unlock();
+        }
     });
     late.join();
     Access::returnLines(taken);
-    EXPECT_TRUE(Access::innerFree(m));
+    for (std::size_t i = 0; i < kLocks; ++i) EXPECT_TRUE(Access::innerFree(locks[i]));
 }
 
 // A thread that found every line taken asks again once one is returned: its
@@ -533,7 +546,7 @@ TEST(ReadMostlyTable, ThousandsOfLocksShareTheEntries) {
         EXPECT_TRUE(here == 1 || Access::innerReadHeld(locks[i])) << i;
     }
     EXPECT_GE(fast, 1);
-    EXPECT_LE(fast, 8);
+    EXPECT_LE(static_cast<std::size_t>(fast), kEntriesPerLine);
     std::thread writer([&] {
         for (int i = 0; i < kLocks; ++i) EXPECT_FALSE(locks[i].try_lock()) << i;
     });

@@ -338,15 +338,19 @@
 #endif
 // Per object (the executable, or one shared library): not shared with others.
 #define SPIN_RWLOCK_PER_OBJECT __attribute__((visibility("hidden")))
+// A macro argument as assembler text, expanded first (so that a size may be
+// an expression of __SIZEOF_POINTER__, which the assembler then computes).
+#define SPIN_RWLOCK_ASM_TEXT(x) SPIN_RWLOCK_ASM_TEXT_EXPANDED(x)
+#define SPIN_RWLOCK_ASM_TEXT_EXPANDED(x) #x
 // SYMBOL, of SIZE bytes aligned to ALIGN, whose CONTENTS are assembler
 // directives, in a section of the given name prefix, flags and type.
-#define SPIN_RWLOCK_DEFINE_PROCESS_WIDE(symbol, section, flags, type, align, size, contents)        \
-    __asm__(".pushsection " section "." symbol ",\"" flags "G\",%" type "," symbol ",comdat\n"      \
-            ".weak " symbol "\n.type " symbol ", %gnu_unique_object\n.size " symbol ", " #size "\n" \
-            ".balign " #align "\n" symbol ":\n" contents "\n.popsection")
+#define SPIN_RWLOCK_DEFINE_PROCESS_WIDE(symbol, section, flags, type, align, size, contents)                \
+    __asm__(".pushsection " section "." symbol ",\"" flags "G\",%" type "," symbol ",comdat\n"              \
+            ".weak " symbol "\n.type " symbol ", %gnu_unique_object\n.size " symbol ", " SPIN_RWLOCK_ASM_TEXT( \
+                size) "\n.balign " SPIN_RWLOCK_ASM_TEXT(align) "\n" symbol ":\n" contents "\n.popsection")
 // A table, zero at load, and beside it in its group a note (PT_NOTE, owner
-// "spin_rwlock", of type NOTE) whose descriptor is the offset from itself to
-// the table. By the notes a library finds the executable's copy, which the
+// "spin_rwlock", of type NOTE) whose descriptor is the 32-bit offset from
+// itself to the table. By the notes a library finds the executable's copy, which the
 // executable exports only when linked to (with -rdynamic, or against a
 // library that has one), and any copy finds the others.
 #define SPIN_RWLOCK_DEFINE_PROCESS_WIDE_TABLE(symbol, note, align, size)                            \
@@ -354,8 +358,8 @@
             ".weak " symbol "\n.type " symbol ", %gnu_unique_object\n.size " symbol ", " #size "\n" \
             ".balign " #align "\n" symbol ":\n.L" symbol ".here:\n.zero " #size "\n"                \
             ".pushsection .note.spin_rwlock." symbol ",\"aG\",%note," symbol ",comdat\n"            \
-            ".balign 4\n.long 12\n.long 8\n.long " #note "\n.asciz \"spin_rwlock\"\n"               \
-            ".quad .L" symbol ".here - .\n.popsection\n.popsection")
+            ".balign 4\n.long 12\n.long 4\n.long " #note "\n.asciz \"spin_rwlock\"\n"               \
+            ".long .L" symbol ".here - .\n.popsection\n.popsection")
 // Test hooks, empty unless a test defines them: right after a release that
 // may hand the lock on, where the lock may already be gone; where a waiter
 // is about to sit out, given the moment on the lock's clock (below) when
@@ -610,9 +614,12 @@ void forEachTableNote(const dl_phdr_info& object, std::uint32_t type, Visit visi
             std::memcpy(sizes, note, sizeof sizes);
             const char* name = note + 12;
             const char* descriptor = name + padded(sizes[0]);
-            if (sizes[2] == type && sizes[0] == sizeof kOwner && sizes[1] == 8 &&
+            // The offset is 32 bits on every target (a 32-bit one has no
+            // 64-bit relocation relative to the place): the table lies within
+            // 2 GB of its note, in the same object.
+            if (sizes[2] == type && sizes[0] == sizeof kOwner && sizes[1] == 4 &&
                 std::memcmp(name, kOwner, sizeof kOwner) == 0) {
-                std::int64_t offset;
+                std::int32_t offset;
                 std::memcpy(&offset, descriptor, sizeof offset);
                 visit(static_cast<const void*>(descriptor + offset));
             }
@@ -721,14 +728,23 @@ inline std::atomic<std::uint32_t>& sleeperCount(WaitSlot& slot, std::uint32_t ki
     return slot.sleepers[__builtin_ctz(kind)];
 }
 
+// The futex call that reads this program's timespec: where time_t is 64
+// bits on a 32-bit target (glibc's _TIME_BITS=64), SYS_futex would read its
+// seconds as seconds and nanoseconds, and futex_time64 (Linux 5.1) is the one.
+#if defined(SYS_futex_time64)
+inline constexpr long kFutexCall = sizeof(std::time_t) == 8 ? SYS_futex_time64 : SYS_futex;
+#else
+inline constexpr long kFutexCall = SYS_futex;
+#endif
+
 // FUTEX_WAIT_BITSET for its absolute CLOCK_MONOTONIC deadline (null: none).
 inline void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t expected, const timespec* deadline) {
-    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG, expected,
+    syscall(kFutexCall, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG, expected,
             deadline, nullptr, FUTEX_BITSET_MATCH_ANY);
 }
 
 inline void futexWakeAll(std::atomic<std::uint32_t>& word) {
-    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE | FUTEX_PRIVATE_FLAG, INT_MAX, nullptr,
+    syscall(kFutexCall, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE | FUTEX_PRIVATE_FLAG, INT_MAX, nullptr,
             nullptr, 0);
 }
 

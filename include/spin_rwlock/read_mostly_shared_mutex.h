@@ -17,7 +17,8 @@
 //
 // The table of visible readers, one per process: 1,024 lines of 64 bytes (65 KB
 // with its claim flags), one line per thread that has read through the fast
-// path, each of 8 entries. A thread's entry for a lock is chosen by a hash of
+// path, each of 8 entries (16 where an address is 4 bytes). A thread's entry
+// for a lock is chosen by a hash of
 // the lock's address; it holds the lock's address while the thread holds that
 // lock through the fast path, else 0. A thread claims a line on its first read
 // and returns it when it exits; threads beyond 1,024 at once, and a second read
@@ -183,7 +184,7 @@ namespace read_mostly_detail {
 using Address = std::uintptr_t;
 
 inline constexpr std::size_t kCacheLine = 64;
-inline constexpr std::size_t kEntriesPerLine = kCacheLine / sizeof(std::atomic<Address>);  // 8
+inline constexpr std::size_t kEntriesPerLine = kCacheLine / sizeof(std::atomic<Address>);  // 8, or 16
 inline constexpr std::uint32_t kLines = 1024;
 inline constexpr Address kNoReader = 0;
 inline constexpr Address kNeverFree = 1;  // not a lock's address: the entries of noLine
@@ -217,8 +218,10 @@ static_assert(sizeof(VisibleReaders) == 66688 && alignof(VisibleReaders) == 64 &
 // the slow path.
 extern ThreadLine theNoLine __asm__("spin_rwlock_read_mostly_protocol_v1_no_line") SPIN_RWLOCK_PROCESS_WIDE;
 SPIN_RWLOCK_DEFINE_PROCESS_WIDE("spin_rwlock_read_mostly_protocol_v1_no_line", ".data", "aw", "progbits", 64, 64,
-                                ".fill 8, 8, 1");
-static_assert(kNeverFree == 1 && sizeof(ThreadLine) == 64, "noLine's definition above: 8 entries of kNeverFree");
+                                ".fill 64 / " SPIN_RWLOCK_ASM_TEXT(__SIZEOF_POINTER__) ", " SPIN_RWLOCK_ASM_TEXT(
+                                    __SIZEOF_POINTER__) ", 1");
+static_assert(kNeverFree == 1 && sizeof(ThreadLine) == 64 && sizeof(Address) == __SIZEOF_POINTER__,
+              "noLine's definition above: every entry kNeverFree");
 
 // The thread's own state, one per thread in the process (all of it zero at
 // the thread's start).
@@ -230,9 +233,14 @@ struct ThreadState {
 };
 extern __thread ThreadState theThreadState __asm__("spin_rwlock_read_mostly_protocol_v1_thread_state")
     SPIN_RWLOCK_PROCESS_WIDE_TLS;
-SPIN_RWLOCK_DEFINE_PROCESS_WIDE("spin_rwlock_read_mostly_protocol_v1_thread_state", ".tbss", "awT", "nobits", 8, 24,
-                                ".zero 24");
-static_assert(sizeof(ThreadState) == 24 && alignof(ThreadState) == 8, "as its definition above says");
+// Two pointers, then 8 bytes.
+#define SPIN_RWLOCK_READ_MOSTLY_THREAD_STATE_SIZE 2 * __SIZEOF_POINTER__ + 8
+SPIN_RWLOCK_DEFINE_PROCESS_WIDE("spin_rwlock_read_mostly_protocol_v1_thread_state", ".tbss", "awT", "nobits",
+                                __SIZEOF_POINTER__, SPIN_RWLOCK_READ_MOSTLY_THREAD_STATE_SIZE,
+                                ".zero " SPIN_RWLOCK_ASM_TEXT(SPIN_RWLOCK_READ_MOSTLY_THREAD_STATE_SIZE));
+static_assert(sizeof(ThreadState) == SPIN_RWLOCK_READ_MOSTLY_THREAD_STATE_SIZE &&
+                  alignof(ThreadState) == __SIZEOF_POINTER__,
+              "as its definition above says");
 
 // The process-wide objects, each reached through one function, so that a
 // platform without unique symbols can make them its own way (the look for
@@ -354,7 +362,7 @@ inline ThreadLine& threadLine() noexcept {
 
 // The entry of a lock within a line: the top bits of a Fibonacci hash.
 inline std::size_t entryOf(Address lock) {
-    constexpr int kEntryBits = 3;
+    constexpr int kEntryBits = __builtin_ctzll(kEntriesPerLine);
     static_assert(std::size_t{1} << kEntryBits == kEntriesPerLine);
     const std::uint64_t wide = lock;
     return static_cast<std::size_t>((wide * 0x9E3779B97F4A7C15ull) >> (64 - kEntryBits));

@@ -1,7 +1,8 @@
-# cmake -DPROGRAM=... -DFILTER=... -DPLANTED=TRUE|FALSE [-DHEADER=NAME.h] -P expect_caught.cmake
+# cmake -DPROGRAM=... -DFILTER=... -DPLANTED=TRUE|FALSE [-DHEADER=NAME.h] [-DEMULATOR=...] -P expect_caught.cmake
 # Passes if a test of PROGRAM that FILTER selects fails, or a sanitizer
 # reports the fault first: PROGRAM was built against a planted fault that
-# those tests must catch.
+# those tests must catch. EMULATOR: the command that runs PROGRAM in a cross
+# build (a list), if any.
 if(NOT HEADER)
   set(HEADER fair_shared_mutex.h)
 endif()
@@ -10,7 +11,7 @@ if(NOT PLANTED)
 endif()
 # A hang is what many of these faults cause: the tests' hang limit is 5 s
 # here instead of 20 s (FAIR_TEST_HANG_LIMIT, tests/fair_test_access.h).
-execute_process(COMMAND ${CMAKE_COMMAND} -E env FAIR_TEST_HANG_LIMIT=5 ${PROGRAM} --gtest_filter=${FILTER}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env FAIR_TEST_HANG_LIMIT=5 ${EMULATOR} ${PROGRAM} --gtest_filter=${FILTER}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT 100)
 string(REGEX MATCHALL "\\[  FAILED  \\] [A-Za-z0-9_/.]+" failed "${output}")
 if(status EQUAL 0)

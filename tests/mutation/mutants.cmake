@@ -334,6 +334,10 @@ fair_mutant(one_slot_for_all EXPECT wait_table:ManyLocks.LandInTheTableAndSpread
 fair_mutant(slot_hash_out_of_range QUICK EXPECT wait_table:ManyLocks.LandInTheTableAndSpreadOverIt
   BREAKS "the slot hash keeps one bit too many: half the locks index past the table"
   PATTERN ">> \\(64 - kSlotBits\\)" REPLACEMENT ">> (63 - kSlotBits)")
+fair_mutant(futex_call_reads_32bit_time EXPECT edges:FairTimedSleep.*
+  WHY "only where time_t is 64 bits on a 32-bit target, whose build (the test command's i686-time64 step) plants it and checks it; elsewhere the branch is not compiled and the copy is the header"
+  BREAKS "a 32-bit target with a 64-bit time_t sleeps through SYS_futex, which reads the deadline's seconds as seconds and nanoseconds: every timed sleep ends at once, and a timed wait spins"
+  PATTERN "sizeof\\(std::time_t\\) == 8 \\? SYS_futex_time64 : SYS_futex" REPLACEMENT "SYS_futex")
 fair_mutant(sleeper_kinds_share_a_word EXPECT speed
   WHY "every kind sleeps on one futex word: a wake-up of one kind wakes the others, which look and sleep again"
   BREAKS "the sleeper kinds' words in a slot"

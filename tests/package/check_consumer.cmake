@@ -18,6 +18,10 @@
 #   CPACK_COMMAND the cpack program (deb mode)
 #   LINTIAN       lintian, which must report nothing on the packages (deb
 #                 mode; empty: they are not linted)
+#   TOOLCHAIN_FILE, CXX_FLAGS, EMULATOR  a cross build's toolchain file, its
+#                 CMAKE_CXX_FLAGS (which a consumer's own flags must not
+#                 replace) and the command that runs its programs (a list);
+#                 empty in a native build
 cmake_minimum_required(VERSION 3.20)
 
 function(run_step description)
@@ -100,10 +104,22 @@ function(expect_programs_in_subfolder)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
+# A cross build's consumer takes the same toolchain; the prefix it finds the
+# package in joins the toolchain's find roots, which would otherwise
+# re-root it under the target's own.
+set(toolchain_args "")
+if(TOOLCHAIN_FILE)
+  set(toolchain_args --toolchain ${TOOLCHAIN_FILE})
+endif()
+function(find_roots_for prefix)
+  if(TOOLCHAIN_FILE)
+    set(find_root_args -DCMAKE_FIND_ROOT_PATH=${prefix} PARENT_SCOPE)
+  endif()
+endfunction()
 set(consumer_args
   -S ${SOURCE_DIR}/examples -B ${WORK_DIR}/build -G ${GENERATOR}
-  -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-  "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror")
+  -DCMAKE_CXX_COMPILER=${CXX_COMPILER} ${toolchain_args}
+  "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} -Wall -Wextra -Werror")
 
 # Compiles the C++17 consumer with pkg-config's flags for the tree in PREFIX
 # and runs it.
@@ -127,9 +143,10 @@ function(check_pkg_config_consumer prefix)
   separate_arguments(flags UNIX_COMMAND "${step_output}")
   string(REPLACE "," ";" defines "${CONSUMER_DEFINES}")
   list(TRANSFORM defines PREPEND -D)
-  run_step("compile consumer" ${CXX_COMPILER} -std=c++17 -Wall -Wextra -Wpedantic -Werror ${defines}
+  separate_arguments(cross_flags UNIX_COMMAND "${CXX_FLAGS}")
+  run_step("compile consumer" ${CXX_COMPILER} ${cross_flags} -std=c++17 -Wall -Wextra -Wpedantic -Werror ${defines}
     ${SOURCE_DIR}/tests/package/cxx17_consumer.cpp -o ${WORK_DIR}/cxx17_consumer ${flags})
-  run_step("run consumer" ${WORK_DIR}/cxx17_consumer)
+  run_step("run consumer" ${EMULATOR} ${WORK_DIR}/cxx17_consumer)
   expect_output("C++17 consumer: 0 wrong holds\n")
   message(STATUS "${MODE}: ${step_output}")
 endfunction()
@@ -138,8 +155,9 @@ endfunction()
 # when EXPECTED: a 0.x release accepts its own minor version only.
 function(expect_version_accepted prefix wanted expected)
   set(dir ${WORK_DIR}/version_${wanted})
+  find_roots_for(${prefix})
   execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/package/version_probe -B ${dir}
-      -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DWANTED=${wanted}
+      -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} ${toolchain_args} ${find_root_args} -DWANTED=${wanted}
       -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
@@ -320,7 +338,8 @@ if(MODE STREQUAL "find_package" OR MODE STREQUAL "deb")
     install_into_prefix()
     check_version_policy(${prefix})
   endif()
-  run_step("configure consumer" ${CMAKE_COMMAND} ${consumer_args}
+  find_roots_for(${prefix})
+  run_step("configure consumer" ${CMAKE_COMMAND} ${consumer_args} ${find_root_args}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
   # Found in our prefix, not in some other installed copy.
   expect_cached(spin_rwlock_DIR "^${prefix}/")
@@ -337,7 +356,7 @@ else()
 endif()
 
 run_step("build consumer" ${CMAKE_COMMAND} --build ${WORK_DIR}/build)
-run_step("run consumer" ${WORK_DIR}/build/square_cache)
+run_step("run consumer" ${EMULATOR} ${WORK_DIR}/build/square_cache)
 expect_output("100 squares cached, 0 wrong answers\n")
 message(STATUS "${MODE}: ${step_output}")
 
