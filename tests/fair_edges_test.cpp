@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -212,6 +213,44 @@ TEST(FairLimitEdges, AQueuedReaderLetGoAtTheReadersLimitWaitsForRoom) {
     EXPECT_EQ(describe(look(m)), describe(inside(kMaxReaders)));
     ASSERT_TRUE(reader.finishes());
     for (Word i = 1; i < kMaxReaders; ++i) m.unlock_shared();
+    EXPECT_EQ(describe(look(m) & ~kFlipped), "free");
+}
+
+// A deadline that passes when the test says so, however slow the machine.
+struct TestClock {
+    using rep = std::int64_t;
+    using period = std::nano;
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<TestClock>;
+    [[maybe_unused]] static constexpr bool is_steady = false;
+    static time_point now() { return time_point(duration(ticks.load())); }
+    static void passDeadlines() { ticks += std::chrono::nanoseconds(48h).count(); }
+    static inline std::atomic<rep> ticks{0};
+};
+
+// The same, for a timed reader whose deadline comes while it waits for room:
+// it gives up then, leaving the 254 readers inside as they were, instead of
+// waiting for as long as they hold the read side (none of them leaves
+// before it has returned).
+TEST(FairLimitEdges, ATimedQueuedReaderLetGoAtTheReadersLimitGivesUpAtItsDeadline) {
+    FairSharedMutex& m = freshMutex();
+    for (Word i = 0; i < kMaxReaders; ++i) m.lock_shared();
+    Caller writer(m, Side::Write, [](FairSharedMutex& mutex) { return mutex.try_lock_for(50ms); });
+    ASSERT_TRUE(eventually([&] { return has(look(m), kReadersYield); })) << describe(look(m));
+    Caller reader(m, Side::Read,
+                  [](FairSharedMutex& mutex) { return mutex.try_lock_shared_until(TestClock::now() + 24h); });
+    ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1; })) << describe(look(m));
+    ASSERT_TRUE(writer.returns());
+    ASSERT_FALSE(writer.took());
+    EXPECT_TRUE(reader.staysOut()) << describe(look(m));
+    EXPECT_TRUE(readersInside(look(m)) == kMaxReaders && queuedReaders(look(m)) == 1 && !has(look(m), kReadersYield))
+        << "let go, it should wait for room: " << describe(look(m));
+
+    TestClock::passDeadlines();
+    ASSERT_TRUE(reader.returns()) << "still waiting for room past its deadline: " << describe(look(m));
+    EXPECT_FALSE(reader.took());
+    EXPECT_EQ(describe(look(m)), describe(inside(kMaxReaders))) << "the reader that gave up left a trace";
+    for (Word i = 0; i < kMaxReaders; ++i) m.unlock_shared();
     EXPECT_EQ(describe(look(m) & ~kFlipped), "free");
 }
 

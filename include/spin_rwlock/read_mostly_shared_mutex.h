@@ -136,10 +136,15 @@
 #define SPIN_RWLOCK_PROCESS_WIDE __attribute__((visibility("default")))
 #endif
 
-// A test hook, run in unlock_shared right after a fast-path reader has
-// cleared its entry, where the lock may already be gone; empty otherwise.
+// Test hooks, empty unless a test defines them: in unlock_shared right
+// after a fast-path reader has cleared its entry, where the lock may already
+// be gone; and where a slow reader that found the bias off, its inhibition
+// over, is about to turn it back on.
 #ifndef SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE
 #define SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE() ((void)0)
+#endif
+#ifndef SPIN_RWLOCK_READ_MOSTLY_BEFORE_BIAS_RESTORE
+#define SPIN_RWLOCK_READ_MOSTLY_BEFORE_BIAS_RESTORE() ((void)0)
 #endif
 
 namespace spin_rwlock {
@@ -459,6 +464,7 @@ private:
         slowReads = 0;
         const Nanos now = nanosNow();
         if (now < biasReturnsAt_) return;
+        SPIN_RWLOCK_READ_MOSTLY_BEFORE_BIAS_RESTORE();
         bias_.store(std::max<Nanos>(now, 1), std::memory_order_seq_cst);  // [order:bias_restore]
     }
 
