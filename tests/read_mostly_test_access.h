@@ -62,6 +62,8 @@ public:
     // turn the bias back on, and the lock's reading of that clock now.
     static std::int64_t biasReturnsAt(const ReadMostlySharedMutex& mutex) { return mutex.biasReturnsAt_; }
     static std::int64_t clockNow() { return read_mostly_detail::nanosNow(); }
+    // The FairSharedMutex underneath, whose word a test may read.
+    static const FairSharedMutex& inner(const ReadMostlySharedMutex& mutex) { return mutex.inner_; }
     static std::uint32_t claimedLines() {
         std::uint32_t claimed = 0;
         for (const auto& flag : read_mostly_detail::visibleReaders.claimed) claimed += flag.load();
