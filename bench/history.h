@@ -2,7 +2,7 @@
 // in, through its public interface and real threads, and checks through the
 // tests' access to the word that the history took place: a hand-over of the
 // read side (the reader phase flips) or an opening of the writer queue that
-// moves a writer waiting outside it in (the outside generation flips). For
+// moves a writer waiting outside it in. For
 // ReadMostlySharedMutex, the history of the FairSharedMutex underneath, with
 // the bias turned off first by a write.
 #pragma once
@@ -70,11 +70,11 @@ void handOver(Mutex& mutex) {
 }
 
 // A queued writer closes the queue behind a reader; another writer waits
-// outside it, and the opening moves it in.
+// outside it, counted, and only the opening gets it out of there (it makes
+// no timed call): once both are through, the opening has moved it in.
 template <class Mutex>
 void openTheQueue(Mutex& mutex) {
     slowReadsFromNowOn(mutex);
-    const auto generation = fairWord(mutex) & fair_field::kOutsideGeneration;
     mutex.lock_shared();
     std::thread first([&] {
         mutex.lock();
@@ -89,7 +89,6 @@ void openTheQueue(Mutex& mutex) {
     mutex.unlock_shared();
     first.join();
     outside.join();
-    awaitWord(mutex, [&](auto w) { return (w & fair_field::kOutsideGeneration) != generation; }, "the opening");
 }
 
 }  // namespace bench

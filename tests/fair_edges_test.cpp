@@ -182,7 +182,7 @@ TEST_P(FairTimedEdges, OnAHeldLockGiveUpLeavingNoTraceOrWaitAsleepUntilItIsFree)
         EXPECT_TRUE(caller.took());
         ASSERT_TRUE(caller.finishes());
     }
-    EXPECT_EQ(describe(look(m) & ~kFlipped), "free");
+    EXPECT_EQ(describe(look(m) & ~kLeftAtRest), "free");
 }
 
 INSTANTIATE_TEST_SUITE_P(, FairTimedEdges, testing::ValuesIn(timedCases()),
@@ -213,7 +213,7 @@ TEST(FairLimitEdges, AQueuedReaderLetGoAtTheReadersLimitWaitsForRoom) {
     EXPECT_EQ(describe(look(m)), describe(inside(kMaxReaders)));
     ASSERT_TRUE(reader.finishes());
     for (Word i = 1; i < kMaxReaders; ++i) m.unlock_shared();
-    EXPECT_EQ(describe(look(m) & ~kFlipped), "free");
+    EXPECT_EQ(describe(look(m) & ~kLeftAtRest), "free");
 }
 
 // A deadline that passes when the test says so, however slow the machine.
@@ -251,7 +251,7 @@ TEST(FairLimitEdges, ATimedQueuedReaderLetGoAtTheReadersLimitGivesUpAtItsDeadlin
     EXPECT_FALSE(reader.took());
     EXPECT_EQ(describe(look(m)), describe(inside(kMaxReaders))) << "the reader that gave up left a trace";
     for (Word i = 0; i < kMaxReaders; ++i) m.unlock_shared();
-    EXPECT_EQ(describe(look(m) & ~kFlipped), "free");
+    EXPECT_EQ(describe(look(m) & ~kLeftAtRest), "free");
 }
 
 // Threads of one side, more than a limit, all at once behind a holder of the
@@ -301,7 +301,7 @@ TEST_P(FairCrowd, KeepsTheLimitAndLetsEveryoneIn) {
     EXPECT_LE(most, c.mostInside);
     if (!allIn) std::_Exit(1);  // the threads left inside cannot be joined
     for (auto& t : threads) t.join();
-    EXPECT_EQ(describe(look(m) & ~kFlipped), "free");
+    EXPECT_EQ(describe(look(m) & ~kLeftAtRest), "free");
 }
 
 INSTANTIATE_TEST_SUITE_P(

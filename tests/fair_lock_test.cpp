@@ -251,8 +251,8 @@ TEST(FairGuards, ScopedLockTakesTwoInEitherOrder) {
     forward.join();
     backward.join();
     EXPECT_EQ(counter, 2 * kRounds);
-    EXPECT_EQ(describe(look(first) & ~kFlipped), "free");
-    EXPECT_EQ(describe(look(second) & ~kFlipped), "free");
+    EXPECT_EQ(describe(look(first) & ~kLeftAtRest), "free");
+    EXPECT_EQ(describe(look(second) & ~kLeftAtRest), "free");
 }
 
 // ---- The word before and after each operation, on one thread ----
@@ -411,9 +411,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 constexpr auto kStaysOutFor = 100ms;  // how long a waiter is watched to stay out
 
-// The word once everyone has gone: the phase and the generation are left as
-// the last hand-over and opening flipped them.
-std::string atRest(const FairSharedMutex& m) { return describe(look(m) & ~kFlipped); }
+// The word once everyone has gone, but for the phase a hand-over may leave.
+std::string atRest(const FairSharedMutex& m) { return describe(look(m) & ~kLeftAtRest); }
 
 bool wordShows(const FairSharedMutex& m, Word flags) {
     return eventually([&] { return has(look(m), flags); });
@@ -782,9 +781,9 @@ TEST(FairRules, AWriterOutsideAQueueThatOpensJustBeforeItSleepsEntersAnyway) {
     m.unlock_shared();
     ASSERT_TRUE(first.enters());
     ASSERT_TRUE(first.finish());
-    // The opening moved the writer outside into the queue, and found nobody
-    // asleep to wake.
-    ASSERT_EQ(atRest(m), "1 queued writers") << "the queue did not open";
+    // The opening moved the writer outside into the queue (the generation
+    // flipped, from 0 on this fresh lock), and found nobody asleep to wake.
+    ASSERT_EQ(atRest(m), describe(writerQueue(1) | kOutsideGeneration)) << "the queue did not open";
     gate.letGo();
     ASSERT_TRUE(arriving.enters()) << "asleep outside a queue that had opened: " << describe(look(m));
     ASSERT_TRUE(arriving.finish());

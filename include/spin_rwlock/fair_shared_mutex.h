@@ -276,6 +276,14 @@
 #include <ctime>
 #include <type_traits>
 
+// The futex sleeps against CLOCK_MONOTONIC, to which the lock hands a
+// steady_clock time as it is: where the library says which clock
+// steady_clock reads (libstdc++ does), it must be that one.
+// (tests/fair_edges_test.cpp checks it at run time for any library.)
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_USE_CLOCK_MONOTONIC)
+#error "fair_shared_mutex.h: std::chrono::steady_clock does not read CLOCK_MONOTONIC here"
+#endif
+
 // Clang's thread-safety attributes, the same as spin_rwlock.h defines.
 #ifndef SPIN_RWLOCK_THREAD_ANNOTATION
 #if defined(__clang__)
@@ -436,12 +444,14 @@ inline constexpr std::chrono::microseconds kSitOutPeriod{400};
 inline constexpr std::chrono::microseconds kEntitledAfter{1200};
 
 // The kinds of sleepers, each on a futex word of its own in the lock's slot
-// of the wait table (as bits, so that a test can name several).
+// of the wait table (as bits, so that a test can name several). Writers
+// sitting out are not counted: nobody wakes them.
 inline constexpr std::uint32_t kQueuedReaderSleepers = 1u << 0;
 inline constexpr std::uint32_t kQueuedWriterSleepers = 1u << 1;
 inline constexpr std::uint32_t kClosedOutSleepers = 1u << 2;
-inline constexpr std::uint32_t kSittingOutSleepers = 1u << 3;
-inline constexpr int kSleeperKinds = 4;
+inline constexpr std::uint32_t kSittingOutWriterSleepers = 1u << 3;
+inline constexpr std::uint32_t kSittingOutReaderSleepers = 1u << 4;
+inline constexpr int kSleeperKinds = 5;
 
 constexpr Word readersInside(Word w) { return w & kReadersInside; }
 constexpr bool writerInside(Word w) { return readersInside(w) == kWriterInside; }
@@ -471,6 +481,23 @@ constexpr bool writerWantsWaking(Word w) {
 constexpr bool readersWantWaking(Word w) {
     return queuedReaders(w) != 0 && !readersHeldBack(w) && has(w, kReadersParked);
 }
+// Why a reader sits out: a reader is queued, and readers are held back.
+constexpr bool readersSitOutBehind(Word w) { return queuedReaders(w) != 0 && readersHeldBack(w); }
+
+// The phase and the generation mean something only to the waiters that read
+// them: the phase to queued readers and to readers a hand-over let in that
+// have not yet looked (they are counted inside until they have), the
+// generation to writers outside a closed queue and to writers an opening
+// moved in that have not yet looked (counted in the queue until they have).
+// The slow paths that make a word with none of those clear the bit, so that
+// neither can flip back before its waiters have looked, and a free word is
+// 0 after any history, or keeps the phase alone once the readers of a
+// hand-over have left, until the next writer enters.
+constexpr Word withoutStaleFlips(Word w) {
+    if (queuedReaders(w) == 0 && (nobodyInside(w) || writerInside(w))) w &= ~kReaderPhase;
+    if (queuedWriters(w) == 0 && writersOutside(w) == 0) w &= ~kOutsideGeneration;
+    return w;
+}
 
 // The queue opens (it is empty): the writers that waited outside it join it
 // in the same step, so no writer can close it again before they are in it;
@@ -491,7 +518,11 @@ constexpr Word leaveWriterQueue(Word w) {
     if (queuedWriters(w) == 0) w = admitWritersOutside(w & ~(kReadersYield | kWritersClosed | kWritersParked));
     return w;
 }
-constexpr Word enterFromWriterQueue(Word w) { return (leaveWriterQueue(w) & ~kReadersYield) | kWriterInside; }
+constexpr Word enterFromWriterQueue(Word w) {
+    return withoutStaleFlips((leaveWriterQueue(w) & ~kReadersYield) | kWriterInside);
+}
+// A writer that enters from outside the queue.
+constexpr Word enterAsWriter(Word w) { return withoutStaleFlips(w | kWriterInside); }
 
 constexpr Word leaveReaderQueue(Word w) {
     w -= kOneQueuedReader;
@@ -512,7 +543,7 @@ constexpr Word writerLeaves(Word w) {
         return ((w & ~(kQueuedReaders | kReadersParked | kReadersStarving)) ^ kReaderPhase) | queued * kOneReader;
     if (queued != 0 && !readersHeldBack(w)) return w & ~kReadersParked;
     if (writerWantsWaking(w)) w |= kWriterWoken;
-    return w;
+    return withoutStaleFlips(w);
 }
 
 // The wait table: the futex words that waiters sleep on, one slot of them
@@ -563,10 +594,13 @@ inline std::atomic<std::uint32_t>& sleeperCount(WaitSlot& slot, std::uint32_t ki
     return slot.sleepers[__builtin_ctz(kind)];
 }
 
-// FUTEX_WAIT_BITSET for its absolute CLOCK_MONOTONIC deadline (null: none).
-inline void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t expected, const timespec* deadline) {
-    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG, expected,
-            deadline, nullptr, FUTEX_BITSET_MATCH_ANY);
+// FUTEX_WAIT_BITSET for its absolute deadline (null: none) on CLOCK_MONOTONIC,
+// or with FUTEX_CLOCK_REALTIME on CLOCK_REALTIME.
+inline void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t expected, const timespec* deadline,
+                      bool realtime = false) {
+    const int operation = FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG | (realtime ? FUTEX_CLOCK_REALTIME : 0);
+    syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), operation, expected, deadline, nullptr,
+            FUTEX_BITSET_MATCH_ANY);
 }
 
 inline void futexWakeAll(std::atomic<std::uint32_t>& word) {
@@ -633,13 +667,44 @@ struct Moment {
     bool passed(Clock::time_point now) const { return now >= when; }
 };
 
-// The caller's deadline. The futex sleeps against the monotonic clock; a
-// deadline on another clock is checked again on every wake-up. Times are
-// compared in floating-point seconds, so that no deadline, however far,
-// overflows a conversion.
+// The moment on the monotonic clock, which the futex sleeps against (a
+// template, so that only the branch for the lock's clock is compiled).
+template <class TimePoint>
+std::chrono::steady_clock::time_point onTheMonotonicClock(TimePoint when) {
+    using Monotonic = std::chrono::steady_clock;
+    if constexpr (std::is_same_v<TimePoint, Monotonic::time_point>) {
+        return when;
+    } else {
+        return Monotonic::now() + std::chrono::duration_cast<Monotonic::duration>(when - Clock::now());
+    }
+}
+
+// A time since a clock's epoch as the futex takes it. Plain assignments
+// convert where time_t or long are narrower than the counts (the values
+// fit: seconds since boot or since 1970, and nanoseconds under one second);
+// a cast would be useless where they are the same type.
+inline timespec asTimespec(std::chrono::nanoseconds sinceEpoch) {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
+    timespec limit;
+    limit.tv_sec = seconds.count();
+    limit.tv_nsec = (sinceEpoch - seconds).count();
+    return limit;
+}
+
+// Sleeps on `word` while it holds `ticket`, until `until` at most.
+inline void sleepUntil(std::atomic<std::uint32_t>& word, std::uint32_t ticket, Moment until) {
+    if (until.when == Clock::time_point::max()) return futexWait(word, ticket, nullptr);
+    const timespec limit =
+        asTimespec(std::chrono::duration_cast<std::chrono::nanoseconds>(onTheMonotonicClock(until.when).time_since_epoch()));
+    futexWait(word, ticket, &limit);
+}
+
+// The caller's deadline. Times are compared in floating-point seconds, so
+// that no deadline, however far, overflows a conversion.
 struct NoDeadline {
     static constexpr bool passed() { return false; }
     static Moment asSteady() { return Moment::never(); }
+    static void sleep(std::atomic<std::uint32_t>& word, std::uint32_t ticket) { futexWait(word, ticket, nullptr); }
 };
 
 template <class UserClock, class Duration>
@@ -647,17 +712,45 @@ class Deadline {
 public:
     explicit Deadline(const std::chrono::time_point<UserClock, Duration>& when) : when_(when) {}
     bool passed() const { return secondsLeft() <= 0; }
-    // The deadline on the steady clock, for one sleep; a day at most.
+    // The deadline on the lock's clock, for one sleep: the time left then, at
+    // most a day on the lock's clock or the system clock (which the futex
+    // sleeps against itself, below), and at most a second on any other
+    // clock, whose jumps the futex cannot see: such a jump is noticed when
+    // that second ends.
     Moment asSteady() const {
-        constexpr double kLongestSleep = 86400;
         const double left = std::min(std::max(secondsLeft(), 0.0), kLongestSleep);
         return Moment::after(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(left)));
     }
+    // Sleeps on `word` while it holds `ticket`, until the deadline at most:
+    // a system_clock deadline against CLOCK_REALTIME itself, so that the
+    // kernel ends the sleep when that clock passes it, however it jumps.
+    void sleep(std::atomic<std::uint32_t>& word, std::uint32_t ticket) const {
+        if constexpr (kRealtime) {
+            const timespec limit = realtimeEnd();
+            futexWait(word, ticket, &limit, true);
+        } else {
+            sleepUntil(word, ticket, asSteady());
+        }
+    }
 
 private:
+    static constexpr bool kRealtime = std::is_same_v<UserClock, std::chrono::system_clock>;
+    static constexpr double kLongestSleep = std::is_same_v<UserClock, Clock> || kRealtime ? 86400 : 1;
+
     double secondsLeft() const {
         using Seconds = std::chrono::duration<double>;
         return Seconds(when_.time_since_epoch()).count() - Seconds(UserClock::now().time_since_epoch()).count();
+    }
+    // The deadline as CLOCK_REALTIME's absolute time, a day from now at most
+    // (no conversion of a farther one can overflow), and not before 1970.
+    timespec realtimeEnd() const {
+        using std::chrono::nanoseconds;
+        const auto now = std::chrono::duration_cast<nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
+        const double left = secondsLeft();
+        const nanoseconds end = left >= kLongestSleep ? now + std::chrono::hours(24)
+                                : left <= 0          ? now
+                                                     : std::chrono::duration_cast<nanoseconds>(when_.time_since_epoch());
+        return asTimespec(std::max(end, nanoseconds::zero()));
     }
 
     std::chrono::time_point<UserClock, Duration> when_;
@@ -673,30 +766,14 @@ Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeou
     return now + std::chrono::ceil<Clock::duration>(timeout);
 }
 
-// The moment on the monotonic clock, which the futex sleeps against (a
-// template, so that only the branch for the lock's clock is compiled).
-template <class TimePoint>
-std::chrono::steady_clock::time_point onTheMonotonicClock(TimePoint when) {
-    using Monotonic = std::chrono::steady_clock;
-    if constexpr (std::is_same_v<TimePoint, Monotonic::time_point>) {
-        return when;
-    } else {
-        return Monotonic::now() + std::chrono::duration_cast<Monotonic::duration>(when - Clock::now());
-    }
-}
-
-// Sleeps on `word` while it holds `ticket`, until `until` at most.
-inline void sleepUntil(std::atomic<std::uint32_t>& word, std::uint32_t ticket, Moment until) {
-    if (until.when == Clock::time_point::max()) return futexWait(word, ticket, nullptr);
-    const auto sinceEpoch = onTheMonotonicClock(until.when).time_since_epoch();
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
-    timespec limit;
-    // Plain assignments convert where time_t or long are narrower than the
-    // counts (the values fit: seconds since boot, and nanoseconds under one
-    // second); a cast would be useless where they are the same type.
-    limit.tv_sec = seconds.count();
-    limit.tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count();
-    futexWait(word, ticket, &limit);
+// Sleeps on `word` while it holds `ticket`, until `until` (a moment of the
+// lock's: a patience, a period, or never) or the caller's deadline,
+// whichever comes first.
+template <class CallerDeadline>
+void sleepUntilEither(std::atomic<std::uint32_t>& word, std::uint32_t ticket, Moment until,
+                      const CallerDeadline& deadline) {
+    if (until.when <= deadline.asSteady().when) return sleepUntil(word, ticket, until);
+    deadline.sleep(word, ticket);
 }
 
 // Whether a waiter sits out (the restriction) or is entitled to queue. The
@@ -704,25 +781,39 @@ inline void sleepUntil(std::atomic<std::uint32_t>& word, std::uint32_t ticket, M
 class Restriction {
 public:
     bool sitsOut() {
+        if (entitled_) return false;
         const Clock::time_point now = Clock::now();
         if (arrival_ == Clock::time_point::min()) arrival_ = now;
         return now - arrival_ < kEntitledAfter;
     }
-    // Sleeps where no release wakes it, for one period or until the
-    // caller's deadline; false once that has passed.
+    // From now on it queues whatever it finds.
+    void entitle() { entitled_ = true; }
+    // A writer's sit-out: sleeps where no release wakes it, for one period
+    // or until the caller's deadline; false once that has passed.
     template <class CallerDeadline>
     static bool sitOut(WaitSlot& slot, const CallerDeadline& deadline) {
-        Moment until = Moment::after(kSitOutPeriod);
-        const Moment callers = deadline.asSteady();
-        if (callers.when < until.when) until = callers;
-        SPIN_RWLOCK_FAIR_SITS_OUT(until.when);
-        std::atomic<std::uint32_t>& word = sleepWord(slot, kSittingOutSleepers);
-        sleepUntil(word, word.load(std::memory_order_relaxed), until);  // [order:sit_out_ticket]
+        std::atomic<std::uint32_t>& word = sleepWord(slot, kSittingOutWriterSleepers);
+        sleepAPeriod(word, word.load(std::memory_order_relaxed), deadline);  // [order:sit_out_ticket]
         return !deadline.passed();
+    }
+    // Sleeps on `word` while it holds `ticket`, for one period or until the
+    // caller's deadline, whichever is first.
+    template <class CallerDeadline>
+    static void sleepAPeriod(std::atomic<std::uint32_t>& word, std::uint32_t ticket, const CallerDeadline& deadline) {
+        const Moment period = Moment::after(kSitOutPeriod);
+        const Moment callers = deadline.asSteady();
+        if (callers.when < period.when) {
+            SPIN_RWLOCK_FAIR_SITS_OUT(callers.when);
+            deadline.sleep(word, ticket);
+        } else {
+            SPIN_RWLOCK_FAIR_SITS_OUT(period.when);
+            sleepUntil(word, ticket, period);
+        }
     }
 
 private:
     Clock::time_point arrival_ = Clock::time_point::min();
+    bool entitled_ = false;
 };
 
 // The part of a wait after joining a queue: spin, then sleep until the
@@ -758,9 +849,7 @@ public:
     // Sleeps on `word` while it holds `ticket`, until the patience or the
     // caller's deadline, whichever is first.
     void sleep(std::atomic<std::uint32_t>& word, std::uint32_t ticket) {
-        Moment until = deadline_.asSteady();
-        if (!outOfPatience_ && patience_.when < until.when) until = patience_;
-        sleepUntil(word, ticket, until);
+        sleepUntilEither(word, ticket, outOfPatience_ ? Moment::never() : patience_, deadline_);
         spins_ = stillFor_ = 0;  // whatever woke us, spin again before the next sleep
     }
 
@@ -849,6 +938,7 @@ private:
         // Whoever that let in may destroy the lock: from here on, only the table.
         SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE();
         wakeReadersIfFreed(slot, seen, left);
+        wakeSittersIfFreed(slot, seen, left);
         if (has(left, kWriterWoken) && !has(seen, kWriterWoken)) wakeAll(slot, kQueuedWriterSleepers);
     }
 
@@ -856,8 +946,14 @@ private:
         Word seen = 0;  // free: the common case, one swap
         if (word_.compare_exchange_strong(seen, kWriterInside, std::memory_order_acquire, std::memory_order_relaxed))  // [order:writer_enter_fast]
             return true;
+        return writerMayEnter(seen) && enterWhileFree(seen);
+    }
+
+    // Not 0, but free to a writer (writers queued, or a hand-over's phase
+    // left): out of line, so that the callers' fast paths stay as they are.
+    SPIN_RWLOCK_FAIR_SLOW_PATH bool enterWhileFree(Word seen) noexcept {
         while (writerMayEnter(seen)) {
-            if (word_.compare_exchange_weak(seen, seen | kWriterInside, std::memory_order_acquire,
+            if (word_.compare_exchange_weak(seen, enterAsWriter(seen), std::memory_order_acquire,
                                             std::memory_order_relaxed))  // [order:writer_enter_try]
                 return true;
         }
@@ -881,7 +977,7 @@ private:
         Restriction restriction;
         for (;;) {
             if (writerMayEnter(seen)) {
-                if (word_.compare_exchange_weak(seen, seen | kWriterInside, std::memory_order_acquire,
+                if (word_.compare_exchange_weak(seen, enterAsWriter(seen), std::memory_order_acquire,
                                                 std::memory_order_relaxed))  // [order:writer_enter]
                     return true;
                 continue;
@@ -890,6 +986,7 @@ private:
             if (has(seen, kWritersClosed)) {
                 if (writersOutside(seen) == kMaxWritersOutside) {
                     if (!sleepUntilRoomOutside(seen, deadline)) return false;
+                    restriction.entitle();  // it waited for the closed queue to drain
                     seen = word_.load(std::memory_order_relaxed);  // [order:writer_room_outside_look]
                     continue;
                 }
@@ -1031,12 +1128,13 @@ private:
         Word seen = word_.load(std::memory_order_relaxed);  // [order:writer_give_up_look]
         Word left;
         do {
-            left = leaveWriterQueue(seen);
+            left = withoutStaleFlips(leaveWriterQueue(seen));
             if (readersWantWaking(left)) left &= ~kReadersParked;
             if (writerWantsWaking(left)) left |= kWriterWoken;
         } while (!word_.compare_exchange_weak(seen, left, std::memory_order_relaxed, std::memory_order_relaxed));  // [order:writer_give_up]
         if (has(seen, kWritersClosed) && !has(left, kWritersClosed)) openWriterQueue();
         wakeReadersIfFreed(slot(), seen, left);
+        wakeSittersIfFreed(slot(), seen, left);
         if (has(left, kWriterWoken)) wakeAll(slot(), kQueuedWriterSleepers);
     }
 
@@ -1049,6 +1147,12 @@ private:
     // has let them go (in, or free to enter): its maker wakes them all.
     static void wakeReadersIfFreed(WaitSlot& slot, Word before, Word after) noexcept {
         if (has(before, kReadersParked) && !has(after, kReadersParked)) wakeAll(slot, kQueuedReaderSleepers);
+    }
+    // A change that ends the reason readers sit out (the queued readers let
+    // go, or gone) wakes them: they come in with the readers let go, or
+    // queue themselves.
+    static void wakeSittersIfFreed(WaitSlot& slot, Word before, Word after) noexcept {
+        if (readersSitOutBehind(before) && !readersSitOutBehind(after)) wakeAll(slot, kSittingOutReaderSleepers);
     }
 
     // Wakes the parked queued writers if one could enter and none is awake.
@@ -1100,10 +1204,10 @@ private:
                 seen = waitForRoom();  // the readers field or the queue is full
                 continue;
             }
-            // Another reader waits in the queue already, and will let the
-            // readers in when it gets in: sit out, unless entitled to queue.
+            // Another reader waits in the queue already, and whatever lets it
+            // go wakes this one too: sit out, unless entitled to queue.
             if (queuedReaders(seen) != 0 && restriction.sitsOut()) {
-                if (!Restriction::sitOut(slot(), deadline)) return false;
+                if (!sitOutBehindQueuedReaders(deadline)) return false;
                 seen = word_.load(std::memory_order_relaxed);  // [order:reader_sat_out_look]
                 continue;
             }
@@ -1112,6 +1216,20 @@ private:
                 return waitAsQueuedReader(seen & kReaderPhase,
                                           Waiting<CallerDeadline>(deadline, Moment::after(kReaderPatience)));
         }
+    }
+
+    // Sits out behind the queued readers, counted among the slot's sleepers
+    // of its kind, so that whatever lets them go (a writer's release, a
+    // writer or the last queued reader giving up) wakes it; else for one
+    // period, or until the caller's deadline: false once that has passed.
+    template <class CallerDeadline>
+    bool sitOutBehindQueuedReaders(const CallerDeadline& deadline) noexcept {
+        {
+            const Sleeper sleeper(slot(), kSittingOutReaderSleepers);
+            const Word seen = word_.load(std::memory_order_seq_cst);  // the last look before the sleep [order:sitter_last_look]
+            if (readersSitOutBehind(seen)) Restriction::sleepAPeriod(sleeper.word(), sleeper.ticket(), deadline);
+        }
+        return !deadline.passed();
     }
 
     // Returns once a writer's hand-over has let this reader in (the phase has
@@ -1124,6 +1242,7 @@ private:
             if ((seen & kReaderPhase) != phase) return true;
             if (!readersHeldBack(seen)) {
                 if (readersInside(seen) == kMaxReaders) {
+                    if (waiting.deadlinePassed()) return !giveUpAsQueuedReader(phase);
                     seen = waitForRoom();
                     continue;
                 }
@@ -1160,8 +1279,10 @@ private:
         while ((seen & kReaderPhase) == phase) {
             // Acquire on failure, and so on success too: a failed swap may
             // show the flipped phase.
-            if (word_.compare_exchange_weak(seen, leaveReaderQueue(seen), std::memory_order_acquire,
+            const Word left = withoutStaleFlips(leaveReaderQueue(seen));
+            if (word_.compare_exchange_weak(seen, left, std::memory_order_acquire,
                                             std::memory_order_acquire)) {  // [order:reader_give_up]
+                wakeSittersIfFreed(slot(), seen, left);
                 wakeWritersIfWanted();
                 return true;
             }

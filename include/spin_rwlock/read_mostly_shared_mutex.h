@@ -337,6 +337,10 @@ inline constexpr Nanos kShortBiasFactor = 2;
 inline constexpr int kShortBiasesToBackOff = 2;
 inline constexpr std::uint16_t kFirstBackOffMillis = 1;
 inline constexpr std::uint16_t kLongestBackOffMillis = 1'000;
+// However long a revocation waited (a read held for minutes, say), the bias
+// may come back this long after it at most: the next revocation then waits
+// as long once more, once a second at most.
+inline constexpr Nanos kLongestInhibitionNanos = 1'000'000'000;
 #ifdef SPIN_RWLOCK_READ_MOSTLY_EAGER_BIAS
 // Tests: the bias comes back on the next slow-path read, so that a stress
 // revokes it as often as it can.
@@ -465,7 +469,10 @@ private:
         const Nanos now = nanosNow();
         if (now < biasReturnsAt_) return;
         SPIN_RWLOCK_READ_MOSTLY_BEFORE_BIAS_RESTORE();
-        bias_.store(std::max<Nanos>(now, 1), std::memory_order_seq_cst);  // [order:bias_restore]
+        // Only from off: a writer waiting for the write side may have held
+        // back a bias another slow reader turned on meanwhile.
+        Nanos off = 0;
+        bias_.compare_exchange_strong(off, std::max<Nanos>(now, 1), std::memory_order_seq_cst);  // [order:bias_restore]
     }
 
     // A writer that has to wait for the write side turns a bias that is on
@@ -555,7 +562,8 @@ private:
         } else if (!shortBias) {
             backOffMillis_ = static_cast<std::uint16_t>(backOffMillis_ / 2);
         }
-        biasReturnsAt_ = finished + (costly ? kCostlyMultiplier : kMultiplier) * cost + Nanos{backOffMillis_} * 1'000'000;
+        const Nanos inhibition = (costly ? kCostlyMultiplier : kMultiplier) * cost + Nanos{backOffMillis_} * 1'000'000;
+        biasReturnsAt_ = finished + std::min(inhibition, kLongestInhibitionNanos);
     }
 
     // On since (> 0; 1 for "since the start"), off (0) or held back
