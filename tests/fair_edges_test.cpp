@@ -7,6 +7,7 @@
 // Every wait is bounded, so a broken lock fails here instead of hanging.
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -187,6 +189,54 @@ TEST_P(FairTimedEdges, OnAHeldLockGiveUpLeavingNoTraceOrWaitAsleepUntilItIsFree)
 
 INSTANTIATE_TEST_SUITE_P(, FairTimedEdges, testing::ValuesIn(timedCases()),
                          [](const testing::TestParamInfo<TimedCase>& info) { return info.param.name; });
+
+// ---- The clocks the futex sleeps against ----
+
+std::chrono::nanoseconds clockNow(clockid_t clock) {
+    timespec now;
+    clock_gettime(clock, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// The lock hands steady_clock times to the futex as CLOCK_MONOTONIC times,
+// and system_clock deadlines as CLOCK_REALTIME ones (with libstdc++ the
+// header checks the first at compile time; this holds any library to both).
+TEST(FairClocks, SteadyClockIsTheMonotonicClockAndSystemClockTheRealtimeClock) {
+    for (int i = 0; i < 1000; ++i) {
+        const auto before = clockNow(CLOCK_MONOTONIC);
+        const auto steady = std::chrono::steady_clock::now().time_since_epoch();
+        const auto after = clockNow(CLOCK_MONOTONIC);
+        ASSERT_TRUE(before <= steady && steady <= after) << "steady_clock is not CLOCK_MONOTONIC";
+    }
+    // The realtime clock may be stepped at any moment: a second's slack.
+    const auto realtime = clockNow(CLOCK_REALTIME);
+    const auto system = std::chrono::system_clock::now().time_since_epoch();
+    EXPECT_LT(std::chrono::abs(std::chrono::duration_cast<std::chrono::nanoseconds>(system) - realtime),
+              std::chrono::seconds(1))
+        << "system_clock is not CLOCK_REALTIME";
+}
+
+// A deadline's clock whose now() throws: the lock reads it inside noexcept
+// code, so the exception ends the program, as the contract says.
+struct ThrowingClock {
+    using rep = std::int64_t;
+    using period = std::nano;
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ThrowingClock>;
+    [[maybe_unused]] static constexpr bool is_steady = false;
+    static time_point now() { throw std::runtime_error("no time today"); }
+};
+
+TEST(FairClocks, AClockThatThrowsEndsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            FairSharedMutex m;
+            m.lock_shared();
+            (void)m.try_lock_until(ThrowingClock::time_point{});
+        },
+        "terminate");
+}
 
 // ---- More threads than the limits ----
 
