@@ -105,7 +105,7 @@ TEST(ReadMostlyBiasReturn, AtMostASecondAfterALongRevocation) {
     m.unlock_shared();
     writer.join();
     const std::int64_t offFor = Access::biasReturnsAt(m) - enteredAt.load();
-    EXPECT_LE(offFor, 1'000'000'000) << "the bias stays off " << offFor / 1e9 << " s after the revocation";
+    ASSERT_LE(offFor, 1'000'000'000) << "the bias stays off " << offFor / 1e9 << " s after the revocation";
 
     const auto giveUpAt = std::chrono::steady_clock::now() + kHangLimit;
     while (!Access::biased(m) && std::chrono::steady_clock::now() < giveUpAt) {

@@ -16,7 +16,9 @@
 //   8-14   queued readers     readers waiting for a writer to leave
 //   15     reader phase       flips when a leaving writer hands the read side
 //                             to every queued reader at once; a queued reader
-//                             that sees it flip knows it is inside
+//                             that sees it flip knows it is inside; cleared
+//                             by a slow path that leaves no reader queued
+//                             and none inside
 //   16     readers parked     set by a queued reader before it sleeps, cleared
 //                             by whoever wakes the queued readers
 //   17     readers starving   set by a queued reader that has run out of
@@ -28,7 +30,9 @@
 //                             into the queue
 //   27     outside generation flips when the opening of the queue moves the
 //                             writers outside into it; a writer outside that
-//                             sees it flip knows it is queued
+//                             sees it flip knows it is queued; cleared by a
+//                             slow path that leaves no writer queued or
+//                             outside
 //   28     readers yield      set by a writer that queues while readers are
 //                             inside, or goes to sleep: new readers wait
 //   29     writers closed     set by a queued writer that has run out of
@@ -41,11 +45,23 @@
 //                             again; cleared by the next queued writer that
 //                             enters, gives up or goes to sleep
 //
+// At rest (nobody inside, queued or outside) the word is 0, or the phase
+// alone when the readers of a hand-over were the last inside; a writer
+// alone inside, nobody queued or outside, finds the writer mark and nothing
+// else. So after any history the write pair is one swap in from 0 and one
+// out to 0, but for the first writer after the readers of a hand-over, whose
+// entry clears the phase. The flags last only while a waiter of their queue
+// is there. The phase and the generation are what tell a handed-over reader
+// and a moved-in writer apart from a waiting one, and neither can flip back
+// before its waiters have looked: a reader a hand-over let in is counted
+// inside until it has, a writer an opening moved in counted in the queue.
+//
 // Policy. Within a short patience the lock lets in whoever is running and
 // compatible, as std::shared_mutex does: that keeps a hot thread going and
 // never hands the lock to a thread that is asleep. Past it, the waiter that
-// ran out gets its turn, so no reader and no writer waits for ever
-// (model/fair_shared_mutex.pml checks it):
+// ran out gets its turn, so no reader and no writer that finds the counts
+// within their limits (below) waits for ever (model/fair_shared_mutex.pml
+// checks it):
 //   - A writer is inside alone; readers are inside together.
 //   - Readers do not starve writers: a writer that has to wait for readers
 //     makes new readers wait behind it, so once the readers inside have left
@@ -71,15 +87,19 @@
 //     and Dice and Kogan's "Avoiding Scalability Collapse by Restricting
 //     Concurrency"). A writer that would queue while any waiter is queued,
 //     and a reader that would queue while a reader is queued, do not queue:
-//     they sleep for kSitOutPeriod (400 us) where no release wakes them, then
-//     look again. Once kEntitledAfter (1.2 ms) has passed since it arrived a
-//     waiter is entitled and queues whatever it finds. So the queues hold one
-//     or two waiters while the rest sleep long, and the threads that run
-//     keep the lock's cache line between them instead of every waiter being
-//     woken to fight for it. Readers sit out only behind readers: the first
-//     reader behind a writer queues, and lets the others in when it enters
-//     (a reader that sat out behind every queued writer waited whole periods
-//     beside one busy writer).
+//     they sleep for kSitOutPeriod (400 us), then look again; no release
+//     wakes a writer there. Once kEntitledAfter (1.2 ms) has passed since it
+//     first would have queued a waiter is entitled and queues whatever it
+//     finds (as is, at once, a writer that has slept for room outside a
+//     closed queue). So the queues hold one or two waiters while the rest
+//     sleep long, and the threads that run keep the lock's cache line
+//     between them instead of every waiter being woken to fight for it.
+//     Readers sit out only behind readers (a reader that sat out behind
+//     every queued writer waited whole periods beside one busy writer), and
+//     counted in the slot: the change that ends their reason (a writer's
+//     release that lets the queued readers in or hands over, a writer or
+//     the last queued reader that gives up) wakes them, so they come in with
+//     the readers let in, or queue if a writer holds readers back again.
 //   - Spinning: a queued waiter spins with the CPU's pause instruction while
 //     the word keeps changing (the holder is probably about to leave), half
 //     a microsecond at most.
@@ -88,23 +108,29 @@
 //     woken or until its patience ends. A queued writer that sleeps also
 //     raises readers-yield, so the readers let in meanwhile cannot keep it
 //     out (and each last one out wake it) for as long as it sleeps.
-// A release that finds no parked bit makes no system call, and one that
-// finds the bit but no sleeper counted in the slot makes none either. A
-// leaving writer wakes the parked readers it lets in; the last reader out,
-// or a leaving writer with no reader to let in, wakes the parked queued
-// writers (a writer's release once, until one of them acts).
+// A release wakes only kinds it finds asleep: by a parked bit in the word,
+// and then a count of sleepers in the slot (readers sitting out, behind a
+// queued reader, by the count alone); with none, it makes no system call.
+// The uncontended release, which nobody waits behind, looks at neither. A
+// leaving writer wakes the parked readers it lets in, and the readers
+// sitting out behind them; the last reader out, or a leaving writer with no
+// reader to let in, wakes the parked queued writers (a writer's release
+// once, until one of them acts).
 //
 // The wait table: 128 slots of 64 bytes (8 KB), a lock's slot chosen by a
 // hash of its address; each holds one futex word per kind of sleeper
-// (queued readers, queued writers, writers outside a closed queue, sitting
-// out) and a count of the sleepers of each kind. Nobody sleeps on the lock's
+// (queued readers, queued writers, writers outside a closed queue, readers
+// and writers sitting out) and a count of the sleepers of each kind but the
+// writers sitting out, whom nobody wakes. Nobody sleeps on the lock's
 // word: every entry and exit changes it, so under load a sleep on it would
 // end at once. Locks that share a slot share its words, and a wake-up wakes
 // every sleeper of its kind in the slot, so no wake-up meant for one lock is
 // lost to another's waiter, which looks at its own word and sleeps again.
 // No sleep is capped to hide a lost wake-up: a queued waiter's sleep ends
 // at its patience or the caller's deadline, a closed-out writer's only when
-// woken. The table is one object per process, also across shared libraries
+// woken, a sitting-out reader's at its period (a deadline on a clock the
+// lock does not know is read again each second: see Timed calls). The table
+// is one object per process, also across shared libraries
 // built with -fvisibility=hidden (it has default visibility; see waitTable),
 // and it is valid in a child after fork.
 //
@@ -112,14 +138,17 @@
 // a writer's swap), the releasing thread touches only the table: the thread
 // let in may leave and destroy the lock at once, as the standard allows.
 //
-// Bounds, in turns and holds, plus time. model/fair_shared_mutex.pml checks
-// the counted part, with the wait table (one slot, shared by two locks in
-// one of its runs) and sitting out; the time part rests on the clocks and
-// periods here:
+// Bounds, in turns and holds, plus time, for a waiter that finds every
+// count within its limit (below). model/fair_shared_mutex.pml checks the
+// counted part, with the wait table (one slot, shared by two locks in one of
+// its runs) and sitting out; the time part rests on the clocks and periods
+// here:
 //   - A reader waits at most: sitting out until entitled (kEntitledAfter
-//     plus one period); then, queued, its patience (kReaderPatience) and one
-//     writer's hold, since the next writer to leave hands the read side to
-//     the starving queued readers before any other writer enters.
+//     plus one period), unless the change that lets the queued reader it
+//     sits out behind go wakes it first; then, queued, its patience
+//     (kReaderPatience) and one writer's hold, since the next writer to
+//     leave hands the read side to the starving queued readers before any
+//     other writer enters.
 //   - A queued writer waits at most its patience (kWriterPatience), then
 //     closes the writer queue: one hold of each writer queued with it, with,
 //     between two of them, the readers inside when the queue closed or let
@@ -137,11 +166,22 @@
 //     have, would make the queued writer out of patience wait for them to
 //     run: a bound in the scheduler's time again. Moving them in the
 //     opener's swap costs the generation bit, by which each learns it is
-//     queued: it cannot flip twice before the writer has seen it, since the
-//     next opening needs the queue empty, this writer gone from it too.)
-//   - At a limit (below) a caller yields until there is room; a writer
-//     that finds 7 writers outside the closed queue sleeps, uncounted, until
-//     the opening that moves them in, then arrives again.
+//     queued: it cannot flip twice, or be cleared, before the writer has
+//     seen it, since the next opening needs the queue empty, and clearing
+//     it a queue with nobody outside either, this writer gone from it too.)
+//   - At a limit (below) a caller has no bound in turns. A reader that
+//     finds 254 readers inside or 127 queued, and a writer that finds 63
+//     queued, yields and looks again, in no order with the others that wait
+//     for room (a timed one gives up at its deadline). A writer that finds 7
+//     writers outside the closed queue sleeps, uncounted, until the opening
+//     that moves them in, and is entitled from then on: it queues if the
+//     queue is still open when it runs, else counts itself outside if there
+//     is room, else sleeps until the next opening. So the bounds above hold
+//     while at most 254 readers hold or want the read side at once, at most
+//     127 readers wait behind a writer, at most 63 writers are queued, and
+//     at most 7 writers arrive at a closed queue before it opens: the 255th
+//     reader, the 128th queued reader, the 64th queued writer and the 8th
+//     writer to arrive at a closed queue may wait unbounded.
 //   - Patience is time, not a count of turns: under heavy contention the
 //     lock stays unfair for up to the patience, and that is what keeps it
 //     fast (see docs/benchmark.md).
@@ -172,11 +212,14 @@
 // Limits, each a named constant below: 254 readers inside, 127 queued
 // readers, 63 queued writers, 7 writers outside a closed queue. A caller
 // that would pass a limit neither queues nor sleeps: it yields the
-// processor and tries again until there is room, so no count ever carries
-// into the next field; a writer beyond the 7 outside sleeps instead, where
-// the next opening wakes it (a timed-out writer outside that makes room
-// does not). The opening moves at most 7 writers into a queue that is
-// empty, so it needs no room check.
+// processor and tries again until there is room (a timed one until its
+// deadline), so no count ever carries into the next field; a writer beyond
+// the 7 outside sleeps instead, where the next opening wakes it (a
+// timed-out writer outside that makes room does not). The opening moves at
+// most 7 writers into a queue that is empty, so it needs no room check.
+// Waiters at a limit have no bound (see Bounds). The readers field is 8
+// bits: raising the ceiling would take bits from another field, and the
+// word has none to spare (docs/fair-shared-mutex.md, the bit budget).
 //
 // Timed calls (try_lock_for, try_lock_until and their _shared forms) that
 // time out return false and take themselves out of their queue, leaving the
@@ -187,11 +230,14 @@
 // that it emptied opens). The one trace they may leave is a flag that
 // other waiters share (parked, yield, closed, starving), which lasts until
 // those waiters have gone. A waiter that sits out and times out there has
-// touched nothing. A deadline on another clock than the steady one (say
-// system_clock) is read again at every wake-up, and each sleep lasts the
-// time then left, a day at most: if that clock jumps forward past the
-// deadline, the call gives up when its current sleep ends; if it jumps
-// back, the call waits until the clock reaches the deadline again.
+// touched nothing. A system_clock deadline is slept for against
+// CLOCK_REALTIME itself, an absolute deadline of the futex: if that clock
+// jumps forward past the deadline, the kernel ends the sleep and the call
+// gives up; if it jumps back, the call waits until the clock reaches the
+// deadline again. A deadline on another clock the lock does not know is
+// read again at every wake-up, and each sleep lasts the time then left, a
+// second at most: a jump of that clock is noticed within a second.
+// Patience and sitting out are on the steady clock.
 //
 // Memory order: entering is an acquire, leaving a release, so whatever a
 // holder wrote is visible to the next holder of either side, and the guarded
@@ -239,6 +285,8 @@
 //     side again, not even the read side. A writer waiting in between would
 //     make the second request wait for the first to end.
 //   - No upgrade: a reader that wants to write releases first.
+//   - A deadline's clock does not throw from now(): the lock reads it in
+//     noexcept code, where an exception ends the program (std::terminate).
 //
 // Usage: as std::shared_mutex or std::shared_timed_mutex.
 //

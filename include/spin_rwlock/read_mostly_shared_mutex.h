@@ -5,7 +5,8 @@
 //
 // ReadMostlySharedMutex meets the standard's SharedTimedMutex (std::shared_lock,
 // std::unique_lock, the timed tries). Its constructor is constexpr, it
-// allocates nothing, and it is 128 bytes, two cache lines: one for the bias
+// allocates nothing, and it is 128 bytes aligned to 64 (alignof 64, so a
+// structure that holds one is padded to 64 too), two cache lines: one for the bias
 // word (8), which every reader loads and which changes only when the bias
 // turns, and one for the FairSharedMutex (4), the re-biasing policy's
 // back-off and count of short biases (2 + 2) and the time before which the
@@ -58,9 +59,15 @@
 // descheduled inside, as with more threads than cores: the next one will
 // wait as long), plus a back-off that doubles from 1 ms up to 1 s after a
 // costly revocation or after two biases in a row that lasted less than twice
-// their revocation's cost, and halves after a bias that lasted longer. So a
-// write-heavy load keeps the bias off and costs what FairSharedMutex costs
-// plus a load of the bias word per operation.
+// their revocation's cost, and halves after a bias that lasted longer; all of
+// it kLongestInhibitionNanos (1 s) at most, however long the revocation
+// waited (a read held for minutes, say). So a write-heavy load keeps the bias
+// off and costs what FairSharedMutex costs plus a load of the bias word per
+// operation, and once the last writer has left the bias comes back at the
+// first slow-path read that reads the clock 1 s after the last revocation
+// ended, unless two timed writers left it held back (Timed writers, below).
+// It comes back only from off, by a compare-and-swap: a writer waiting for
+// the write side may have held back a bias another slow reader turned on.
 //
 // Memory order. Two store-then-load pairs make the exclusion: a reader
 // stores its entry, then loads the bias [reader_publish, reader_recheck_bias];
@@ -78,10 +85,10 @@
 // other orders: a reader leaves with a release store of 0
 // [reader_unpublish], which the writer's scan acquires, so the reader's
 // reads come before the writer's writes; the bias comes back with a
-// sequentially consistent store [bias_restore] made holding the read side,
-// which a fast reader's recheck acquires, so the fast reader sees what the
-// last writer wrote (a relaxed store would let it in unordered with that
-// writer). The entries a thread reads of its own line are relaxed
+// sequentially consistent compare-and-swap from 0 [bias_restore] made
+// holding the read side, which a fast reader's recheck acquires, so the
+// fast reader sees what the last writer wrote (a relaxed one would let it
+// in unordered with that writer). The entries a thread reads of its own line are relaxed
 // [reader_own_slot, release_own_slot, exit_own_slot]: only that thread ever
 // stores to its line, so it reads its own last store. Everything else is
 // sequentially consistent. Each access is tagged [order:NAME]; a Relacy
@@ -107,8 +114,9 @@
 //
 // Where it loses: a write with the bias on scans one entry per line ever
 // claimed (a cache miss each, about 1 us with 8 threads); the table takes
-// 65 KB whether one lock or none is used; after a write-heavy phase the bias
-// may stay off for up to 1 s, and reads then cost what FairSharedMutex's do.
+// 65 KB whether one lock or none is used; after a revocation (a write-heavy
+// phase, or a writer that waited for a long read) the bias stays off for up
+// to 1 s, and reads then cost what FairSharedMutex's do.
 #pragma once
 
 #if !defined(__linux__)
@@ -579,7 +587,8 @@ private:
     Nanos biasReturnsAt_ = 0;  // written by writers, read by slow readers: guarded by inner_
 };
 
-static_assert(sizeof(ReadMostlySharedMutex) == 2 * kCacheLine, "the lock's size as the design note states it");
+static_assert(sizeof(ReadMostlySharedMutex) == 2 * kCacheLine && alignof(ReadMostlySharedMutex) == kCacheLine,
+              "the lock's size and alignment as the design note states them");
 
 // Scoped guards that clang's -Wthread-safety follows.
 class SPIN_RWLOCK_SCOPED_CAPABILITY ReadMostlyWriteGuard {
