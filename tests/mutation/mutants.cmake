@@ -97,7 +97,8 @@ fair_mutant(queued_reader_skips_queue_count EXPECT stress
 fair_mutant(reader_misses_hand_over EXPECT lock
   BREAKS "a queued reader does not notice that a hand-over let it in, and enters a second time"
   PATTERN "if \\(\\(seen & kReaderPhase\\) != phase\\) return true;" REPLACEMENT "")
-fair_mutant(timed_reader_drops_hand_over EXPECT stress
+fair_mutant(timed_reader_drops_hand_over EXPECT relacy:timed_reader_drops_hand_over
+  WHY "the stress reaches it only when a hand-over lets a timed reader in between its deadline and its swap out of the queue: it caught it once in the first sweep, and in none of 6 runs since (nor 3 on the header before the word at rest was cleared)"
   BREAKS "a timed-out reader let in by a hand-over while it gave up returns false, holding the read side for ever"
   PATTERN "return !giveUpAsQueuedReader\\(phase\\);" REPLACEMENT "return (giveUpAsQueuedReader(phase), false);")
 
