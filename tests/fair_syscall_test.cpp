@@ -249,7 +249,7 @@ struct WallClock {
     using period = std::chrono::system_clock::period;
     using duration = std::chrono::system_clock::duration;
     using time_point = std::chrono::time_point<WallClock>;
-    static constexpr bool is_steady = false;
+    [[maybe_unused]] static constexpr bool is_steady = false;
     static time_point now() { return time_point(std::chrono::system_clock::now().time_since_epoch()); }
 };
 
