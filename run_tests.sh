@@ -288,7 +288,12 @@ run_step() {
   phase configure cmake -S . -B "build/$name" -DSPIN_RWLOCK_WARNINGS_AS_ERRORS=ON "${args[@]}"
   start_server "$name"
   phase build cmake --build "build/$name" -j "$jobs"
-  phase test ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$test_jobs" \
+  # A static i686 program of glibc 2.36 may crash in its start-up while it
+  # reads GLIBC_TUNABLES (in __tunables_init's first mmap): its tests run
+  # without the huge-pages setting, which only the builds need.
+  local tunables=()
+  [[ $name == i686* ]] && tunables=(env -u GLIBC_TUNABLES)
+  phase test "${tunables[@]}" ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$test_jobs" \
     --resource-spec-file "$PWD/model/memory_budget.json"
   stop_server
   record_step "$step_note"

@@ -16,9 +16,11 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
@@ -186,7 +188,7 @@ TEST_P(FairTimedEdges, OnAHeldLockGiveUpLeavingNoTraceOrWaitAsleepUntilItIsFree)
         EXPECT_TRUE(caller.took());
         ASSERT_TRUE(caller.finishes());
     }
-    EXPECT_EQ(describe(look(m) & ~kFlipped), "free");
+    EXPECT_EQ(describe(look(m) & ~kLeftAtRest), "free");
 }
 
 INSTANTIATE_TEST_SUITE_P(, FairTimedEdges, testing::ValuesIn(timedCases()),
@@ -244,11 +246,63 @@ TEST_P(FairTimedSleep, OnAHeldLockSpendsUnderHalfItsWaitOnTheProcessor) {
     EXPECT_GE(measured->waited, wait);
     EXPECT_LT(measured->onTheProcessor, wait / 2) << "of a wait of " << measured->waited << " s";
     c.side == Side::Write ? m.unlock_shared() : m.unlock();
-    EXPECT_EQ(describe(look(m) & ~kFlipped), "free");
+    EXPECT_EQ(describe(look(m) & ~kLeftAtRest), "free");
 }
 
 INSTANTIATE_TEST_SUITE_P(, FairTimedSleep, testing::ValuesIn(hundredMillisecondCases()),
                          [](const testing::TestParamInfo<TimedCase>& info) { return info.param.name; });
+
+// ---- The clocks the futex sleeps against ----
+
+std::chrono::nanoseconds clockNow(clockid_t clock) {
+    timespec now;
+    clock_gettime(clock, &now);
+    return std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec);
+}
+
+// The lock hands steady_clock times to the futex as CLOCK_MONOTONIC times,
+// and system_clock deadlines as CLOCK_REALTIME ones (with libstdc++ the
+// header checks the first at compile time; this holds any library to both).
+TEST(FairClocks, SteadyClockIsTheMonotonicClockAndSystemClockTheRealtimeClock) {
+    for (int i = 0; i < 1000; ++i) {
+        const auto before = clockNow(CLOCK_MONOTONIC);
+        const auto steady = std::chrono::steady_clock::now().time_since_epoch();
+        const auto after = clockNow(CLOCK_MONOTONIC);
+        ASSERT_TRUE(before <= steady && steady <= after) << "steady_clock is not CLOCK_MONOTONIC";
+    }
+    // The realtime clock may be stepped at any moment: a second's slack.
+    const auto realtime = clockNow(CLOCK_REALTIME);
+    const auto system = std::chrono::system_clock::now().time_since_epoch();
+    EXPECT_LT(std::chrono::abs(std::chrono::duration_cast<std::chrono::nanoseconds>(system) - realtime),
+              std::chrono::seconds(1))
+        << "system_clock is not CLOCK_REALTIME";
+}
+
+// A deadline's clock whose now() throws: the lock reads it inside noexcept
+// code, so the exception ends the program, as the contract says.
+struct ThrowingClock {
+    using rep = std::int64_t;
+    using period = std::nano;
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ThrowingClock>;
+    [[maybe_unused]] static constexpr bool is_steady = false;
+    static time_point now() { throw std::runtime_error("no time today"); }
+};
+
+TEST(FairClocks, AClockThatThrowsEndsTheProgram) {
+#ifdef SPIN_RWLOCK_TEST_UNDER_QEMU_USER
+    GTEST_FLAG_SET(death_test_style, "fast");  // qemu-user cannot exec the program again
+#else
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+#endif
+    EXPECT_DEATH(
+        {
+            FairSharedMutex m;
+            m.lock_shared();
+            (void)m.try_lock_until(ThrowingClock::time_point{});
+        },
+        "terminate");
+}
 
 // ---- More threads than the limits ----
 
@@ -275,7 +329,45 @@ TEST(FairLimitEdges, AQueuedReaderLetGoAtTheReadersLimitWaitsForRoom) {
     EXPECT_EQ(describe(look(m)), describe(inside(kMaxReaders)));
     ASSERT_TRUE(reader.finishes());
     for (Word i = 1; i < kMaxReaders; ++i) m.unlock_shared();
-    EXPECT_EQ(describe(look(m) & ~kFlipped), "free");
+    EXPECT_EQ(describe(look(m) & ~kLeftAtRest), "free");
+}
+
+// A deadline that passes when the test says so, however slow the machine.
+struct TestClock {
+    using rep = std::int64_t;
+    using period = std::nano;
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<TestClock>;
+    [[maybe_unused]] static constexpr bool is_steady = false;
+    static time_point now() { return time_point(duration(ticks.load())); }
+    static void passDeadlines() { ticks += std::chrono::nanoseconds(48h).count(); }
+    static inline std::atomic<rep> ticks{0};
+};
+
+// The same, for a timed reader whose deadline comes while it waits for room:
+// it gives up then, leaving the 254 readers inside as they were, instead of
+// waiting for as long as they hold the read side (none of them leaves
+// before it has returned).
+TEST(FairLimitEdges, ATimedQueuedReaderLetGoAtTheReadersLimitGivesUpAtItsDeadline) {
+    FairSharedMutex& m = freshMutex();
+    for (Word i = 0; i < kMaxReaders; ++i) m.lock_shared();
+    Caller writer(m, Side::Write, [](FairSharedMutex& mutex) { return mutex.try_lock_for(50ms); });
+    ASSERT_TRUE(eventually([&] { return has(look(m), kReadersYield); })) << describe(look(m));
+    Caller reader(m, Side::Read,
+                  [](FairSharedMutex& mutex) { return mutex.try_lock_shared_until(TestClock::now() + 24h); });
+    ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1; })) << describe(look(m));
+    ASSERT_TRUE(writer.returns());
+    ASSERT_FALSE(writer.took());
+    EXPECT_TRUE(reader.staysOut()) << describe(look(m));
+    EXPECT_TRUE(readersInside(look(m)) == kMaxReaders && queuedReaders(look(m)) == 1 && !has(look(m), kReadersYield))
+        << "let go, it should wait for room: " << describe(look(m));
+
+    TestClock::passDeadlines();
+    ASSERT_TRUE(reader.returns()) << "still waiting for room past its deadline: " << describe(look(m));
+    EXPECT_FALSE(reader.took());
+    EXPECT_EQ(describe(look(m)), describe(inside(kMaxReaders))) << "the reader that gave up left a trace";
+    for (Word i = 0; i < kMaxReaders; ++i) m.unlock_shared();
+    EXPECT_EQ(describe(look(m) & ~kLeftAtRest), "free");
 }
 
 // Threads of one side, more than a limit, all at once behind a holder of the
@@ -325,7 +417,7 @@ TEST_P(FairCrowd, KeepsTheLimitAndLetsEveryoneIn) {
     EXPECT_LE(most, c.mostInside);
     if (!allIn) std::_Exit(1);  // the threads left inside cannot be joined
     for (auto& t : threads) t.join();
-    EXPECT_EQ(describe(look(m) & ~kFlipped), "free");
+    EXPECT_EQ(describe(look(m) & ~kLeftAtRest), "free");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -423,7 +515,7 @@ TEST_P(FairCancel, NoWaitIsACancellationPoint) {
         holder.reset();
         const bool ended = call.endedAtItsOwnCancellationPoint(20s) && call.took();
         if (queued.joinable()) queued.join();
-        return ended && (look(m) & ~kFlipped) == kFree;
+        return ended && (look(m) & ~kLeftAtRest) == kFree;
     });
     EXPECT_TRUE(exitedWith(status, 0)) << "status " << status << (WIFSIGNALED(status) ? " (signal)" : "");
 }

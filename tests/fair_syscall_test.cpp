@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -55,6 +56,13 @@ constexpr std::size_t kFutexCallCount = sizeof kFutexCalls / sizeof kFutexCalls[
 
 std::atomic<long> futexCalls{0};
 std::atomic<long> yieldCalls{0};
+// Of the trapped timed waits: how many sleep against each clock, and the
+// longest time left until the end of one, when it was asked for.
+std::atomic<long> realtimeWaits{0}, monotonicWaits{0};
+std::atomic<long> longestRealtimeWaitNs{0}, longestMonotonicWaitNs{0};
+// The end of the latest wait against the realtime clock, in nanoseconds
+// since the epoch.
+std::atomic<long long> latestRealtimeEndNs{0};
 
 // A futex call the handler makes on the trapped caller's behalf carries this
 // in its fifth argument, which the lock's futex operations ignore.
@@ -82,6 +90,34 @@ void setResult(ucontext_t* context, long result) {
 #endif
 }
 
+long long nanosecondsOf(const timespec& time) { return time.tv_sec * 1'000'000'000LL + time.tv_nsec; }
+
+void raiseTo(std::atomic<long>& most, long value) {
+    long seen = most.load();
+    while (value > seen && !most.compare_exchange_weak(seen, value)) {
+    }
+}
+
+// A FUTEX_WAIT_BITSET with a deadline: which clock it sleeps against, and
+// how long it may sleep from now.
+void noteTimedWait(const ucontext_t* context) {
+    const long operation = argument(context, 1);
+    const auto* end = reinterpret_cast<const timespec*>(argument(context, 3));
+    if ((operation & FUTEX_CMD_MASK) != FUTEX_WAIT_BITSET || end == nullptr) return;
+    const bool realtime = (operation & FUTEX_CLOCK_REALTIME) != 0;
+    timespec now;
+    clock_gettime(realtime ? CLOCK_REALTIME : CLOCK_MONOTONIC, &now);
+    const long left = static_cast<long>(nanosecondsOf(*end) - nanosecondsOf(now));
+    if (realtime) {
+        ++realtimeWaits;
+        raiseTo(longestRealtimeWaitNs, left);
+        latestRealtimeEndNs = nanosecondsOf(*end);
+    } else {
+        ++monotonicWaits;
+        raiseTo(longestMonotonicWaitNs, left);
+    }
+}
+
 void onTrappedCall(int, siginfo_t* info, void* untypedContext) {
     auto* context = static_cast<ucontext_t*>(untypedContext);
     const int savedErrno = errno;
@@ -90,6 +126,7 @@ void onTrappedCall(int, siginfo_t* info, void* untypedContext) {
         setResult(context, 0);
     } else {
         ++futexCalls;
+        noteTimedWait(context);
         const long result = syscall(info->si_syscall, argument(context, 0), argument(context, 1), argument(context, 2),
                                     argument(context, 3), kForwarded, argument(context, 5));
         setResult(context, result == -1 ? -errno : result);
@@ -223,6 +260,66 @@ void contendedCalls() {
     reportAndExit(wakeCalls > 0 && refused && yieldCalls > 0);
 }
 
+// A clock of the program's own, which the lock knows nothing of: here it
+// reads the system clock.
+struct WallClock {
+    using rep = std::chrono::system_clock::rep;
+    using period = std::chrono::system_clock::period;
+    using duration = std::chrono::system_clock::duration;
+    using time_point = std::chrono::time_point<WallClock>;
+    [[maybe_unused]] static constexpr bool is_steady = false;
+    static time_point now() { return time_point(std::chrono::system_clock::now().time_since_epoch()); }
+};
+
+[[noreturn]] void reportWaitsAndExit(bool asExpected) {
+    std::fprintf(stderr,
+                 "timed waits against the realtime clock: %ld, the longest %.3f s; against the monotonic clock: "
+                 "%ld, the longest %.3f s\n",
+                 realtimeWaits.load(), longestRealtimeWaitNs.load() / 1e9, monotonicWaits.load(),
+                 longestMonotonicWaitNs.load() / 1e9);
+    std::fflush(stderr);
+    std::_Exit(asExpected ? 0 : 1);
+}
+
+// Another thread holds the write side; the trapped main thread makes a timed
+// call, which gives up at its deadline.
+template <class Call>
+bool timesOutBehindAWriter(FairSharedMutex& mutex, Call call) {
+    std::atomic<bool> held{false}, done{false};
+    std::thread writer([&] {
+        mutex.lock();
+        held = true;
+        while (!done) std::this_thread::sleep_for(1ms);
+        mutex.unlock();
+    });
+    while (!held) std::this_thread::sleep_for(1ms);
+    const bool trapped = trapLockCalls(lockWords(mutex));
+    const bool gaveUp = trapped && !call(mutex);
+    done = true;
+    writer.join();
+    return gaveUp;
+}
+
+// A deadline on the system clock is slept for against the realtime clock,
+// with the deadline itself as the futex's end: a jump of that clock is
+// noticed when the kernel sees it, not when some other sleep ends.
+void systemClockDeadline() {
+    static FairSharedMutex mutex;
+    const auto deadline = std::chrono::system_clock::now() + 300ms;
+    const bool gaveUp = timesOutBehindAWriter(mutex, [&](FairSharedMutex& m) { return m.try_lock_shared_until(deadline); });
+    const long long deadlineNs = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
+    reportWaitsAndExit(gaveUp && realtimeWaits > 0 && latestRealtimeEndNs == deadlineNs);
+}
+
+// A deadline on a clock the lock does not know is read again after each
+// sleep, and no sleep lasts more than a second.
+void otherClockDeadline() {
+    static FairSharedMutex mutex;
+    const auto deadline = WallClock::now() + 1500ms;
+    const bool gaveUp = timesOutBehindAWriter(mutex, [&](FairSharedMutex& m) { return m.try_lock_until(deadline); });
+    reportWaitsAndExit(gaveUp && monotonicWaits > 0 && longestMonotonicWaitNs <= 1'000'000'000);
+}
+
 class FairSystemCalls : public testing::Test {
 protected:
     // A fresh process for each child: the filter cannot be taken off, and a
@@ -241,6 +338,14 @@ TEST_F(FairSystemCalls, NoneOnTheUncontendedPath) {
 
 TEST_F(FairSystemCalls, SomeWhenAParkedWaiterIsWokenOrTheReadersAreFull) {
     EXPECT_EXIT(contendedCalls(), testing::ExitedWithCode(0), "futex calls on the lock: [1-9]");
+}
+
+TEST_F(FairSystemCalls, ASystemClockDeadlineSleepsAgainstTheRealtimeClock) {
+    EXPECT_EXIT(systemClockDeadline(), testing::ExitedWithCode(0), "timed waits against the realtime clock: [1-9]");
+}
+
+TEST_F(FairSystemCalls, AnotherClocksDeadlineSleepsASecondAtMostAtATime) {
+    EXPECT_EXIT(otherClockDeadline(), testing::ExitedWithCode(0), "against the monotonic clock: [1-9]");
 }
 
 #else

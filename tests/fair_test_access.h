@@ -114,9 +114,10 @@ using field::Word;
 
 inline constexpr Word kFree = 0;
 inline constexpr Word kWriter = field::kWriterInside;
-// The bits that a hand-over and an opening of the writer queue flip, and
-// that stay as the last one left them once everyone has gone.
-inline constexpr Word kFlipped = field::kReaderPhase | field::kOutsideGeneration;
+// What a word at rest may keep: the phase of a hand-over whose readers were
+// the last inside, until the next writer enters (the generation, and the
+// phase in any other word at rest, are cleared).
+inline constexpr Word kLeftAtRest = field::kReaderPhase;
 
 constexpr Word inside(Word readers) { return readers * field::kOneReader; }
 constexpr Word readerQueue(Word readers) { return readers * field::kOneQueuedReader; }

@@ -54,9 +54,9 @@ using Access = spin_rwlock::FairSharedMutexTestAccess;
 using field::kQueuedReaderSleepers, field::kQueuedWriterSleepers, field::kReadersParked, field::kWritersParked;
 
 Word look(const FairSharedMutex& mutex) { return Access::word(mutex); }
-// Nobody inside or waiting; the reader phase and the generation are whatever
-// hand-overs and openings left.
-bool idle(Word w) { return (w & ~kFlipped) == kFree; }
+// Nobody inside or waiting; the word 0, or the phase alone that a hand-over
+// may leave.
+bool idle(Word w) { return (w & ~kLeftAtRest) == kFree; }
 
 pid_t currentThread() { return static_cast<pid_t>(syscall(SYS_gettid)); }
 

@@ -297,7 +297,13 @@ TEST_P(ReadMostlyPlantedFault, IsCaughtByThePlainDataStress) {
     // This build's table holds only faults it can catch: those of memory
     // order only under ThreadSanitizer.
     const Mutant& mutant = GetParam();
-    constexpr int kRuns = 5;
+    // A missing re-check shows only when a revocation meets a reader between
+    // its two loads of the bias; since a slow reader no longer turns on a
+    // bias that a waiting writer holds back, that meeting is rarer: alone on
+    // 2 cores the copy was caught in 6 of 8 runs (8 of 8 before), and beside
+    // the rest of the test command it once went 5 runs uncaught. A run that
+    // catches it ends the test, so the runs cost only when the fault hides.
+    constexpr int kRuns = 12;
     std::string program = READ_MOSTLY_MUTANT_DIR;
     program.append("/read_mostly_stress_").append(mutant.name);
     // 16 threads whatever the cores: where the threads do not run in parallel

@@ -58,6 +58,12 @@ public:
     // The bias stays off until allowBiasNow.
     static void keepBiasOff(ReadMostlySharedMutex& mutex) { mutex.biasReturnsAt_ = INT64_MAX; }
     static std::uint32_t backOffMillis(const ReadMostlySharedMutex& mutex) { return mutex.backOffMillis_; }
+    // The moment (steady-clock nanoseconds) from which a slow-path read may
+    // turn the bias back on, and the lock's reading of that clock now.
+    static std::int64_t biasReturnsAt(const ReadMostlySharedMutex& mutex) { return mutex.biasReturnsAt_; }
+    static std::int64_t clockNow() { return read_mostly_detail::nanosNow(); }
+    // The FairSharedMutex underneath, whose word a test may read.
+    static const FairSharedMutex& inner(const ReadMostlySharedMutex& mutex) { return mutex.inner_; }
     static std::uint32_t claimedLines() {
         std::uint32_t claimed = 0;
         for (const auto& flag : read_mostly_detail::visibleReaders().claimed) claimed += flag.load();

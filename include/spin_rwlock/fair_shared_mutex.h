@@ -16,7 +16,9 @@
 //   8-14   queued readers     readers waiting for a writer to leave
 //   15     reader phase       flips when a leaving writer hands the read side
 //                             to every queued reader at once; a queued reader
-//                             that sees it flip knows it is inside
+//                             that sees it flip knows it is inside; cleared
+//                             by a slow path that leaves no reader queued
+//                             and none inside
 //   16     readers parked     set by a queued reader before it sleeps, cleared
 //                             by whoever wakes the queued readers
 //   17     readers starving   set by a queued reader that has run out of
@@ -28,7 +30,9 @@
 //                             into the queue
 //   27     outside generation flips when the opening of the queue moves the
 //                             writers outside into it; a writer outside that
-//                             sees it flip knows it is queued
+//                             sees it flip knows it is queued; cleared by a
+//                             slow path that leaves no writer queued or
+//                             outside
 //   28     readers yield      set by a writer that queues while readers are
 //                             inside, or goes to sleep: new readers wait
 //   29     writers closed     set by a queued writer that has run out of
@@ -41,11 +45,23 @@
 //                             again; cleared by the next queued writer that
 //                             enters, gives up or goes to sleep
 //
+// At rest (nobody inside, queued or outside) the word is 0, or the phase
+// alone when the readers of a hand-over were the last inside; a writer
+// alone inside, nobody queued or outside, finds the writer mark and nothing
+// else. So after any history the write pair is one swap in from 0 and one
+// out to 0, but for the first writer after the readers of a hand-over, whose
+// entry clears the phase. The flags last only while a waiter of their queue
+// is there. The phase and the generation are what tell a handed-over reader
+// and a moved-in writer apart from a waiting one, and neither can flip back
+// before its waiters have looked: a reader a hand-over let in is counted
+// inside until it has, a writer an opening moved in counted in the queue.
+//
 // Policy. Within a short patience the lock lets in whoever is running and
 // compatible, as std::shared_mutex does: that keeps a hot thread going and
 // never hands the lock to a thread that is asleep. Past it, the waiter that
-// ran out gets its turn, so no reader and no writer waits for ever
-// (model/fair_shared_mutex.pml checks it):
+// ran out gets its turn, so no reader and no writer that finds the counts
+// within their limits (below) waits for ever (model/fair_shared_mutex.pml
+// checks it):
 //   - A writer is inside alone; readers are inside together.
 //   - Readers do not starve writers: a writer that has to wait for readers
 //     makes new readers wait behind it, so once the readers inside have left
@@ -71,15 +87,19 @@
 //     and Dice and Kogan's "Avoiding Scalability Collapse by Restricting
 //     Concurrency"). A writer that would queue while any waiter is queued,
 //     and a reader that would queue while a reader is queued, do not queue:
-//     they sleep for kSitOutPeriod (400 us) where no release wakes them, then
-//     look again. Once kEntitledAfter (1.2 ms) has passed since it arrived a
-//     waiter is entitled and queues whatever it finds. So the queues hold one
-//     or two waiters while the rest sleep long, and the threads that run
-//     keep the lock's cache line between them instead of every waiter being
-//     woken to fight for it. Readers sit out only behind readers: the first
-//     reader behind a writer queues, and lets the others in when it enters
-//     (a reader that sat out behind every queued writer waited whole periods
-//     beside one busy writer).
+//     they sleep for kSitOutPeriod (400 us), then look again; no release
+//     wakes a writer there. Once kEntitledAfter (1.2 ms) has passed since it
+//     first would have queued a waiter is entitled and queues whatever it
+//     finds (as is, at once, a writer that has slept for room outside a
+//     closed queue). So the queues hold one or two waiters while the rest
+//     sleep long, and the threads that run keep the lock's cache line
+//     between them instead of every waiter being woken to fight for it.
+//     Readers sit out only behind readers (a reader that sat out behind
+//     every queued writer waited whole periods beside one busy writer), and
+//     counted in the slot: the change that ends their reason (a writer's
+//     release that lets the queued readers in or hands over, a writer or
+//     the last queued reader that gives up) wakes them, so they come in with
+//     the readers let in, or queue if a writer holds readers back again.
 //   - Spinning: a queued waiter spins with the CPU's pause instruction while
 //     the word keeps changing (the holder is probably about to leave), half
 //     a microsecond at most.
@@ -88,31 +108,36 @@
 //     woken or until its patience ends. A queued writer that sleeps also
 //     raises readers-yield, so the readers let in meanwhile cannot keep it
 //     out (and each last one out wake it) for as long as it sleeps.
-// A release that finds no parked bit makes no system call, and one that
-// finds the bit but no sleeper counted in the slot makes none either. A
-// leaving writer wakes the parked readers it lets in; the last reader out,
-// or a leaving writer with no reader to let in, wakes the parked queued
-// writers (a writer's release once, until one of them acts). No call is a
-// cancellation point (pthread_cancel): the sleeps are the futex system call
-// made through syscall() and the waits at a limit sched_yield, neither of
-// which is one, so a pending cancellation takes effect at the caller's next
-// cancellation point, after the call has returned.
+// A release wakes only kinds it finds asleep: by a parked bit in the word,
+// and then a count of sleepers in the slot (readers sitting out, behind a
+// queued reader, by the count alone); with none, it makes no system call.
+// The uncontended release, which nobody waits behind, looks at neither. A
+// leaving writer wakes the parked readers it lets in, and the readers
+// sitting out behind them; the last reader out, or a leaving writer with no
+// reader to let in, wakes the parked queued writers (a writer's release
+// once, until one of them acts). No call is a cancellation point
+// (pthread_cancel): the sleeps are the futex system call made through
+// syscall() and the waits at a limit sched_yield, neither of which is one,
+// so a pending cancellation takes effect at the caller's next cancellation
+// point, after the call has returned.
 //
 // The wait table: 128 slots of 64 bytes (8 KB), a lock's slot chosen by a
 // hash of its address; each holds one futex word per kind of sleeper
-// (queued readers, queued writers, writers outside a closed queue, sitting
-// out) and a count of the sleepers of each kind. Nobody sleeps on the lock's
+// (queued readers, queued writers, writers outside a closed queue, readers
+// and writers sitting out) and a count of the sleepers of each kind but the
+// writers sitting out, whom nobody wakes. Nobody sleeps on the lock's
 // word: every entry and exit changes it, so under load a sleep on it would
 // end at once. Locks that share a slot share its words, and a wake-up wakes
 // every sleeper of its kind in the slot, so no wake-up meant for one lock is
 // lost to another's waiter, which looks at its own word and sleeps again.
 // No sleep is capped to hide a lost wake-up: a queued waiter's sleep ends
 // at its patience or the caller's deadline, a closed-out writer's only when
-// woken. The table is one object per process, in the executable and in
-// every shared library of either visibility, linked or opened with dlopen
-// (RTLD_LOCAL too), built by g++ or clang; a second copy in use, where the
-// dynamic linker would not bind them to one, ends the process with a
-// message (see processWaitTable).
+// woken, a sitting-out reader's at its period (a deadline on a clock the
+// lock does not know is read again each second: see Timed calls). The table
+// is one object per process, in the executable and in every shared library
+// of either visibility, linked or opened with dlopen (RTLD_LOCAL too), built
+// by g++ or clang; a second copy in use, where the dynamic linker would not
+// bind them to one, ends the process with a message (see processWaitTable).
 //
 // fork: the child, which has only the forking thread, can use a lock that no
 // other thread held, waited for or was inside a call of at the fork, and
@@ -127,14 +152,17 @@
 // a writer's swap), the releasing thread touches only the table: the thread
 // let in may leave and destroy the lock at once, as the standard allows.
 //
-// Bounds, in turns and holds, plus time. model/fair_shared_mutex.pml checks
-// the counted part, with the wait table (one slot, shared by two locks in
-// one of its runs) and sitting out; the time part rests on the clocks and
-// periods here:
+// Bounds, in turns and holds, plus time, for a waiter that finds every
+// count within its limit (below). model/fair_shared_mutex.pml checks the
+// counted part, with the wait table (one slot, shared by two locks in one of
+// its runs) and sitting out; the time part rests on the clocks and periods
+// here:
 //   - A reader waits at most: sitting out until entitled (kEntitledAfter
-//     plus one period); then, queued, its patience (kReaderPatience) and one
-//     writer's hold, since the next writer to leave hands the read side to
-//     the starving queued readers before any other writer enters.
+//     plus one period), unless the change that lets the queued reader it
+//     sits out behind go wakes it first; then, queued, its patience
+//     (kReaderPatience) and one writer's hold, since the next writer to
+//     leave hands the read side to the starving queued readers before any
+//     other writer enters.
 //   - A queued writer waits at most its patience (kWriterPatience), then
 //     closes the writer queue: one hold of each writer queued with it, with,
 //     between two of them, the readers inside when the queue closed or let
@@ -152,11 +180,22 @@
 //     have, would make the queued writer out of patience wait for them to
 //     run: a bound in the scheduler's time again. Moving them in the
 //     opener's swap costs the generation bit, by which each learns it is
-//     queued: it cannot flip twice before the writer has seen it, since the
-//     next opening needs the queue empty, this writer gone from it too.)
-//   - At a limit (below) a caller yields until there is room; a writer
-//     that finds 7 writers outside the closed queue sleeps, uncounted, until
-//     the opening that moves them in, then arrives again.
+//     queued: it cannot flip twice, or be cleared, before the writer has
+//     seen it, since the next opening needs the queue empty, and clearing
+//     it a queue with nobody outside either, this writer gone from it too.)
+//   - At a limit (below) a caller has no bound in turns. A reader that
+//     finds 254 readers inside or 127 queued, and a writer that finds 63
+//     queued, yields and looks again, in no order with the others that wait
+//     for room (a timed one gives up at its deadline). A writer that finds 7
+//     writers outside the closed queue sleeps, uncounted, until the opening
+//     that moves them in, and is entitled from then on: it queues if the
+//     queue is still open when it runs, else counts itself outside if there
+//     is room, else sleeps until the next opening. So the bounds above hold
+//     while at most 254 readers hold or want the read side at once, at most
+//     127 readers wait behind a writer, at most 63 writers are queued, and
+//     at most 7 writers arrive at a closed queue before it opens: the 255th
+//     reader, the 128th queued reader, the 64th queued writer and the 8th
+//     writer to arrive at a closed queue may wait unbounded.
 //   - Patience is time, not a count of turns: under heavy contention the
 //     lock stays unfair for up to the patience, and that is what keeps it
 //     fast (see docs/benchmark.md).
@@ -187,11 +226,14 @@
 // Limits, each a named constant below: 254 readers inside, 127 queued
 // readers, 63 queued writers, 7 writers outside a closed queue. A caller
 // that would pass a limit neither queues nor sleeps: it yields the
-// processor and tries again until there is room, so no count ever carries
-// into the next field; a writer beyond the 7 outside sleeps instead, where
-// the next opening wakes it (a timed-out writer outside that makes room
-// does not). The opening moves at most 7 writers into a queue that is
-// empty, so it needs no room check.
+// processor and tries again until there is room (a timed one until its
+// deadline), so no count ever carries into the next field; a writer beyond
+// the 7 outside sleeps instead, where the next opening wakes it (a
+// timed-out writer outside that makes room does not). The opening moves at
+// most 7 writers into a queue that is empty, so it needs no room check.
+// Waiters at a limit have no bound (see Bounds). The readers field is 8
+// bits: raising the ceiling would take bits from another field, and the
+// word has none to spare (docs/fair-shared-mutex.md, the bit budget).
 //
 // Timed calls (try_lock_for, try_lock_until and their _shared forms) that
 // time out return false and take themselves out of their queue, leaving the
@@ -202,11 +244,14 @@
 // that it emptied opens). The one trace they may leave is a flag that
 // other waiters share (parked, yield, closed, starving), which lasts until
 // those waiters have gone. A waiter that sits out and times out there has
-// touched nothing. A deadline on another clock than the steady one (say
-// system_clock) is read again at every wake-up, and each sleep lasts the
-// time then left, a day at most: if that clock jumps forward past the
-// deadline, the call gives up when its current sleep ends; if it jumps
-// back, the call waits until the clock reaches the deadline again.
+// touched nothing. A system_clock deadline is slept for against
+// CLOCK_REALTIME itself, an absolute deadline of the futex: if that clock
+// jumps forward past the deadline, the kernel ends the sleep and the call
+// gives up; if it jumps back, the call waits until the clock reaches the
+// deadline again. A deadline on another clock the lock does not know is
+// read again at every wake-up, and each sleep lasts the time then left, a
+// second at most: a jump of that clock is noticed within a second.
+// Patience and sitting out are on the steady clock.
 //
 // Memory order: entering is an acquire, leaving a release, so whatever a
 // holder wrote is visible to the next holder of either side, and the guarded
@@ -254,6 +299,8 @@
 //     side again, not even the read side. A writer waiting in between would
 //     make the second request wait for the first to end.
 //   - No upgrade: a reader that wants to write releases first.
+//   - A deadline's clock does not throw from now(): the lock reads it in
+//     noexcept code, where an exception ends the program (std::terminate).
 //
 // Usage: as std::shared_mutex or std::shared_timed_mutex.
 //
@@ -295,6 +342,14 @@
 #include <type_traits>
 
 #include <spin_rwlock/thread_sanitizer.h>
+
+// The futex sleeps against CLOCK_MONOTONIC, to which the lock hands a
+// steady_clock time as it is: where the library says which clock
+// steady_clock reads (libstdc++ does), it must be that one.
+// (tests/fair_edges_test.cpp checks it at run time for any library.)
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_USE_CLOCK_MONOTONIC)
+#error "fair_shared_mutex.h: std::chrono::steady_clock does not read CLOCK_MONOTONIC here"
+#endif
 
 // Clang's thread-safety attributes, the same as spin_rwlock.h defines.
 #ifndef SPIN_RWLOCK_THREAD_ANNOTATION
@@ -489,12 +544,14 @@ inline constexpr std::chrono::microseconds kSitOutPeriod{400};
 inline constexpr std::chrono::microseconds kEntitledAfter{1200};
 
 // The kinds of sleepers, each on a futex word of its own in the lock's slot
-// of the wait table (as bits, so that a test can name several).
+// of the wait table (as bits, so that a test can name several). Writers
+// sitting out are not counted: nobody wakes them.
 inline constexpr std::uint32_t kQueuedReaderSleepers = 1u << 0;
 inline constexpr std::uint32_t kQueuedWriterSleepers = 1u << 1;
 inline constexpr std::uint32_t kClosedOutSleepers = 1u << 2;
-inline constexpr std::uint32_t kSittingOutSleepers = 1u << 3;
-inline constexpr int kSleeperKinds = 4;
+inline constexpr std::uint32_t kSittingOutWriterSleepers = 1u << 3;
+inline constexpr std::uint32_t kSittingOutReaderSleepers = 1u << 4;
+inline constexpr int kSleeperKinds = 5;
 
 constexpr Word readersInside(Word w) { return w & kReadersInside; }
 constexpr bool writerInside(Word w) { return readersInside(w) == kWriterInside; }
@@ -524,6 +581,23 @@ constexpr bool writerWantsWaking(Word w) {
 constexpr bool readersWantWaking(Word w) {
     return queuedReaders(w) != 0 && !readersHeldBack(w) && has(w, kReadersParked);
 }
+// Why a reader sits out: a reader is queued, and readers are held back.
+constexpr bool readersSitOutBehind(Word w) { return queuedReaders(w) != 0 && readersHeldBack(w); }
+
+// The phase and the generation mean something only to the waiters that read
+// them: the phase to queued readers and to readers a hand-over let in that
+// have not yet looked (they are counted inside until they have), the
+// generation to writers outside a closed queue and to writers an opening
+// moved in that have not yet looked (counted in the queue until they have).
+// The slow paths that make a word with none of those clear the bit, so that
+// neither can flip back before its waiters have looked, and a free word is
+// 0 after any history, or keeps the phase alone once the readers of a
+// hand-over have left, until the next writer enters.
+constexpr Word withoutStaleFlips(Word w) {
+    if (queuedReaders(w) == 0 && (nobodyInside(w) || writerInside(w))) w &= ~kReaderPhase;
+    if (queuedWriters(w) == 0 && writersOutside(w) == 0) w &= ~kOutsideGeneration;
+    return w;
+}
 
 // The queue opens (it is empty): the writers that waited outside it join it
 // in the same step, so no writer can close it again before they are in it;
@@ -544,7 +618,11 @@ constexpr Word leaveWriterQueue(Word w) {
     if (queuedWriters(w) == 0) w = admitWritersOutside(w & ~(kReadersYield | kWritersClosed | kWritersParked));
     return w;
 }
-constexpr Word enterFromWriterQueue(Word w) { return (leaveWriterQueue(w) & ~kReadersYield) | kWriterInside; }
+constexpr Word enterFromWriterQueue(Word w) {
+    return withoutStaleFlips((leaveWriterQueue(w) & ~kReadersYield) | kWriterInside);
+}
+// A writer that enters from outside the queue.
+constexpr Word enterAsWriter(Word w) { return withoutStaleFlips(w | kWriterInside); }
 
 constexpr Word leaveReaderQueue(Word w) {
     w -= kOneQueuedReader;
@@ -565,7 +643,7 @@ constexpr Word writerLeaves(Word w) {
         return ((w & ~(kQueuedReaders | kReadersParked | kReadersStarving)) ^ kReaderPhase) | queued * kOneReader;
     if (queued != 0 && !readersHeldBack(w)) return w & ~kReadersParked;
     if (writerWantsWaking(w)) w |= kWriterWoken;
-    return w;
+    return withoutStaleFlips(w);
 }
 
 // The wait table: the futex words that waiters sleep on, one slot of them
@@ -737,10 +815,13 @@ inline constexpr long kFutexCall = sizeof(std::time_t) == 8 ? SYS_futex_time64 :
 inline constexpr long kFutexCall = SYS_futex;
 #endif
 
-// FUTEX_WAIT_BITSET for its absolute CLOCK_MONOTONIC deadline (null: none).
-inline void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t expected, const timespec* deadline) {
-    syscall(kFutexCall, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG, expected,
-            deadline, nullptr, FUTEX_BITSET_MATCH_ANY);
+// FUTEX_WAIT_BITSET for its absolute deadline (null: none) on CLOCK_MONOTONIC,
+// or with FUTEX_CLOCK_REALTIME on CLOCK_REALTIME.
+inline void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t expected, const timespec* deadline,
+                      bool realtime = false) {
+    const int operation = FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG | (realtime ? FUTEX_CLOCK_REALTIME : 0);
+    syscall(kFutexCall, reinterpret_cast<std::uint32_t*>(&word), operation, expected, deadline, nullptr,
+            FUTEX_BITSET_MATCH_ANY);
 }
 
 inline void futexWakeAll(std::atomic<std::uint32_t>& word) {
@@ -807,13 +888,44 @@ struct Moment {
     bool passed(Clock::time_point now) const { return now >= when; }
 };
 
-// The caller's deadline. The futex sleeps against the monotonic clock; a
-// deadline on another clock is checked again on every wake-up. Times are
-// compared in floating-point seconds, so that no deadline, however far,
-// overflows a conversion.
+// The moment on the monotonic clock, which the futex sleeps against (a
+// template, so that only the branch for the lock's clock is compiled).
+template <class TimePoint>
+std::chrono::steady_clock::time_point onTheMonotonicClock(TimePoint when) {
+    using Monotonic = std::chrono::steady_clock;
+    if constexpr (std::is_same_v<TimePoint, Monotonic::time_point>) {
+        return when;
+    } else {
+        return Monotonic::now() + std::chrono::duration_cast<Monotonic::duration>(when - Clock::now());
+    }
+}
+
+// A time since a clock's epoch as the futex takes it. Plain assignments
+// convert where time_t or long are narrower than the counts (the values
+// fit: seconds since boot or since 1970, and nanoseconds under one second);
+// a cast would be useless where they are the same type.
+inline timespec asTimespec(std::chrono::nanoseconds sinceEpoch) {
+    const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
+    timespec limit;
+    limit.tv_sec = seconds.count();
+    limit.tv_nsec = (sinceEpoch - seconds).count();
+    return limit;
+}
+
+// Sleeps on `word` while it holds `ticket`, until `until` at most.
+inline void sleepUntil(std::atomic<std::uint32_t>& word, std::uint32_t ticket, Moment until) {
+    if (until.when == Clock::time_point::max()) return futexWait(word, ticket, nullptr);
+    const timespec limit =
+        asTimespec(std::chrono::duration_cast<std::chrono::nanoseconds>(onTheMonotonicClock(until.when).time_since_epoch()));
+    futexWait(word, ticket, &limit);
+}
+
+// The caller's deadline. Times are compared in floating-point seconds, so
+// that no deadline, however far, overflows a conversion.
 struct NoDeadline {
     static constexpr bool passed() { return false; }
     static Moment asSteady() { return Moment::never(); }
+    static void sleep(std::atomic<std::uint32_t>& word, std::uint32_t ticket) { futexWait(word, ticket, nullptr); }
 };
 
 template <class UserClock, class Duration>
@@ -821,17 +933,45 @@ class Deadline {
 public:
     explicit Deadline(const std::chrono::time_point<UserClock, Duration>& when) : when_(when) {}
     bool passed() const { return secondsLeft() <= 0; }
-    // The deadline on the steady clock, for one sleep; a day at most.
+    // The deadline on the lock's clock, for one sleep: the time left then, at
+    // most a day on the lock's clock or the system clock (which the futex
+    // sleeps against itself, below), and at most a second on any other
+    // clock, whose jumps the futex cannot see: such a jump is noticed when
+    // that second ends.
     Moment asSteady() const {
-        constexpr double kLongestSleep = 86400;
         const double left = std::min(std::max(secondsLeft(), 0.0), kLongestSleep);
         return Moment::after(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(left)));
     }
+    // Sleeps on `word` while it holds `ticket`, until the deadline at most:
+    // a system_clock deadline against CLOCK_REALTIME itself, so that the
+    // kernel ends the sleep when that clock passes it, however it jumps.
+    void sleep(std::atomic<std::uint32_t>& word, std::uint32_t ticket) const {
+        if constexpr (kRealtime) {
+            const timespec limit = realtimeEnd();
+            futexWait(word, ticket, &limit, true);
+        } else {
+            sleepUntil(word, ticket, asSteady());
+        }
+    }
 
 private:
+    static constexpr bool kRealtime = std::is_same_v<UserClock, std::chrono::system_clock>;
+    static constexpr double kLongestSleep = std::is_same_v<UserClock, Clock> || kRealtime ? 86400 : 1;
+
     double secondsLeft() const {
         using Seconds = std::chrono::duration<double>;
         return Seconds(when_.time_since_epoch()).count() - Seconds(UserClock::now().time_since_epoch()).count();
+    }
+    // The deadline as CLOCK_REALTIME's absolute time, a day from now at most
+    // (no conversion of a farther one can overflow), and not before 1970.
+    timespec realtimeEnd() const {
+        using std::chrono::nanoseconds;
+        const auto now = std::chrono::duration_cast<nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
+        const double left = secondsLeft();
+        const nanoseconds end = left >= kLongestSleep ? now + std::chrono::hours(24)
+                                : left <= 0          ? now
+                                                     : std::chrono::duration_cast<nanoseconds>(when_.time_since_epoch());
+        return asTimespec(std::max(end, nanoseconds::zero()));
     }
 
     std::chrono::time_point<UserClock, Duration> when_;
@@ -847,30 +987,14 @@ Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeou
     return now + std::chrono::ceil<Clock::duration>(timeout);
 }
 
-// The moment on the monotonic clock, which the futex sleeps against (a
-// template, so that only the branch for the lock's clock is compiled).
-template <class TimePoint>
-std::chrono::steady_clock::time_point onTheMonotonicClock(TimePoint when) {
-    using Monotonic = std::chrono::steady_clock;
-    if constexpr (std::is_same_v<TimePoint, Monotonic::time_point>) {
-        return when;
-    } else {
-        return Monotonic::now() + std::chrono::duration_cast<Monotonic::duration>(when - Clock::now());
-    }
-}
-
-// Sleeps on `word` while it holds `ticket`, until `until` at most.
-inline void sleepUntil(std::atomic<std::uint32_t>& word, std::uint32_t ticket, Moment until) {
-    if (until.when == Clock::time_point::max()) return futexWait(word, ticket, nullptr);
-    const auto sinceEpoch = onTheMonotonicClock(until.when).time_since_epoch();
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
-    timespec limit;
-    // Plain assignments convert where time_t or long are narrower than the
-    // counts (the values fit: seconds since boot, and nanoseconds under one
-    // second); a cast would be useless where they are the same type.
-    limit.tv_sec = seconds.count();
-    limit.tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceEpoch - seconds).count();
-    futexWait(word, ticket, &limit);
+// Sleeps on `word` while it holds `ticket`, until `until` (a moment of the
+// lock's: a patience, a period, or never) or the caller's deadline,
+// whichever comes first.
+template <class CallerDeadline>
+void sleepUntilEither(std::atomic<std::uint32_t>& word, std::uint32_t ticket, Moment until,
+                      const CallerDeadline& deadline) {
+    if (until.when <= deadline.asSteady().when) return sleepUntil(word, ticket, until);
+    deadline.sleep(word, ticket);
 }
 
 // Whether a waiter sits out (the restriction) or is entitled to queue. The
@@ -878,25 +1002,39 @@ inline void sleepUntil(std::atomic<std::uint32_t>& word, std::uint32_t ticket, M
 class Restriction {
 public:
     bool sitsOut() {
+        if (entitled_) return false;
         const Clock::time_point now = Clock::now();
         if (arrival_ == Clock::time_point::min()) arrival_ = now;
         return now - arrival_ < kEntitledAfter;
     }
-    // Sleeps where no release wakes it, for one period or until the
-    // caller's deadline; false once that has passed.
+    // From now on it queues whatever it finds.
+    void entitle() { entitled_ = true; }
+    // A writer's sit-out: sleeps where no release wakes it, for one period
+    // or until the caller's deadline; false once that has passed.
     template <class CallerDeadline>
     static bool sitOut(WaitSlot& slot, const CallerDeadline& deadline) {
-        Moment until = Moment::after(kSitOutPeriod);
-        const Moment callers = deadline.asSteady();
-        if (callers.when < until.when) until = callers;
-        SPIN_RWLOCK_FAIR_SITS_OUT(until.when);
-        std::atomic<std::uint32_t>& word = sleepWord(slot, kSittingOutSleepers);
-        sleepUntil(word, word.load(std::memory_order_relaxed), until);  // [order:sit_out_ticket]
+        std::atomic<std::uint32_t>& word = sleepWord(slot, kSittingOutWriterSleepers);
+        sleepAPeriod(word, word.load(std::memory_order_relaxed), deadline);  // [order:sit_out_ticket]
         return !deadline.passed();
+    }
+    // Sleeps on `word` while it holds `ticket`, for one period or until the
+    // caller's deadline, whichever is first.
+    template <class CallerDeadline>
+    static void sleepAPeriod(std::atomic<std::uint32_t>& word, std::uint32_t ticket, const CallerDeadline& deadline) {
+        const Moment period = Moment::after(kSitOutPeriod);
+        const Moment callers = deadline.asSteady();
+        if (callers.when < period.when) {
+            SPIN_RWLOCK_FAIR_SITS_OUT(callers.when);
+            deadline.sleep(word, ticket);
+        } else {
+            SPIN_RWLOCK_FAIR_SITS_OUT(period.when);
+            sleepUntil(word, ticket, period);
+        }
     }
 
 private:
     Clock::time_point arrival_ = Clock::time_point::min();
+    bool entitled_ = false;
 };
 
 // The part of a wait after joining a queue: spin, then sleep until the
@@ -932,9 +1070,7 @@ public:
     // Sleeps on `word` while it holds `ticket`, until the patience or the
     // caller's deadline, whichever is first.
     void sleep(std::atomic<std::uint32_t>& word, std::uint32_t ticket) {
-        Moment until = deadline_.asSteady();
-        if (!outOfPatience_ && patience_.when < until.when) until = patience_;
-        sleepUntil(word, ticket, until);
+        sleepUntilEither(word, ticket, outOfPatience_ ? Moment::never() : patience_, deadline_);
         spins_ = stillFor_ = 0;  // whatever woke us, spin again before the next sleep
     }
 
@@ -1042,6 +1178,7 @@ private:
         // Whoever that let in may destroy the lock: from here on, only the table.
         SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE();
         wakeReadersIfFreed(slot, seen, left);
+        wakeSittersIfFreed(slot, seen, left);
         if (has(left, kWriterWoken) && !has(seen, kWriterWoken)) wakeAll(slot, kQueuedWriterSleepers);
     }
 
@@ -1049,8 +1186,14 @@ private:
         Word seen = 0;  // free: the common case, one swap
         if (word_.compare_exchange_strong(seen, kWriterInside, std::memory_order_acquire, std::memory_order_relaxed))  // [order:writer_enter_fast]
             return true;
+        return writerMayEnter(seen) && enterWhileFree(seen);
+    }
+
+    // Not 0, but free to a writer (writers queued, or a hand-over's phase
+    // left): out of line, so that the callers' fast paths stay as they are.
+    SPIN_RWLOCK_FAIR_SLOW_PATH bool enterWhileFree(Word seen) noexcept {
         while (writerMayEnter(seen)) {
-            if (word_.compare_exchange_weak(seen, seen | kWriterInside, std::memory_order_acquire,
+            if (word_.compare_exchange_weak(seen, enterAsWriter(seen), std::memory_order_acquire,
                                             std::memory_order_relaxed))  // [order:writer_enter_try]
                 return true;
         }
@@ -1074,7 +1217,7 @@ private:
         Restriction restriction;
         for (;;) {
             if (writerMayEnter(seen)) {
-                if (word_.compare_exchange_weak(seen, seen | kWriterInside, std::memory_order_acquire,
+                if (word_.compare_exchange_weak(seen, enterAsWriter(seen), std::memory_order_acquire,
                                                 std::memory_order_relaxed))  // [order:writer_enter]
                     return true;
                 continue;
@@ -1083,6 +1226,7 @@ private:
             if (has(seen, kWritersClosed)) {
                 if (writersOutside(seen) == kMaxWritersOutside) {
                     if (!sleepUntilRoomOutside(seen, deadline)) return false;
+                    restriction.entitle();  // it waited for the closed queue to drain
                     seen = word_.load(std::memory_order_relaxed);  // [order:writer_room_outside_look]
                     continue;
                 }
@@ -1224,12 +1368,13 @@ private:
         Word seen = word_.load(std::memory_order_relaxed);  // [order:writer_give_up_look]
         Word left;
         do {
-            left = leaveWriterQueue(seen);
+            left = withoutStaleFlips(leaveWriterQueue(seen));
             if (readersWantWaking(left)) left &= ~kReadersParked;
             if (writerWantsWaking(left)) left |= kWriterWoken;
         } while (!word_.compare_exchange_weak(seen, left, std::memory_order_relaxed, std::memory_order_relaxed));  // [order:writer_give_up]
         if (has(seen, kWritersClosed) && !has(left, kWritersClosed)) openWriterQueue();
         wakeReadersIfFreed(slot(), seen, left);
+        wakeSittersIfFreed(slot(), seen, left);
         if (has(left, kWriterWoken)) wakeAll(slot(), kQueuedWriterSleepers);
     }
 
@@ -1242,6 +1387,12 @@ private:
     // has let them go (in, or free to enter): its maker wakes them all.
     static void wakeReadersIfFreed(WaitSlot& slot, Word before, Word after) noexcept {
         if (has(before, kReadersParked) && !has(after, kReadersParked)) wakeAll(slot, kQueuedReaderSleepers);
+    }
+    // A change that ends the reason readers sit out (the queued readers let
+    // go, or gone) wakes them: they come in with the readers let go, or
+    // queue themselves.
+    static void wakeSittersIfFreed(WaitSlot& slot, Word before, Word after) noexcept {
+        if (readersSitOutBehind(before) && !readersSitOutBehind(after)) wakeAll(slot, kSittingOutReaderSleepers);
     }
 
     // Wakes the parked queued writers if one could enter and none is awake.
@@ -1293,10 +1444,10 @@ private:
                 seen = waitForRoom();  // the readers field or the queue is full
                 continue;
             }
-            // Another reader waits in the queue already, and will let the
-            // readers in when it gets in: sit out, unless entitled to queue.
+            // Another reader waits in the queue already, and whatever lets it
+            // go wakes this one too: sit out, unless entitled to queue.
             if (queuedReaders(seen) != 0 && restriction.sitsOut()) {
-                if (!Restriction::sitOut(slot(), deadline)) return false;
+                if (!sitOutBehindQueuedReaders(deadline)) return false;
                 seen = word_.load(std::memory_order_relaxed);  // [order:reader_sat_out_look]
                 continue;
             }
@@ -1305,6 +1456,20 @@ private:
                 return waitAsQueuedReader(seen & kReaderPhase,
                                           Waiting<CallerDeadline>(deadline, Moment::after(kReaderPatience)));
         }
+    }
+
+    // Sits out behind the queued readers, counted among the slot's sleepers
+    // of its kind, so that whatever lets them go (a writer's release, a
+    // writer or the last queued reader giving up) wakes it; else for one
+    // period, or until the caller's deadline: false once that has passed.
+    template <class CallerDeadline>
+    bool sitOutBehindQueuedReaders(const CallerDeadline& deadline) noexcept {
+        {
+            const Sleeper sleeper(slot(), kSittingOutReaderSleepers);
+            const Word seen = word_.load(std::memory_order_seq_cst);  // the last look before the sleep [order:sitter_last_look]
+            if (readersSitOutBehind(seen)) Restriction::sleepAPeriod(sleeper.word(), sleeper.ticket(), deadline);
+        }
+        return !deadline.passed();
     }
 
     // Returns once a writer's hand-over has let this reader in (the phase has
@@ -1317,6 +1482,7 @@ private:
             if ((seen & kReaderPhase) != phase) return true;
             if (!readersHeldBack(seen)) {
                 if (readersInside(seen) == kMaxReaders) {
+                    if (waiting.deadlinePassed()) return !giveUpAsQueuedReader(phase);
                     seen = waitForRoom();
                     continue;
                 }
@@ -1353,8 +1519,10 @@ private:
         while ((seen & kReaderPhase) == phase) {
             // Acquire on failure, and so on success too: a failed swap may
             // show the flipped phase.
-            if (word_.compare_exchange_weak(seen, leaveReaderQueue(seen), std::memory_order_acquire,
+            const Word left = withoutStaleFlips(leaveReaderQueue(seen));
+            if (word_.compare_exchange_weak(seen, left, std::memory_order_acquire,
                                             std::memory_order_acquire)) {  // [order:reader_give_up]
+                wakeSittersIfFreed(slot(), seen, left);
                 wakeWritersIfWanted();
                 return true;
             }

@@ -6,7 +6,8 @@
 // ReadMostlySharedMutex meets the standard's SharedTimedMutex
 // (std::shared_lock, std::unique_lock, the timed tries). Its constructor is
 // constexpr, it allocates nothing itself (but see the table, below), and it is
-// 128 bytes, two cache lines: one for the bias word (8), which every reader
+// 128 bytes aligned to 64 (alignof 64, so a structure that holds one is padded
+// to 64 too), two cache lines: one for the bias word (8), which every reader
 // loads and which changes only when the bias turns, and one for the
 // FairSharedMutex (4), the re-biasing policy's back-off and count of short
 // biases (2 + 2) and the time before which the bias stays off (8), which slow
@@ -76,9 +77,15 @@
 // descheduled inside, as with more threads than cores: the next one will
 // wait as long), plus a back-off that doubles from 1 ms up to 1 s after a
 // costly revocation or after two biases in a row that lasted less than twice
-// their revocation's cost, and halves after a bias that lasted longer. So a
-// write-heavy load keeps the bias off and costs what FairSharedMutex costs
-// plus a load of the bias word per operation.
+// their revocation's cost, and halves after a bias that lasted longer; all of
+// it kLongestInhibitionNanos (1 s) at most, however long the revocation
+// waited (a read held for minutes, say). So a write-heavy load keeps the bias
+// off and costs what FairSharedMutex costs plus a load of the bias word per
+// operation, and once the last writer has left the bias comes back at the
+// first slow-path read that reads the clock 1 s after the last revocation
+// ended, unless two timed writers left it held back (Timed writers, below).
+// It comes back only from off, by a compare-and-swap: a writer waiting for
+// the write side may have held back a bias another slow reader turned on.
 //
 // Memory order. Two store-then-load pairs make the exclusion: a reader
 // stores its entry, then loads the bias [reader_publish, reader_recheck_bias];
@@ -96,17 +103,17 @@
 // other orders: a reader leaves with a release store of 0
 // [reader_unpublish], which the writer's scan acquires, so the reader's
 // reads come before the writer's writes; the bias comes back with a
-// sequentially consistent store [bias_restore] made holding the read side,
-// which a fast reader's recheck acquires, so the fast reader sees what the
-// last writer wrote (a relaxed store would let it in unordered with that
-// writer). The entries a thread reads of its own line are relaxed
-// [reader_own_slot, release_own_slot, exit_own_slot, kept_own_slot]: only
-// that thread ever stores to its line, so it reads its own last store; a
-// read released after the clean-up clears its kept entry with a release
-// store [kept_unpublish], as any fast reader leaves. The count of returned
-// lines is released by a return [lines_returned_count] and acquired by a
-// claim [lines_returned_look], so that a thread that sees the count sees the
-// line free; a thread without a line peeks at it relaxed
+// sequentially consistent compare-and-swap from 0 [bias_restore] made
+// holding the read side, which a fast reader's recheck acquires, so the
+// fast reader sees what the last writer wrote (a relaxed one would let it
+// in unordered with that writer). The entries a thread reads of its own line
+// are relaxed [reader_own_slot, release_own_slot, exit_own_slot,
+// kept_own_slot]: only that thread ever stores to its line, so it reads its
+// own last store; a read released after the clean-up clears its kept entry
+// with a release store [kept_unpublish], as any fast reader leaves. The count
+// of returned lines is released by a return [lines_returned_count] and
+// acquired by a claim [lines_returned_look], so that a thread that sees the
+// count sees the line free; a thread without a line peeks at it relaxed
 // [lines_returned_peek] (the claim looks again). Everything else is
 // sequentially consistent. Each access of the protocol is tagged
 // [order:NAME], and a Relacy model checks the same tags; the look for a
@@ -144,8 +151,9 @@
 // top line and a claim, for the models to follow, to save the scan of lines
 // that are free and stay in the writer's cache: after 1,000 threads had a
 // line at once, a revoking write took 557 ns instead of 73 ns. The table takes
-// 65 KB whether one lock or none is used; after a write-heavy phase the bias
-// may stay off for up to 1 s, and reads then cost what FairSharedMutex's do.
+// 65 KB whether one lock or none is used; after a revocation (a write-heavy
+// phase, or a writer that waited for a long read) the bias stays off for up
+// to 1 s, and reads then cost what FairSharedMutex's do.
 #pragma once
 
 #if !defined(__linux__)
@@ -166,10 +174,15 @@
 #include <spin_rwlock/fair_shared_mutex.h>
 #include <spin_rwlock/thread_sanitizer.h>
 
-// A test hook, run in unlock_shared right after a fast-path reader has
-// cleared its entry, where the lock may already be gone; empty otherwise.
+// Test hooks, empty unless a test defines them: in unlock_shared right
+// after a fast-path reader has cleared its entry, where the lock may already
+// be gone; and where a slow reader that found the bias off, its inhibition
+// over, is about to turn it back on.
 #ifndef SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE
 #define SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE() ((void)0)
+#endif
+#ifndef SPIN_RWLOCK_READ_MOSTLY_BEFORE_BIAS_RESTORE
+#define SPIN_RWLOCK_READ_MOSTLY_BEFORE_BIAS_RESTORE() ((void)0)
 #endif
 
 namespace spin_rwlock {
@@ -461,6 +474,10 @@ inline constexpr Nanos kShortBiasFactor = 2;
 inline constexpr int kShortBiasesToBackOff = 2;
 inline constexpr std::uint16_t kFirstBackOffMillis = 1;
 inline constexpr std::uint16_t kLongestBackOffMillis = 1'000;
+// However long a revocation waited (a read held for minutes, say), the bias
+// may come back this long after it at most: the next revocation then waits
+// as long once more, once a second at most.
+inline constexpr Nanos kLongestInhibitionNanos = 1'000'000'000;
 #ifdef SPIN_RWLOCK_READ_MOSTLY_EAGER_BIAS
 // Tests: the bias comes back on the next slow-path read, so that a stress
 // revokes it as often as it can.
@@ -634,7 +651,11 @@ private:
         slowReads = 0;
         const Nanos now = nanosNow();
         if (now < biasReturnsAt_) return;
-        bias_.store(std::max<Nanos>(now, 1), std::memory_order_seq_cst);  // [order:bias_restore]
+        SPIN_RWLOCK_READ_MOSTLY_BEFORE_BIAS_RESTORE();
+        // Only from off: a writer waiting for the write side may have held
+        // back a bias another slow reader turned on meanwhile.
+        Nanos off = 0;
+        bias_.compare_exchange_strong(off, std::max<Nanos>(now, 1), std::memory_order_seq_cst);  // [order:bias_restore]
     }
 
     // A writer that has to wait for the write side turns a bias that is on
@@ -725,7 +746,8 @@ private:
         } else if (!shortBias) {
             backOffMillis_ = static_cast<std::uint16_t>(backOffMillis_ / 2);
         }
-        biasReturnsAt_ = finished + (costly ? kCostlyMultiplier : kMultiplier) * cost + Nanos{backOffMillis_} * 1'000'000;
+        const Nanos inhibition = (costly ? kCostlyMultiplier : kMultiplier) * cost + Nanos{backOffMillis_} * 1'000'000;
+        biasReturnsAt_ = finished + std::min(inhibition, kLongestInhibitionNanos);
     }
 
     // On since (> 0; 1 for "since the start"), off (0) or held back
@@ -741,7 +763,8 @@ private:
     Nanos biasReturnsAt_ = 0;  // written by writers, read by slow readers: guarded by inner_
 };
 
-static_assert(sizeof(ReadMostlySharedMutex) == 2 * kCacheLine, "the lock's size as the design note states it");
+static_assert(sizeof(ReadMostlySharedMutex) == 2 * kCacheLine && alignof(ReadMostlySharedMutex) == kCacheLine,
+              "the lock's size and alignment as the design note states them");
 
 // Scoped guards that clang's -Wthread-safety follows.
 class SPIN_RWLOCK_SCOPED_CAPABILITY ReadMostlyWriteGuard {

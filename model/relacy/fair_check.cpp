@@ -39,7 +39,8 @@ struct LockSuite : rl::test_suite<Suite, kThreads> {
         data($) = 0;
     }
     // Every caller has gone, and a timed-out one left the word as if it had
-    // never come: no count is left, and no flag that waiters raised.
+    // never come: no count is left, no flag that waiters raised, and no
+    // generation (the phase a hand-over may leave).
     void after() {
         RL_ASSERT(data($) == writes);
         RL_ASSERT(mutex.countsAndFlags() == 0);
@@ -215,7 +216,8 @@ int main(int argc, char** argv) {
     run(passes<ReadersAndWriter>("two readers and a writer", 100'000,
                                  {Path::kReaderQueued, Path::kWriterQueued, Path::kHandedOver, Path::kStarving,
                                   Path::kQueuedReaderLetItselfIn, Path::kQueuedReaderSlept,
-                                  Path::kQueuedWriterSlept, Path::kSatOut, Path::kWoken})) &&
+                                  Path::kQueuedWriterSlept, Path::kSatOut, Path::kReaderSatOutSlept,
+                                  Path::kSittersWoken, Path::kWoken})) &&
         run(passes<ReaderAndWriters>("a reader and two writers", 100'000,
                                      {Path::kWriterQueued, Path::kQueueClosed, Path::kWriterCountedOutside,
                                       Path::kClosedOutSlept, Path::kMovedIn, Path::kQueuedWriterSlept,

@@ -12,11 +12,15 @@
 //     sits out or is entitled, whether a caller's deadline has passed. Each
 //     choice, once made, stays (as time does not go back), so every path of
 //     the header can be taken in some iteration.
-//   - A sleep with an end (the patience, the caller's deadline, a sitting-out
-//     period) is a timed futex wait, which Relacy may end whenever it likes;
-//     one without (out of patience, no deadline; outside the closed queue,
-//     or waiting there for room, without a deadline) is untimed, so
-//     that a lost wake-up shows as a thread that sleeps for ever (DEADLOCK).
+//   - A sleep with an end (the patience, the caller's deadline, a writer's
+//     sitting-out period) is a timed futex wait, which Relacy may end
+//     whenever it likes; one without (out of patience, no deadline; outside
+//     the closed queue, or waiting there for room, without a deadline) is
+//     untimed, so that a lost wake-up shows as a thread that sleeps for ever
+//     (DEADLOCK). A reader sitting out behind queued readers sleeps without
+//     the end of its period (with its caller's deadline only): whatever lets
+//     the queued readers go wakes it, so that a wake-up lost there shows as
+//     a deadlock too, where the header would only sleep out the period.
 //   - The wait table is one slot (the header's hash is not modelled): every
 //     lock of a test shares it, as locks do whose addresses hash alike.
 //   - cpuPause and sched_yield are rl::yield: neither orders memory. The spin
@@ -77,8 +81,9 @@ inline constexpr int kStillSpins = 1;
 inline constexpr std::uint32_t kQueuedReaderSleepers = 1u << 0;
 inline constexpr std::uint32_t kQueuedWriterSleepers = 1u << 1;
 inline constexpr std::uint32_t kClosedOutSleepers = 1u << 2;
-inline constexpr std::uint32_t kSittingOutSleepers = 1u << 3;
-inline constexpr int kSleeperKinds = 4;
+inline constexpr std::uint32_t kSittingOutWriterSleepers = 1u << 3;
+inline constexpr std::uint32_t kSittingOutReaderSleepers = 1u << 4;
+inline constexpr int kSleeperKinds = 5;
 
 // The paths a run took, over all iterations.
 enum class Path {
@@ -101,6 +106,8 @@ enum class Path {
     kMovedIn,
     kLeftOutside,
     kSleptForRoomOutside,
+    kReaderSatOutSlept,
+    kSittersWoken,
     kCount
 };
 inline const char* const kPathNames[] = {"a reader queued",
@@ -121,7 +128,9 @@ inline const char* const kPathNames[] = {"a reader queued",
                                          "a writer counted itself outside the closed queue",
                                          "an opening moved a writer outside into the queue",
                                          "a timed-out writer outside took itself out of the count",
-                                         "a writer slept for room outside the closed queue"};
+                                         "a writer slept for room outside the closed queue",
+                                         "a reader slept sitting out behind a queued reader",
+                                         "a change that let queued readers go woke the readers sitting out"};
 inline unsigned long pathsReached[static_cast<int>(Path::kCount)];
 inline void reached(Path path) { ++pathsReached[static_cast<int>(path)]; }
 
@@ -141,6 +150,13 @@ inline bool writerWantsWaking(Word w) {
     return nobodyInside(w) && queuedWriters(w) != 0 && has(w, kWritersParked) && !has(w, kWriterWoken);
 }
 inline bool readersWantWaking(Word w) { return queuedReaders(w) != 0 && !readersHeldBack(w) && has(w, kReadersParked); }
+inline bool readersSitOutBehind(Word w) { return queuedReaders(w) != 0 && readersHeldBack(w); }
+
+constexpr Word withoutStaleFlips(Word w) {
+    if (queuedReaders(w) == 0 && (nobodyInside(w) || writerInside(w))) w &= ~kReaderPhase;
+    if (queuedWriters(w) == 0 && writersOutside(w) == 0) w &= ~kOutsideGeneration;
+    return w;
+}
 
 inline Word admitWritersOutside(Word w) {
     const Word outside = writersOutside(w);
@@ -154,7 +170,8 @@ inline Word leaveWriterQueue(Word w) {
     if (queuedWriters(w) == 0) w = admitWritersOutside(w & ~(kReadersYield | kWritersClosed | kWritersParked));
     return w;
 }
-inline Word enterFromWriterQueue(Word w) { return (leaveWriterQueue(w) & ~kReadersYield) | kWriterInside; }
+inline Word enterFromWriterQueue(Word w) { return withoutStaleFlips((leaveWriterQueue(w) & ~kReadersYield) | kWriterInside); }
+inline Word enterAsWriter(Word w) { return withoutStaleFlips(w | kWriterInside); }
 
 constexpr Word leaveReaderQueue(Word w) {
     w -= kOneQueuedReader;
@@ -169,7 +186,7 @@ inline Word writerLeaves(Word w) {
         return ((w & ~(kQueuedReaders | kReadersParked | kReadersStarving)) ^ kReaderPhase) | queued * kOneReader;
     if (queued != 0 && !readersHeldBack(w)) return w & ~kReadersParked;
     if (writerWantsWaking(w)) w |= kWriterWoken;
-    return w;
+    return withoutStaleFlips(w);
 }
 
 // ---- The wait table: one slot ----
@@ -284,13 +301,20 @@ public:
         if (!entitled_ && rl::rand(2) == 0) entitled_ = true;
         return !entitled_;
     }
+    void entitle() { entitled_ = true; }
     template <class CallerDeadline>
     static bool sitOut(WaitSlot& slot, const CallerDeadline& deadline) {
         reached(Path::kSatOut);
         const Moment until = Moment::after();
-        rl::atomic<std::uint32_t>& word = sleepWord(slot, kSittingOutSleepers);
+        rl::atomic<std::uint32_t>& word = sleepWord(slot, kSittingOutWriterSleepers);
         sleepUntil(word, word.load(rl::memory_order_relaxed), until);  // [order:sit_out_ticket]
         return !deadline.passed();
+    }
+    // A reader's sit-out: until the caller's deadline only (see the top).
+    template <class CallerDeadline>
+    static void sleepAPeriod(rl::atomic<std::uint32_t>& word, std::uint32_t ticket, const CallerDeadline& deadline) {
+        reached(Path::kSatOut);
+        sleepUntil(word, ticket, deadline.asSteady());
     }
 
 private:
@@ -357,9 +381,9 @@ public:
     bool try_lock_shared() { return tryEnterAsReader(); }
     bool try_lock_shared_until(const Deadline& deadline) { return tryEnterAsReader() || acquireShared(deadline); }
 
-    // For a suite's end, when every thread has gone: the word's counts and
-    // flags, but not the phase and the generation, whose value is history.
-    Word countsAndFlags() const { return word_.load(rl::memory_order_relaxed) & ~(kReaderPhase | kOutsideGeneration); }
+    // For a suite's end, when every thread has gone: the word but for the
+    // phase, which a hand-over whose readers were the last inside leaves.
+    Word countsAndFlags() const { return word_.load(rl::memory_order_relaxed) & ~kReaderPhase; }
     void unlock_shared() {
         WaitSlot& slot = slotOf(this);
         const Word before = word_.fetch_sub(kOneReader, rl::memory_order_release);  // [order:reader_release]
@@ -373,16 +397,21 @@ private:
         Word left;
         while (!word_.compare_exchange_weak(seen, left = writerLeaves(seen), rl::memory_order_release, rl::memory_order_relaxed)) {  // [order:writer_release]
         }
-        if ((seen & kReaderPhase) != (left & kReaderPhase)) reached(Path::kHandedOver);
+        if ((seen & kReaderPhase) != (left & kReaderPhase) && readersInside(left) != 0) reached(Path::kHandedOver);
         wakeReadersIfFreed(slot, seen, left);
+        wakeSittersIfFreed(slot, seen, left);
         if (has(left, kWriterWoken) && !has(seen, kWriterWoken)) wakeAll(slot, kQueuedWriterSleepers);
     }
 
     bool tryEnterAsWriter() {
         Word seen = 0;
         if (word_.compare_exchange_strong(seen, kWriterInside, rl::memory_order_acquire, rl::memory_order_relaxed)) return true;  // [order:writer_enter_fast]
+        return writerMayEnter(seen) && enterWhileFree(seen);
+    }
+
+    bool enterWhileFree(Word seen) {
         while (writerMayEnter(seen)) {
-            if (word_.compare_exchange_weak(seen, seen | kWriterInside, rl::memory_order_acquire, rl::memory_order_relaxed)) return true;  // [order:writer_enter_try]
+            if (word_.compare_exchange_weak(seen, enterAsWriter(seen), rl::memory_order_acquire, rl::memory_order_relaxed)) return true;  // [order:writer_enter_try]
         }
         return false;
     }
@@ -401,13 +430,14 @@ private:
         Restriction restriction;
         for (;;) {
             if (writerMayEnter(seen)) {
-                if (word_.compare_exchange_weak(seen, seen | kWriterInside, rl::memory_order_acquire, rl::memory_order_relaxed)) return true;  // [order:writer_enter]
+                if (word_.compare_exchange_weak(seen, enterAsWriter(seen), rl::memory_order_acquire, rl::memory_order_relaxed)) return true;  // [order:writer_enter]
                 continue;
             }
             if (deadline.passed()) return false;
             if (has(seen, kWritersClosed)) {
                 if (writersOutside(seen) == limits.writersOutside) {
                     if (!sleepUntilRoomOutside(seen, deadline)) return false;
+                    restriction.entitle();
                     seen = word_.load(rl::memory_order_relaxed);  // [order:writer_room_outside_look]
                     continue;
                 }
@@ -535,12 +565,13 @@ private:
         Word seen = word_.load(rl::memory_order_relaxed);  // [order:writer_give_up_look]
         Word left;
         do {
-            left = leaveWriterQueue(seen);
+            left = withoutStaleFlips(leaveWriterQueue(seen));
             if (readersWantWaking(left)) left &= ~kReadersParked;
             if (writerWantsWaking(left)) left |= kWriterWoken;
         } while (!word_.compare_exchange_weak(seen, left, rl::memory_order_relaxed, rl::memory_order_relaxed));  // [order:writer_give_up]
         if (has(seen, kWritersClosed) && !has(left, kWritersClosed)) openWriterQueue();
         wakeReadersIfFreed(slot(), seen, left);
+        wakeSittersIfFreed(slot(), seen, left);
         if (has(left, kWriterWoken)) wakeAll(slot(), kQueuedWriterSleepers);
     }
 
@@ -548,6 +579,12 @@ private:
 
     static void wakeReadersIfFreed(WaitSlot& slot, Word before, Word after) {
         if (has(before, kReadersParked) && !has(after, kReadersParked)) wakeAll(slot, kQueuedReaderSleepers);
+    }
+    static void wakeSittersIfFreed(WaitSlot& slot, Word before, Word after) {
+        if (readersSitOutBehind(before) && !readersSitOutBehind(after)) {
+            reached(Path::kSittersWoken);
+            wakeAll(slot, kSittingOutReaderSleepers);
+        }
     }
 
     void wakeWritersIfWanted() {
@@ -586,7 +623,7 @@ private:
                 continue;
             }
             if (queuedReaders(seen) != 0 && restriction.sitsOut()) {
-                if (!Restriction::sitOut(slot(), deadline)) return false;
+                if (!sitOutBehindQueuedReaders(deadline)) return false;
                 seen = word_.load(rl::memory_order_relaxed);  // [order:reader_sat_out_look]
                 continue;
             }
@@ -598,6 +635,19 @@ private:
     }
 
     template <class CallerDeadline>
+    bool sitOutBehindQueuedReaders(const CallerDeadline& deadline) {
+        {
+            const Sleeper sleeper(slot(), kSittingOutReaderSleepers);
+            const Word seen = lastLook(word_, rl::memory_order_seq_cst);  // [order:sitter_last_look]
+            if (readersSitOutBehind(seen)) {
+                reached(Path::kReaderSatOutSlept);
+                Restriction::sleepAPeriod(sleeper.word(), sleeper.ticket(), deadline);
+            }
+        }
+        return !deadline.passed();
+    }
+
+    template <class CallerDeadline>
     bool waitAsQueuedReader(Word phase, Waiting<CallerDeadline> waiting) {
         Word seen = word_.load(rl::memory_order_acquire);  // [order:queued_reader_look]
         for (;;) {
@@ -605,6 +655,7 @@ private:
             if (!readersHeldBack(seen)) {
                 if (readersInside(seen) == limits.readers) {
                     reached(Path::kQueuedReaderAtLimit);
+                    if (waiting.deadlinePassed()) return !giveUpAsQueuedReader(phase);
                     seen = waitForRoom();
                     continue;
                 }
@@ -636,8 +687,10 @@ private:
     bool giveUpAsQueuedReader(Word phase) {
         Word seen = word_.load(rl::memory_order_acquire);  // [order:reader_give_up_look]
         while ((seen & kReaderPhase) == phase) {
-            if (word_.compare_exchange_weak(seen, leaveReaderQueue(seen), rl::memory_order_acquire, rl::memory_order_acquire)) {  // [order:reader_give_up]
+            const Word left = withoutStaleFlips(leaveReaderQueue(seen));
+            if (word_.compare_exchange_weak(seen, left, rl::memory_order_acquire, rl::memory_order_acquire)) {  // [order:reader_give_up]
                 reached(Path::kReaderGaveUp);
+                wakeSittersIfFreed(slot(), seen, left);
                 wakeWritersIfWanted();
                 return true;
             }

@@ -226,6 +226,7 @@ inline constexpr Nanos kShortBiasFactor = 2;
 inline constexpr int kShortBiasesToBackOff = 2;
 inline constexpr std::uint16_t kFirstBackOffMillis = 1;
 inline constexpr std::uint16_t kLongestBackOffMillis = 1'000;
+inline constexpr Nanos kLongestInhibitionNanos = 1'000'000'000;
 inline constexpr std::uint32_t kClockEvery = 1;
 inline constexpr bool kEagerBias = true;
 
@@ -331,8 +332,8 @@ private:
         slowReads() = 0;
         const Nanos now = nanosNow();
         if (now < biasReturnsAt_($)) return;
-        bias_.store(std::max<Nanos>(now, 1), rl::memory_order_seq_cst);  // [order:bias_restore]
-        reached(Path::kBiasRestored);
+        Nanos off = 0;
+        if (bias_.compare_exchange_strong(off, std::max<Nanos>(now, 1), rl::memory_order_seq_cst)) reached(Path::kBiasRestored);  // [order:bias_restore]
     }
 
     Nanos holdBackFastReaders(Nanos seen) {
@@ -409,7 +410,8 @@ private:
             backOffMillis_($) = static_cast<std::uint16_t>(backOff / 2);
         }
         const Nanos millis = backOffMillis_($);
-        biasReturnsAt_($) = finished + (costly ? kCostlyMultiplier : kMultiplier) * cost + millis * 1'000'000;
+        const Nanos inhibition = (costly ? kCostlyMultiplier : kMultiplier) * cost + millis * 1'000'000;
+        biasReturnsAt_($) = finished + std::min(inhibition, kLongestInhibitionNanos);
     }
 
     const Address address_;
