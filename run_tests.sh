@@ -2,12 +2,14 @@
 # run_tests.sh [--list] [--only STEP[,STEP...]]... [--help]
 #
 # Builds the tree once per step (each in build/STEP/, warnings as errors)
-# and runs its CTest tests. First it installs the Debian packages that it
-# lacks when run as root, naming them first; otherwise it names them with the
-# command that installs them and stops.
+# and runs its CTest tests: natively, then cross-built for Windows (run
+# under Wine), aarch64 (under qemu-user) and i686 (with a 32-bit and a
+# 64-bit time_t). First it installs the Debian packages that the selected
+# steps lack when run as root, naming them first; otherwise it names them
+# with the command that installs them and stops.
 #
 #   --list         the steps, one a line: name, expected time on 2 cores,
-#                  what the step builds and runs
+#                  what the step builds and runs, the Debian packages it uses
 #   --only STEP    run only STEP; repeat it or give a comma list for more
 #                  (--only=STEP works too); the steps keep the list's order
 #   -h, --help     show this and exit
@@ -27,7 +29,9 @@ usage() { sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; }
 
 # NAME|EXPECTED SECONDS ON 2 CORES|WHAT IT RUNS|CMAKE ARGUMENTS
 # The times are from a fresh clone on 2 cores of a shared machine (taskset
-# -c 0,1 beside other work); a quiet machine is faster. The default step's
+# -c 0,1 beside other work); a quiet machine is faster. The cross steps'
+# (at f778b05: windows 24 s, aarch64 55 s, i686 46 s, i686-time64 48 s)
+# leave room for a busier one, on which aarch64 took 108 s. The default step's
 # tests wait mostly on the model checks, the biggest of them 1.6 GB and
 # 20 to 30 s of one core.
 # Each step configures, builds and runs its tests. The arguments are split
@@ -41,33 +45,47 @@ usage() { sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; }
 # the two sanitizer builds only (tests/CMakeLists.txt), where they check more.
 # The sanitizer builds link with lld, a third of ld's time for their
 # programs (the plain build keeps ld: its two-library tests are about what
-# the system's linker makes of visibility).
+# the system's linker makes of visibility). The cross builds (toolchain
+# files in cmake/toolchains/) build GoogleTest from its sources and only
+# what the platform can show: the locks' suites, the demonstration's tests
+# and the package and link checks, not the models, the benchmark or the
+# timeline tool; at -O1, where their builds take most of their time.
+cross="-DSPIN_RWLOCK_GTEST_SOURCE_DIR=/usr/src/googletest -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O1\\ -DNDEBUG -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
+toolchains=$PWD/cmake/toolchains
 steps=(
   "default|240|the stresses, the demonstration's and the two-library tests, the model checks (SPIN, Relacy), the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2\\ -DNDEBUG -DSPIN_RWLOCK_BUILD_UNIT_TESTS=OFF"
   "tsan|70|every test of the locks and the programs under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=thread -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
   "asan-ubsan|160|the same under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks' smoke tests, and the recording reader under libFuzzer for SPIN_RWLOCK_FUZZ_SECONDS (tests/fuzz/CMakeLists.txt)|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=address;undefined -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_FUZZ=ON"
+  "windows|35|MinGW-w64 under Wine: the spin lock's suites, the demonstration's output, a planted crash|--toolchain $toolchains/windows-x86_64-mingw.cmake $cross"
+  "aarch64|90|every lock's suites, the demonstration's, package and link tests, a planted crash, under qemu-user on one host CPU|--toolchain $toolchains/aarch64-linux-gnu.cmake $cross"
+  "i686|65|the same for 32-bit x86 with a 32-bit time_t|--toolchain $toolchains/i686-linux-gnu.cmake $cross"
+  "i686-time64|65|the same with a 64-bit time_t (_TIME_BITS=64)|--toolchain $toolchains/i686-linux-gnu-time64.cmake $cross"
+)
+
+# A step whose emulator keeps a server: started after the configure phase,
+# which makes what it serves, and stopped when the step ends, however it
+# ends. Wine's server for the step's own prefix alone: a program then starts
+# in about 50 ms instead of 0.4-0.6 s.
+declare -A step_server=(
+  [windows]="$toolchains/wine.sh $PWD/build/windows/wine-prefix"
 )
 
 # Every package a step uses by name, each with the path or command that
 # shows it is there; nothing comes in only as another's recommendation.
 # The sanitizers' and libFuzzer's runtimes for clang are libclang-rt-14-dev, for
-# the clang 14 of Debian 12.
-packages=(
-  cmake:cmake
-  make:make
-  g++:g++
-  gcc:cc
-  clang:clang++
-  lld:ld.lld
-  libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.tsan-x86_64.a
-  libgtest-dev:/usr/include/gtest/gtest.h
-  libbenchmark-dev:/usr/include/benchmark/benchmark.h
-  nlohmann-json3-dev:/usr/include/nlohmann/json.hpp
-  relacy-dev:/usr/include/relacy/relacy.hpp
-  spin:spin
-  pkgconf:pkg-config
-  python3:python3
+# the clang 14 of Debian 12. The cross steps build GoogleTest from
+# googletest's sources; the i686 steps run their dynamic programs (the
+# two-library tests, the package consumers) with Debian's i386 runtime.
+common_packages="cmake:cmake make:make"
+declare -A step_packages=(
+  [default]="g++:g++ gcc:cc clang:clang++ libgtest-dev:/usr/include/gtest/gtest.h libbenchmark-dev:/usr/include/benchmark/benchmark.h nlohmann-json3-dev:/usr/include/nlohmann/json.hpp relacy-dev:/usr/include/relacy/relacy.hpp spin:spin pkgconf:pkg-config python3:python3 lintian:lintian git:git"
+  [tsan]="clang:clang++ lld:ld.lld libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.tsan-x86_64.a libgtest-dev:/usr/include/gtest/gtest.h"
+  [asan-ubsan]="clang:clang++ lld:ld.lld libclang-rt-14-dev:/usr/lib/llvm-14/lib/clang/*/lib/linux/libclang_rt.tsan-x86_64.a libgtest-dev:/usr/include/gtest/gtest.h libbenchmark-dev:/usr/include/benchmark/benchmark.h nlohmann-json3-dev:/usr/include/nlohmann/json.hpp"
+  [windows]="g++-mingw-w64-x86-64-posix:x86_64-w64-mingw32-g++-posix wine:wine wine64:/usr/lib/wine/wine64 googletest:/usr/src/googletest/CMakeLists.txt"
+  [aarch64]="g++-aarch64-linux-gnu:aarch64-linux-gnu-g++ qemu-user:qemu-aarch64 googletest:/usr/src/googletest/CMakeLists.txt pkgconf:pkg-config"
+  [i686]="g++-i686-linux-gnu:i686-linux-gnu-g++ googletest:/usr/src/googletest/CMakeLists.txt pkgconf:pkg-config libc6-i386:/lib/ld-linux.so.2 lib32stdc++6:/usr/lib32/libstdc++.so.6 lib32gcc-s1:/usr/lib32/libgcc_s.so.1"
 )
+step_packages[i686-time64]=${step_packages[i686]}
 
 heartbeat_s=20 tail_lines=40
 
@@ -81,10 +99,15 @@ known_step() {
   return 1
 }
 
+# The Debian packages a step uses, by name.
+package_names() { local requirement; for requirement in $common_packages ${step_packages[$1]}; do echo "${requirement%%:*}"; done; }
+
 list_steps() {
-  local step
+  local step name
   for step in "${steps[@]}"; do
-    printf '%-14s ~%4s s  %s\n' "$(step_field "$step" 0)" "$(step_field "$step" 1)" "$(step_field "$step" 2)"
+    name=$(step_field "$step" 0)
+    printf '%-14s ~%4s s  %s; packages: %s\n' "$name" "$(step_field "$step" 1)" "$(step_field "$step" 2)" \
+      "$(package_names "$name" | xargs)"
   done
 }
 
@@ -127,16 +150,36 @@ test_jobs=$((2 * jobs))
 passed=0 failed=0 run_started=$EPOCHSECONDS
 step_names=() step_times=() step_details=() ticker_pid=""
 
+# The server of the step that runs (step_server), if it has one.
+server=""
+start_server() {
+  server=${step_server[$1]-}
+  [[ -z $server ]] || $server --serve
+}
+stop_server() {
+  [[ -n ${server-} ]] || return 0
+  $server --stop
+  server=""
+}
+
 # Whatever ends the run, its last lines are the summary and the count.
 finish() {
   stop_ticker
+  stop_server
   print_summary
   echo "$passed passed, $failed failed"
 }
 trap finish EXIT
 
+# The packages of the selected steps, each once.
+needed=()
+for step in "${selected[@]}"; do
+  for requirement in $common_packages ${step_packages[$(step_field "$step" 0)]}; do
+    [[ " ${needed[*]} " == *" $requirement "* ]] || needed+=("$requirement")
+  done
+done
 source scripts/require_packages.sh
-require_packages run_tests.sh "${packages[@]}"
+require_packages run_tests.sh "${needed[@]}"
 
 # malloc's memory in huge pages where the kernel gives them on request
 # (transparent_hugepage "madvise"; no change where it gives them always or
@@ -220,13 +263,17 @@ phase() {
   exit "$status"
 }
 
-# "clang++ Debug" from the compiler and build type arguments.
+# "clang++ Debug" from the compiler and build type arguments, or the
+# toolchain file's name.
 describe_build() {
-  local arg compiler=c++ type=RelWithDebInfo
+  local arg compiler=c++ type=RelWithDebInfo next=""
   for arg; do
+    [[ $next == toolchain ]] && compiler=$(basename "$arg" .cmake)
+    next=""
     case $arg in
       -DCMAKE_CXX_COMPILER=*) compiler=${arg#*=} ;;
       -DCMAKE_BUILD_TYPE=*) type=${arg#*=} ;;
+      --toolchain) next=toolchain ;;
     esac
   done
   echo "$compiler $type"
@@ -239,9 +286,16 @@ run_step() {
   current_step=$name step_started=$EPOCHSECONDS phase_times=() step_note=""
   echo "== [$number/${#selected[@]}] $name ($(describe_build "${args[@]}")), expected about $expected s on 2 cores"
   phase configure cmake -S . -B "build/$name" -DSPIN_RWLOCK_WARNINGS_AS_ERRORS=ON "${args[@]}"
+  start_server "$name"
   phase build cmake --build "build/$name" -j "$jobs"
-  phase test ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$test_jobs" \
+  # A static i686 program of glibc 2.36 may crash in its start-up while it
+  # reads GLIBC_TUNABLES (in __tunables_init's first mmap): its tests run
+  # without the huge-pages setting, which only the builds need.
+  local tunables=()
+  [[ $name == i686* ]] && tunables=(env -u GLIBC_TUNABLES)
+  phase test "${tunables[@]}" ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$test_jobs" \
     --resource-spec-file "$PWD/model/memory_budget.json"
+  stop_server
   record_step "$step_note"
 }
 

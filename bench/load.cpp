@@ -13,7 +13,16 @@
 // Waiting (--wait FILE, JSON of its own): one writer times each of its
 // acquisitions while N readers take the read side back to back or with a
 // short gap, N = processors - 1 and 2 x processors; then 8 threads, 1 or 4
-// of them writers, all timing every acquisition.
+// of them writers, all timing every acquisition. Then, round after round, a
+// writer holds the lock for 1 ms while one reader asks for the read side at
+// once and a second 200 us later (behind FairSharedMutex's queued reader it
+// sits out): each reader's wait from the writer's release to its entry.
+// Last, for this project's two locks only: min(8, processors) threads read
+// back to back on a fresh lock for a thirtieth of --observe-ms; a read held
+// for --long-read-ms (on a fresh ReadMostlySharedMutex, through the fast
+// path) meets a writer; then the threads read again for --observe-ms: the
+// cost of a read in each thirtieth of it after the writer's release, beside
+// the fresh lock's.
 //
 // Every cell is measured in rounds; in each round every contender runs it
 // once, in an order that turns from round to round, on a lock made for that
@@ -33,6 +42,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "contenders.h"
@@ -52,6 +62,8 @@ constexpr const char* kUsage =
     "  --mixed-ms MS      length of one mixed-load run (default 50)\n"
     "  --wait-ms MS       length of one waiting run (default 250)\n"
     "  --gap-ns NS        the short local work, calibrated as a fixed loop (default 100)\n"
+    "  --long-read-ms MS  the long read that meets a writer (default 200)\n"
+    "  --observe-ms MS    how long the reads after it are timed (default 3000)\n"
     "  --threads LIST     mixed-load thread counts (default 1, 2, 4, ... 2 x usable processors)\n"
     "  --write-pcts LIST  mixed-load write shares in per cent (default 0,1,10,50,100)\n"
     "  --works LIST       mixed-load local work in ns, each calibrated (default 0,GAP)\n"
@@ -65,6 +77,7 @@ struct Options {
     std::string mixedPath, waitPath;
     int repetitions = 3;
     int mixedMs = 50, waitMs = 250;
+    int longReadMs = 200, observeMs = 3000;
     double gapNs = 100;
     std::vector<int> threads, writePercents{0, 1, 10, 50, 100}, works;
     std::vector<std::string> locks;
@@ -218,6 +231,159 @@ WaitResult measureWait(const WaitCell& cell, const LocalWork& gap, nanoseconds l
     return result;
 }
 
+// ---- readers behind a writer ---------------------------------------------------
+
+struct BehindWriterResult {
+    WaitHistogram first, second;  // from the writer's release to each reader's entry
+    std::uint64_t rounds = 0;
+    CheckResult check;
+};
+
+constexpr nanoseconds kBehindWriterHold = std::chrono::milliseconds(1);
+constexpr nanoseconds kSecondReaderAfter = std::chrono::microseconds(200);
+
+void sleepUntilWall(std::int64_t when) {
+    const std::int64_t left = when - wallNs();
+    if (left > 0) std::this_thread::sleep_for(nanoseconds(left));
+}
+
+// Rounds until `length` has passed: the writer takes the write side and
+// starts the round; the first reader asks for the read side at once, the
+// second kSecondReaderAfter later; the writer lets go kBehindWriterHold
+// after the round began, noting when, and waits for both readers to have
+// been in and out before the next round.
+template <class Lock>
+BehindWriterResult measureBehindWriter(nanoseconds length) {
+    auto guarded = std::make_unique<Guarded<Lock>>();
+    std::atomic<int> round{0}, finished{0};
+    std::atomic<bool> over{false};
+    std::atomic<std::int64_t> roundStart{0}, releasedAt{0};
+    std::vector<ThreadTally> tallies(3);
+    BehindWriterResult result;
+    auto reader = [&](int index, WaitHistogram& waits) {
+        std::uint64_t torn = 0;
+        for (int seen = 0;;) {
+            while (round.load() == seen && !over.load()) std::this_thread::yield();
+            if (over.load()) break;
+            seen = round.load();
+            if (index == 2) sleepUntilWall(roundStart.load() + kSecondReaderAfter.count());
+            std::int64_t entered = 0;
+            bool whole = true;
+            guarded->lock.withReadLock([&] {
+                entered = wallNs();
+                whole = guarded->block.whole();
+            });
+            waits.add(static_cast<std::uint64_t>(std::max<std::int64_t>(entered - releasedAt.load(), 0)));
+            torn += !whole;
+            ++tallies[index].ops;
+            finished.fetch_add(1);
+        }
+        tallies[index].torn = torn;
+    };
+    std::thread first(reader, 1, std::ref(result.first));
+    std::thread second(reader, 2, std::ref(result.second));
+    const std::int64_t stopAt = wallNs() + length.count();
+    while (wallNs() < stopAt) {
+        guarded->lock.withWriteLock([&] {
+            guarded->block.bump();
+            roundStart = wallNs();
+            round.fetch_add(1);
+            sleepUntilWall(roundStart.load() + kBehindWriterHold.count());
+            releasedAt = wallNs();
+        });
+        ++tallies[0].writes;
+        ++result.rounds;
+        while (finished.load() < 2 * static_cast<int>(result.rounds)) std::this_thread::yield();
+        std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    over = true;
+    first.join();
+    second.join();
+    result.check = checkOf(*guarded, tallies);
+    return result;
+}
+
+// ---- reads after a long read met a writer ---------------------------------------
+
+struct AfterLongReadResult {
+    std::int64_t longReadNs = 0, revocationNs = 0, windowNs = 0;
+    int readers = 0;
+    std::uint64_t freshReads = 0;      // in one window on the fresh lock, before the long read
+    std::vector<std::uint64_t> reads;  // in each window after the writer's release
+    CheckResult check;
+};
+
+constexpr int kObservedWindows = 30;
+
+// `readers` threads read back to back from `from` (wall-clock nanoseconds)
+// for `windows` windows of `windowNs`, counting their reads in each (the
+// clock read once in 64 reads); torn reads go to the tallies.
+template <class Lock>
+std::vector<std::uint64_t> timedReads(Guarded<Lock>& guarded, int readers, std::int64_t from, std::int64_t windowNs,
+                                      int windows, std::vector<ThreadTally>& tallies) {
+    std::vector<std::vector<std::uint64_t>> counts(readers, std::vector<std::uint64_t>(windows, 0));
+    std::vector<std::thread> threads;
+    for (int index = 0; index < readers; ++index) {
+        threads.emplace_back([&, index] {
+            std::uint64_t torn = 0;
+            for (;;) {
+                for (int i = 0; i < 64; ++i) {
+                    bool whole = true;
+                    guarded.lock.withReadLock([&] { whole = guarded.block.whole(); });
+                    torn += !whole;
+                }
+                const std::int64_t window = (wallNs() - from) / windowNs;
+                if (window >= windows) break;
+                counts[index][window] += 64;
+            }
+            tallies[index].torn += torn;
+        });
+    }
+    for (auto& thread : threads) thread.join();
+    std::vector<std::uint64_t> total(windows, 0);
+    for (const auto& mine : counts)
+        for (int window = 0; window < windows; ++window) total[window] += mine[window];
+    return total;
+}
+
+// The readers read for one window on the fresh lock; then a thread holds the
+// read side for `longRead`, and a writer that asks meanwhile waits for it,
+// writes and leaves; then the readers read for `observe`, in windows after
+// the writer's release.
+template <class Lock>
+AfterLongReadResult measureAfterLongRead(int readers, nanoseconds longRead, nanoseconds observe) {
+    auto guarded = std::make_unique<Guarded<Lock>>();
+    AfterLongReadResult result;
+    result.readers = readers;
+    result.windowNs = observe.count() / kObservedWindows;
+    std::vector<ThreadTally> tallies(readers + 1);
+    result.freshReads = timedReads(*guarded, readers, wallNs(), result.windowNs, 1, tallies)[0];
+    std::atomic<bool> holding{false};
+    std::int64_t asked = 0, released = 0, heldFrom = 0, heldTo = 0;
+    std::thread longReader([&] {
+        guarded->lock.withReadLock([&] {
+            heldFrom = wallNs();
+            holding = true;
+            std::this_thread::sleep_for(longRead);
+            heldTo = wallNs();
+        });
+    });
+    while (!holding.load()) std::this_thread::yield();
+    std::thread writer([&] {
+        asked = wallNs();
+        guarded->lock.withWriteLock([&] { guarded->block.bump(); });
+        released = wallNs();
+        tallies[readers].writes = 1;
+    });
+    longReader.join();
+    writer.join();
+    result.longReadNs = heldTo - heldFrom;
+    result.revocationNs = released - asked;
+    result.reads = timedReads(*guarded, readers, released, result.windowNs, kObservedWindows, tallies);
+    result.check = checkOf(*guarded, tallies);
+    return result;
+}
+
 // ---- the contenders -----------------------------------------------------------
 
 struct Contender {
@@ -225,12 +391,19 @@ struct Contender {
     bool excludes;
     MixedResult (*mixed)(const MixedCell&, nanoseconds);
     WaitResult (*wait)(const WaitCell&, const LocalWork&, nanoseconds);
+    BehindWriterResult (*behindWriter)(nanoseconds);
+    AfterLongReadResult (*afterLongRead)(int, nanoseconds, nanoseconds);
 };
 
 template <class... Locks>
 std::vector<Contender> contendersOf(ContenderList<Locks...>) {
-    return {Contender{Locks::kName, Locks::kExcludes, &measureMixed<Locks>, &measureWait<Locks>}...};
+    return {Contender{Locks::kName, Locks::kExcludes, &measureMixed<Locks>, &measureWait<Locks>,
+                      &measureBehindWriter<Locks>, &measureAfterLongRead<Locks>}...};
 }
+
+// The long read's figure is about the reader bias: ReadMostlySharedMutex's,
+// beside FairSharedMutex, which is what its reads cost with the bias off.
+bool afterLongReadFor(const Contender& lock) { return lock.name == kReadMostlyName || lock.name == kFairName; }
 
 // ---- JSON ---------------------------------------------------------------------
 
@@ -340,6 +513,29 @@ std::string waitJson(const Contender& lock, const WaitCell& cell, int repetition
     return out.str();
 }
 
+std::string behindWriterJson(const Contender& lock, int repetition, const BehindWriterResult& result, bool checked) {
+    std::ostringstream out;
+    out << "    {\"scenario\": \"behind_writer\", \"lock\": " << quoted(lock.name)
+        << ", \"repetition_index\": " << repetition << ", \"readers\": 2, \"writers\": 1, \"reader_gap\": false"
+        << ", \"hold_ns\": " << kBehindWriterHold.count() << ", \"second_after_ns\": " << kSecondReaderAfter.count()
+        << ", \"rounds\": " << result.rounds << ", \"first_reader_after_release_ns\": " << histogramJson(result.first)
+        << ", \"second_reader_after_release_ns\": " << histogramJson(result.second) << ", "
+        << checkJson(result.check, checked) << "}";
+    return out.str();
+}
+
+std::string afterLongReadJson(const Contender& lock, int repetition, const AfterLongReadResult& result, bool checked) {
+    std::ostringstream out;
+    out << "    {\"scenario\": \"after_long_read\", \"lock\": " << quoted(lock.name)
+        << ", \"repetition_index\": " << repetition << ", \"readers\": " << result.readers
+        << ", \"writers\": 1, \"reader_gap\": false, \"long_read_ns\": " << result.longReadNs
+        << ", \"revocation_ns\": " << result.revocationNs << ", \"window_ns\": " << result.windowNs
+        << ", \"fresh_reads\": " << result.freshReads << ", \"reads_per_window\": [";
+    for (std::size_t i = 0; i < result.reads.size(); ++i) out << (i ? ", " : "") << result.reads[i];
+    out << "], " << checkJson(result.check, checked) << "}";
+    return out.str();
+}
+
 // ---- running ------------------------------------------------------------------
 
 class Progress {
@@ -420,6 +616,39 @@ std::vector<WaitCell> waitCells(int cpus) {
     return cells;
 }
 
+// Each run's JSON, after a comma: they follow the waiting runs.
+std::string behindWriterRuns(const Options& options, const std::vector<Contender>& locks, Failures& failures) {
+    std::string runs;
+    Progress progress("readers behind a writer", locks.size() * options.repetitions);
+    for (int round = 0; round < options.repetitions; ++round) {
+        for (const Contender* lock : turned(locks, round)) {
+            progress.step();
+            if (!lock->excludes) continue;  // readers would not wait for the writer at all
+            const BehindWriterResult result = lock->behindWriter(milliseconds(options.waitMs));
+            failures.note(result.check, lock->name, "readers behind a writer");
+            runs += ",\n" + behindWriterJson(*lock, round, result, true);
+        }
+    }
+    return runs;
+}
+
+std::string afterLongReadRuns(const Options& options, const std::vector<Contender>& locks, int cpus,
+                              Failures& failures) {
+    std::string runs;
+    const int readers = std::min(8, cpus);
+    for (int round = 0; round < options.repetitions; ++round) {
+        for (const Contender* lock : turned(locks, round)) {
+            if (!afterLongReadFor(*lock)) continue;
+            std::fprintf(stderr, "reads after a long read: %s, round %d\n", lock->name.c_str(), round + 1);
+            const AfterLongReadResult result =
+                lock->afterLongRead(readers, milliseconds(options.longReadMs), milliseconds(options.observeMs));
+            failures.note(result.check, lock->name, "reads after a long read");
+            runs += ",\n" + afterLongReadJson(*lock, round, result, true);
+        }
+    }
+    return runs;
+}
+
 std::string waitRuns(const Options& options, const std::vector<Contender>& locks, int cpus, const LocalWork& gap,
                      Failures& failures) {
     const auto cells = waitCells(cpus);
@@ -439,7 +668,7 @@ std::string waitRuns(const Options& options, const std::vector<Contender>& locks
             }
         }
     }
-    return runs;
+    return runs + behindWriterRuns(options, locks, failures) + afterLongReadRuns(options, locks, cpus, failures);
 }
 
 bool writeFile(const std::string& path, const std::string& context, const char* listName, const std::string& runs) {
@@ -493,6 +722,8 @@ void takeValue(Options& options, const std::string& option, const std::string& v
     else if (option == "--mixed-ms") options.mixedMs = numberIn(option, value, 1);
     else if (option == "--wait-ms") options.waitMs = numberIn(option, value, 1);
     else if (option == "--gap-ns") gapNs = numberIn(option, value, 1);
+    else if (option == "--long-read-ms") options.longReadMs = numberIn(option, value, 1);
+    else if (option == "--observe-ms") options.observeMs = numberIn(option, value, kObservedWindows);
     else if (option == "--threads") options.threads = numbersIn(option, value, 1, 1'000'000);
     else if (option == "--write-pcts") options.writePercents = numbersIn(option, value, 0, 100);
     else if (option == "--locks") options.locks = itemsOf(option, value);
@@ -509,7 +740,7 @@ void takeValue(Options& options, const std::string& option, const std::string& v
 
 bool takesValue(const std::string& option) {
     for (const char* known : {"--mixed", "--wait", "--repetitions", "--mixed-ms", "--wait-ms", "--gap-ns", "--threads",
-                              "--write-pcts", "--works", "--locks"})
+                              "--write-pcts", "--works", "--locks", "--long-read-ms", "--observe-ms"})
         if (option == known) return true;
     return false;
 }

@@ -242,6 +242,27 @@ def uncontended_table(pairs, locks):
     return table(header, rows)
 
 
+HISTORIES = [("write_after_hand_over", "after a hand-over"), ("write_after_opening", "after an opening")]
+
+
+def history_table(pairs, locks):
+    """The write pair on a fresh lock beside the same pair after each history."""
+    rows = []
+    for lock in locks:
+        if ("write", lock) not in pairs or not any((side, lock) in pairs for side, _ in HISTORIES):
+            continue
+        fresh = Figure(pairs[("write", lock)])
+        cells = [duration(fresh.median)]
+        for side, _ in HISTORIES:
+            if (side, lock) not in pairs:
+                cells.append("–")
+                continue
+            after = Figure(pairs[(side, lock)])
+            cells.append(f"{duration(after.median)} ({after.median / fresh.median:.2f} x)")
+        rows.append([lock] + cells)
+    return table(["lock", "write pair, fresh lock"] + [f"write pair {what}" for _, what in HISTORIES], rows)
+
+
 def instruction_table(instructions, locks):
     rows = []
     for lock in locks:
@@ -336,7 +357,70 @@ def writer_cases(cases):
 
 
 def reader_cases(cases):
-    return sorted((key for key in cases if key[0] != "writer"), key=lambda k: k[2])
+    return sorted((key for key in cases if key[0] == "mixed8"), key=lambda k: k[2])
+
+
+def behind_writer_rows(cases, locks):
+    case = next((cases[key] for key in cases if key[0] == "behind_writer"), {})
+    rows = []
+    for lock in locks:
+        runs = case.get(lock)
+        if not runs:
+            continue
+        row = [lock]
+        for reader in ("first_reader_after_release_ns", "second_reader_after_release_ns"):
+            row += [duration(per_round(runs, lambda r: r[reader]["p50"]).median),
+                    spread(per_round(runs, lambda r: r[reader]["p99"]), duration)]
+        row.append(str(int(statistics.median(r["rounds"] for r in runs.values()))))
+        rows.append(row)
+    return table(["lock", "first reader: p50", "first reader: p99", "second reader: p50", "second reader: p99",
+                  "rounds"], rows)
+
+
+def read_costs(run):
+    """Nanoseconds of one thread per read in each window of an after_long_read run."""
+    return [run["window_ns"] * run["readers"] / reads if reads else math.inf for reads in run["reads_per_window"]]
+
+
+def fresh_cost(run):
+    return run["window_ns"] * run["readers"] / run["fresh_reads"] if run["fresh_reads"] else math.inf
+
+
+def back_by(run, slack=1.25):
+    """Seconds after the writer's release from which every window's read costs at most slack x the fresh lock's,
+    or None if the last window does not."""
+    costs, fresh = read_costs(run), fresh_cost(run)
+    for window in range(len(costs)):
+        if all(cost <= slack * fresh for cost in costs[window:]):
+            return window * run["window_ns"] / 1e9
+    return None
+
+
+AFTER_LONG_READ_AT = (0.0, 0.5, 1.0, 1.5, 2.0, 2.5)
+
+
+def after_long_read_rows(cases, locks):
+    case = next((cases[key] for key in cases if key[0] == "after_long_read"), {})
+    rows, header = [], None
+    for lock in locks:
+        runs = case.get(lock)
+        if not runs:
+            continue
+        first = next(iter(runs.values()))
+        observed = first["window_ns"] * len(first["reads_per_window"]) / 1e9
+        at = [t for t in AFTER_LONG_READ_AT if t < observed]
+        header = (["lock", "long read", "writer's wait", "read, fresh lock"] + [f"read at {t:g} s" for t in at]
+                  + ["back to the fresh lock's cost from"])
+        row = [lock, duration(statistics.median(r["long_read_ns"] for r in runs.values())),
+               duration(statistics.median(r["revocation_ns"] for r in runs.values())),
+               duration(statistics.median(fresh_cost(r) for r in runs.values()))]
+        for t in at:
+            window = int(t * 1e9 // first["window_ns"])
+            row.append(duration(statistics.median(read_costs(r)[window] for r in runs.values())))
+        backs = [back_by(r) for r in runs.values()]
+        row.append("never" if any(b is None for b in backs) else f"{statistics.median(backs):.1f} s")
+        rows.append(row)
+    return table(header, rows) if header else ["not measured"]
 
 
 def writer_case_title(key, cpus):
@@ -370,6 +454,9 @@ class Run:
         if (side, lock) not in self.pairs or (side, BASELINE) not in self.pairs:
             return NOT_MEASURED
         return Figure(self.pairs[(side, lock)]).median / Figure(self.pairs[(side, BASELINE)]).median
+
+    def after_long_read_case(self):
+        return next((self.cases[key] for key in self.cases if key[0] == "after_long_read"), {})
 
     def back_to_back_writer_case(self):
         key = ("writer", 2 * self.cpus, 1, False)
@@ -434,6 +521,31 @@ def reader_wait_target(run, lock, writers, floor_ns):
     return [row(what, f"{spread(mine, duration)} ({BASELINE}: {duration(base.median)})", mine.median <= limit)]
 
 
+def history_pair_target(run, lock, limit):
+    """The write pair after a hand-over or an opening at most limit x the fresh one."""
+    rows = []
+    for side, what in HISTORIES:
+        text = f"write pair {what} at most {limit} x the fresh lock's"
+        if (side, lock) not in run.pairs or ("write", lock) not in run.pairs:
+            rows.append(row(text, "–", NOT_MEASURED))
+            continue
+        ratio = Figure(run.pairs[(side, lock)]).median / Figure(run.pairs[("write", lock)]).median
+        rows.append(row(text, f"{ratio:.2f} x", ratio <= limit))
+    return rows
+
+
+def bias_back_target(run, limit_s):
+    runs = run.after_long_read_case().get(READ_MOSTLY)
+    what = f"reads back to the fresh lock's cost at most {limit_s:g} s after a writer waited for a long read"
+    if not runs:
+        return [row(what, "–", NOT_MEASURED)]
+    backs = [back_by(r) for r in runs.values()]
+    if any(b is None for b in backs):
+        return [row(what, "never within the run", False)]
+    worst = max(backs)
+    return [row(what, f"{statistics.median(backs):.1f} s (worst round {worst:.1f} s)", worst <= limit_s)]
+
+
 def spin_targets(run, instructions):
     rows = pair_target(run, SPIN, "read", SPIN_READ_RATIO) + pair_target(run, SPIN, "write", SPIN_WRITE_RATIO)
     for side in ("read", "write"):
@@ -457,6 +569,7 @@ def fair_targets(run):
                               lambda cell: ratio_per_round(cell, FAIR, throughput), 1.0)
     rows += cell_ratio_target(run, FAIR, [100], f"throughput at least the better of std's and {ABSL}'s",
                               lambda cell: ratio_to_best_per_round(cell, FAIR, throughput, [BASELINE, ABSL]), 1.0)
+    rows += history_pair_target(run, FAIR, 1.1)
     rows += writer_wait_target(run, FAIR, 50_000)
     rows += reader_wait_target(run, FAIR, 1, 5_000) + reader_wait_target(run, FAIR, 4, 5_000)
     rows += pair_target(run, FAIR, "read", 0.8) + pair_target(run, FAIR, "write", 0.8)
@@ -472,6 +585,8 @@ def read_mostly_targets(run):
                               lambda cell: ratio_per_round(cell, READ_MOSTLY, throughput, FAIR), 0.9)
     rows += writer_wait_target(run, READ_MOSTLY, 100_000)
     rows += pair_target(run, READ_MOSTLY, "read", 1.0)
+    rows += history_pair_target(run, READ_MOSTLY, 1.1)
+    rows += bias_back_target(run, 1.5)
     return rows
 
 
@@ -686,6 +801,11 @@ def report(args):
     lines += ["## Uncontended pairs (one thread)", "",
               f"Ratio of the median time per pair to {BASELINE}'s (below 1 is faster), median time in brackets; "
               f"{BASELINE}'s range over the repetitions in its column.", "", *uncontended_table(pairs, locks), "",
+              "### The write pair after a history", "",
+              "The same write pair on a lock that has handed the read side over to queued readers, or opened its "
+              "writer queue to a writer waiting outside it (made with real threads before the timing), beside the "
+              "fresh lock's: median time, in brackets the ratio to the fresh lock's.", "",
+              *history_table(pairs, locks), "",
               "## Instructions per pair (callgrind)", "",
               *(instruction_table(instructions, locks) if instructions else ["not counted (valgrind not installed)"]),
               ""]
@@ -711,6 +831,19 @@ def report(args):
     if readers:
         lines += ["### Readers' wait among 8 threads, every thread pausing for the short gap", "",
                   *reader_case_rows([cases[k] for k in readers], [k[2] for k in readers], locks), ""]
+    lines += ["### Readers behind a writer", "",
+              "Round after round a writer holds the lock for 1 ms; one reader asks for the read side at once, a "
+              "second 200 µs later (behind FairSharedMutex's queued reader it sits out). Each reader's wait from the "
+              "writer's release to its entry, medians over the rounds, p99 with its range.", "",
+              *behind_writer_rows(cases, locks), "",
+              "### Reads after a long read met a writer", "",
+              "A read held for the time below (on a fresh ReadMostlySharedMutex, through the fast path) meets a "
+              "writer, which waits for it, writes and leaves; then min(8, processors) threads read back to back. The "
+              "cost of one thread's read in the thirtieth of the observed time that starts at each moment after the "
+              "writer's release, beside its cost on the fresh lock (one such window before the long read), medians "
+              "over the rounds; \"back to the fresh lock's cost from\": the moment from which every window costs at "
+              "most 1.25 x the fresh lock's (\"never\" if the last window costs more in some round).", "",
+              *after_long_read_rows(cases, locks), ""]
     if plots:
         lines += ["## Plots", ""]
         for name in plots:

@@ -56,9 +56,9 @@ while (($#)); do
 done
 
 case $mode in
-  quick)   min_time=0.001 rounds=2 mixed_ms=3   wait_ms=10 ;;
-  default) min_time=0.1   rounds=3 mixed_ms=50  wait_ms=250 ;;
-  long)    min_time=0.5   rounds=5 mixed_ms=200 wait_ms=1000 ;;
+  quick)   min_time=0.001 rounds=2 mixed_ms=3   wait_ms=10   long_read_ms=20  observe_ms=300 ;;
+  default) min_time=0.1   rounds=3 mixed_ms=50  wait_ms=250  long_read_ms=200 observe_ms=3000 ;;
+  long)    min_time=0.5   rounds=5 mixed_ms=200 wait_ms=1000 long_read_ms=200 observe_ms=3000 ;;
 esac
 [[ -n $out ]] || out=build/bench-$([[ $mode == quick ]] && echo quick || echo results)
 
@@ -110,12 +110,14 @@ echo "== mixed load and waiting: $rounds rounds, runs of $mixed_ms ms and $wait_
 thread_counts=()
 [[ -n $threads ]] && thread_counts=(--threads "$threads")
 "$load" --mixed "$out/mixed.json" --wait "$out/wait.json" --repetitions "$rounds" \
-  --mixed-ms "$mixed_ms" --wait-ms "$wait_ms" "${thread_counts[@]}" 2> >(tee "$out/load.log" >&2)
+  --mixed-ms "$mixed_ms" --wait-ms "$wait_ms" --long-read-ms "$long_read_ms" --observe-ms "$observe_ms" \
+  "${thread_counts[@]}" 2> >(tee "$out/load.log" >&2)
 
 method="Uncontended pairs: Google Benchmark, at least ${min_time} s per repetition, 7 repetitions with the"
 method+=" contenders interleaved at random, a fresh lock each time. Mixed load and waiting: spin_rwlock_load,"
 method+=" $rounds rounds of every cell, runs of $mixed_ms ms (mixed) and $wait_ms ms (waiting), the contenders"
-method+=" interleaved within each round in an order that turns from round to round, a fresh lock for every run."
+method+=" interleaved within each round in an order that turns from round to round, a fresh lock for every run;"
+method+=" the long read that meets a writer lasts $long_read_ms ms, and the reads after it are timed for $observe_ms ms."
 [[ $counted == yes ]] && method+=" Instructions counted by callgrind over 10000 pairs, less the empty loop."
 [[ -n $threads ]] && method+=" The mixed load at $threads threads only."
 [[ $mode == quick ]] && method+=" A --quick run: a smoke test whose figures mean nothing."

@@ -1,8 +1,14 @@
 // spin_rwlock_bench: the uncontended paths of every contender.
 //
 //   pair/read/<lock>, pair/write/<lock>   one thread, acquire and release
+//   pair/write_after_hand_over/<lock>,    the same write pair on a lock that
+//   pair/write_after_opening/<lock>       has handed the read side over to
+//                                         queued readers, or opened its
+//                                         writer queue to writers outside
+//                                         it (this project's locks that
+//                                         have those histories)
 //
-// Each run gets a lock of its own, freshly made. Run with
+// Each run gets a lock of its own, freshly made (and given its history). Run with
 // --benchmark_enable_random_interleaving=true so that the repetitions of the
 // contenders alternate instead of following each other (run_bench.sh does).
 // The loads with several threads are in spin_rwlock_load.
@@ -12,6 +18,7 @@
 #include <string>
 
 #include "contenders.h"
+#include "history.h"
 
 namespace {
 
@@ -33,6 +40,15 @@ void writePair(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 
+// The write pair once the lock has been through `history`.
+template <class Lock, void (*History)(decltype(Lock::mutex)&)>
+void writePairAfter(benchmark::State& state) {
+    auto lock = std::make_unique<Lock>();
+    History(lock->mutex);
+    for (auto _ : state) lock->withWriteLock([] {});
+    state.SetItemsProcessed(state.iterations());
+}
+
 template <class Lock>
 void registerPairs() {
     const std::string name = Lock::kName;
@@ -40,9 +56,21 @@ void registerPairs() {
     benchmark::RegisterBenchmark(("pair/write/" + name).c_str(), writePair<Lock>)->Repetitions(kRepetitions);
 }
 
+template <class Lock>
+void registerPairsAfterHistories() {
+    const std::string name = Lock::kName;
+    using Mutex = decltype(Lock::mutex);
+    benchmark::RegisterBenchmark(("pair/write_after_hand_over/" + name).c_str(), writePairAfter<Lock, handOver<Mutex>>)
+        ->Repetitions(kRepetitions);
+    benchmark::RegisterBenchmark(("pair/write_after_opening/" + name).c_str(), writePairAfter<Lock, openTheQueue<Mutex>>)
+        ->Repetitions(kRepetitions);
+}
+
 template <class... Locks>
 void registerAll(ContenderList<Locks...>) {
     (registerPairs<Locks>(), ...);
+    registerPairsAfterHistories<Fair>();
+    registerPairsAfterHistories<ReadMostly>();
 }
 
 std::string missingContenders() {

@@ -1,9 +1,9 @@
-# install_pkg_config_file(TEMPLATE DESTINATION): configures TEMPLATE into
-# ${PROJECT_NAME}.pc and installs it to DESTINATION. The file finds its prefix
-# from its own place (${pcfiledir}), so it stays right when the tree is
-# installed with --prefix or DESTDIR; only absolute install folders are
-# written as they are.
-function(install_pkg_config_file template destination)
+# install_pkg_config_file(TEMPLATE DESTINATION COMPONENT): configures TEMPLATE
+# into ${PROJECT_NAME}.pc and installs it to DESTINATION in COMPONENT. The
+# file finds its prefix from its own place (${pcfiledir}), so it stays right
+# when the tree is installed with --prefix or DESTDIR; only absolute install
+# folders are written as they are.
+function(install_pkg_config_file template destination component)
   if(IS_ABSOLUTE "${destination}")
     set(PC_PREFIX "${CMAKE_INSTALL_PREFIX}")
   else()
@@ -17,5 +17,6 @@ function(install_pkg_config_file template destination)
     set(PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
   endif()
   configure_file(${template} ${CMAKE_CURRENT_BINARY_DIR}/${PROJECT_NAME}.pc @ONLY)
-  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PROJECT_NAME}.pc DESTINATION ${destination})
+  install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PROJECT_NAME}.pc DESTINATION ${destination}
+    COMPONENT ${component})
 endfunction()

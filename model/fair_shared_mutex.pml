@@ -64,12 +64,15 @@
  *   model is sequentially consistent, so a waker that skips it cannot be
  *   shown here (that check is the C++ memory model's: Relacy).
  *   Sitting out (Restriction): a waiter that would queue behind another sits
- *   out, a sleep that no release ends: in the model a delay, then a reload.
- *   restriction.sitsOut() answers true or false while the waiter is not yet
- *   entitled and false once it is, and a waiter sits out at most once per
- *   call before it is entitled (more sit-outs add only reloads, which no
- *   other process can tell); a timed caller may find its deadline passed
- *   when it is back, and returns false without a trace.
+ *   out. A writer's sit-out is a sleep that no release ends: in the model a
+ *   delay, then a reload. A reader's is a sleeper of its own kind in the
+ *   slot (counted, its ticket, a last look that it still sits out behind a
+ *   queued reader), whose sleep always has an end (the period) and which the
+ *   change that ends its reason wakes. restriction.sitsOut() answers true or
+ *   false while the waiter is not yet entitled and false once it is, and a
+ *   waiter sits out at most once per call before it is entitled (more
+ *   sit-outs repeat the same steps); a timed caller may find its deadline
+ *   passed when it is back, and returns false without a trace.
  *   The futex. `sleeping[pid]` is the kind of sleeper a process is in the
  *   kernel as (0: it is not there). futexWait compares the count of
  *   wake-ups with the ticket and returns at once if it differs, else the
@@ -102,10 +105,14 @@
  *   it is dead, and the model clears it in the step where the last one stops
  *   watching (it sees the flip, or takes itself out of the count), so that
  *   states that differ only in that dead bit are stored once. The C++ code
- *   leaves the bit; nothing there reads it until a writer counts itself
- *   outside again and reads it anew. A swap of another process with a word
- *   loaded before the clearing then fails where the C++ swap would not (or
- *   the other way round), and is retried with the same result: a stutter.
+ *   clears it later, in the step that leaves no writer queued or outside
+ *   (withoutStaleFlips, which the model applies too: there it finds the bit
+ *   clear, unless planted); between the two nothing reads it, for a writer
+ *   that counts itself outside meanwhile keeps the queue from emptying, and
+ *   reads the bit anew. A swap of another process with a word loaded before
+ *   the model's clearing then fails where the C++ swap would not (or the
+ *   other way round), and is retried with the same result: a stutter. The
+ *   reader phase is kept as the C++ code keeps it.
  *
  * Configurations: NREADERS (1 to 4) and NWRITERS (1 or 2), TIMED_READERS and
  * TIMED_WRITERS (how many of them make timed calls), PATIENCE_TICKS and
@@ -147,6 +154,26 @@
  *                                           as newcomers, instead of moving them
  *                                           into it: another writer may close it
  *                                           again first, for ever
+ *   -DPLANTED_ENTRY_KEEPS_PHASE             a writer that enters from outside the
+ *                                           queue keeps the phase a hand-over
+ *                                           left (the header before the word at
+ *                                           rest was made one value)
+ *   -DPLANTED_PHASE_CLEARED_WHILE_READERS_QUEUED  the phase is cleared with
+ *                                           readers queued, who read it
+ *   -DPLANTED_GENERATION_CLEARED_WHILE_WRITERS_QUEUED  the generation is
+ *                                           cleared with writers moved into the
+ *                                           queue that have not looked yet
+ *   -DPLANTED_RELEASE_FORGETS_SITTERS       a leaving writer that lets the
+ *                                           queued readers go does not wake the
+ *                                           readers sitting out behind them
+ *   -DPLANTED_GIVE_UP_FORGETS_SITTERS       the last queued reader to give up
+ *                                           does not wake them
+ *   -DPLANTED_SITTER_WITHOUT_LAST_LOOK      a reader sitting out sleeps without
+ *                                           its last look
+ *   -DPLANTED_LIMIT_IGNORES_DEADLINE        a queued reader let go at the
+ *                                           readers limit waits for room past
+ *                                           its deadline (reachability: it never
+ *                                           gives up there)
  * and one that must not break the writers' liveness:
  *   -DPLANTED_READER_IGNORES_YIELD          new readers ignore readers-yield (a
  *                                           writer out of patience still closes
@@ -204,6 +231,13 @@
  * run is left out by these). */
 #define RPL (NREADERS / NLOCKS)
 #define WPL (NWRITERS / NLOCKS)
+/* Readers sit out behind a queued reader of their lock (with the limits at
+ * 1, a queued reader fills the queue, and the next waits for room). */
+#if RPL >= 2 && !defined(SMALL_LIMITS)
+#define SITTERS 1
+#else
+#define SITTERS 0
+#endif
 
 #ifndef SPINS
 #define SPINS 0
@@ -249,12 +283,13 @@
 #endif
 
 /* The kinds of sleepers, each with a futex word of its own in the slot.
- * (Sitting out sleeps on a word that no release wakes: it is a delay, not a
- * sleep, in the model.) */
-#define AWAKE         0
-#define QUEUED_READER 1
-#define QUEUED_WRITER 2
-#define CLOSED_OUT    3
+ * (A writer's sit-out sleeps on a word that no release wakes: it is a delay,
+ * not a sleep, in the model.) */
+#define AWAKE          0
+#define QUEUED_READER  1
+#define QUEUED_WRITER  2
+#define CLOSED_OUT     3
+#define SITTING_READER 4
 
 #define readersInside(w)  ((w) & kReadersInside)
 #define writerInside(w)   (readersInside(w) == kWriterInside)
@@ -285,6 +320,24 @@
 #define writerWantsWaking(w) \
     (nobodyInside(w) && queuedWriters(w) != 0 && has(w, kWritersParked) && !has(w, kWriterWoken))
 #define readersWantWaking(w) (queuedReaders(w) != 0 && !readersHeldBack(w) && has(w, kReadersParked))
+/* Why a reader sits out: a reader is queued, and readers are held back. */
+#define readersSitOutBehind(w) (queuedReaders(w) != 0 && readersHeldBack(w))
+/* The phase and the generation, where nobody can still read them
+ * (withoutStaleFlips): no reader queued and none inside (a handed-over one
+ * is counted inside until it has looked); no writer queued or outside. */
+#ifdef PLANTED_PHASE_CLEARED_WHILE_READERS_QUEUED
+#define phaseStale(w) (nobodyInside(w) || writerInside(w))
+#else
+#define phaseStale(w) (queuedReaders(w) == 0 && (nobodyInside(w) || writerInside(w)))
+#endif
+#ifdef PLANTED_GENERATION_CLEARED_WHILE_WRITERS_QUEUED
+#define generationStale(w) (writersOutside(w) == 0)
+#elif defined(PLANTED_OUTSIDE_LET_GO)
+#define generationStale(w) false   /* the rule before the writers outside were counted: nor was the bit cleared */
+#else
+#define generationStale(w) (queuedWriters(w) == 0 && writersOutside(w) == 0)
+#endif
+#define staleFlips(w) ((phaseStale(w) -> kReaderPhase : 0) | (generationStale(w) -> kOutsideGeneration : 0))
 
 /* The queue opens: the writers outside it join it in the same step, the
  * generation flipped, asking readers to yield unless a writer is inside.
@@ -362,7 +415,7 @@ byte lost_by;
  * AWAKE for none) and whether a wake-up has added to that count since it
  * took the ticket (moved[p]). (The 32-bit count would have to wrap round
  * all the way between a ticket and its sleep to tell the two apart.) */
-byte sleepers[CLOSED_OUT + 1];
+byte sleepers[SITTING_READER + 1];
 byte ticket[NPROCS + 1];
 bit moved[NPROCS + 1];
 
@@ -375,6 +428,17 @@ bit moved[NPROCS + 1];
     ((writers_inside == 1 || readers_inside <= kMaxReaders) && \
      queued_readers <= kMaxQueuedReaders && queued_writers <= kMaxQueuedWriters && \
      outside_writers <= kMaxWritersOutside)
+/* A word at rest is 0, or keeps the phase alone (the readers of a hand-over
+ * were the last inside, and no writer has entered since); a writer alone
+ * inside, nobody queued or outside, finds the word the writer mark and
+ * nothing else, so that its release is the one swap to 0. (A writer that
+ * watches the generation is queued or outside, but where planted faults let
+ * it go uncounted.) */
+#define rests_clean \
+    (watchers > 0 || \
+     ((readers_inside + writers_inside + queued_readers + queued_writers + outside_writers > 0 || \
+       (word & ~kReaderPhase) == 0) && \
+      (writers_inside == 0 || queued_readers + queued_writers + outside_writers > 0 || word == kWriterInside)))
 /* A flag lasts only while some waiter of its queue is there. */
 #define flags_owned \
     ((queued_readers > 0 || !has(word, kReadersParked | kReadersStarving)) && \
@@ -420,17 +484,33 @@ bit moved[NPROCS + 1];
        (readers_queued[L] == 0 || readersHeldBack(lockword[L]))))
 #define no_lost_reader_wakeup(L) (owed[L] > 0 || !a_reader_could_go(L))
 #define no_lost_closed_out_wakeup(L) (owed[L] > 0 || !a_writer_closed_out(L))
+/* A reader sitting out could go once no reader of its lock is queued, or
+ * none is held back. */
+#define sitter_could_go(p, L) (on(p, L) && asleep(p, SITTING_READER) && !readersSitOutBehind(lockword[L]))
+#if NREADERS == 1
+#define a_sitter_could_go(L) sitter_could_go(1, L)
+#elif NREADERS == 2
+#define a_sitter_could_go(L) (sitter_could_go(1, L) || sitter_could_go(2, L))
+#elif NREADERS == 3
+#define a_sitter_could_go(L) (sitter_could_go(1, L) || sitter_could_go(2, L) || sitter_could_go(3, L))
+#elif NREADERS == 4
+#define a_sitter_could_go(L) \
+    (sitter_could_go(1, L) || sitter_could_go(2, L) || sitter_could_go(3, L) || sitter_could_go(4, L))
+#endif
+#define no_lost_sitter_wakeup(L) (owed[L] > 0 || !a_sitter_could_go(L))
 
 inline no_lost_wakeup(L) {
     assert(no_lost_writer_wakeup(L));
     assert(no_lost_reader_wakeup(L));
-    assert(no_lost_closed_out_wakeup(L))
+    assert(no_lost_closed_out_wakeup(L));
+    assert(no_lost_sitter_wakeup(L))
 }
 
 inline check_word() {
     assert(counts_match);
     assert(within_limits);
     assert(flags_owned);
+    assert(rests_clean);
     no_lost_wakeup(0);
 #if NLOCKS == 2
     no_lost_wakeup(1);
@@ -642,6 +722,23 @@ inline sleepAsQueuedWriter() {
     fi
 }
 
+/* A reader sitting out: its sleep always has an end, the period. */
+#define period_time_out(kind) \
+    :: atomic { sleeping[_pid] == kind -> sleeping[_pid] = AWAKE; STEP; sleeper_leaves(kind) }
+#if SITTERS
+inline sleepSittingOut() {
+    futex_wait(SITTING_READER);
+    if
+    :: atomic { sleeping[_pid] == AWAKE -> STEP; sleeper_leaves(SITTING_READER) }
+    period_time_out(SITTING_READER)
+#if TIMED_READERS > 0
+    :: atomic { sleeping[_pid] == SITTING_READER && timed ->
+                sleeping[_pid] = AWAKE; deadline_passed = 1; STEP; sleeper_leaves(SITTING_READER) }
+#endif
+    fi
+}
+#endif
+
 /* A writer outside a closed queue sleeps with no patience. */
 inline sleepClosedOut() {
     futex_wait(CLOSED_OUT);
@@ -727,12 +824,20 @@ inline wakeAll(kind, owing) {
 
 /* A release owes the wake-ups its swap made necessary; in_flight counts
  * those not yet made. */
-inline owes(closed, readers, writer) {
+inline owes(closed, readers, writer, sitters) {
     wake_closed = closed;
     wake_readers = readers;
     wake_writer = writer;
-    in_flight = in_flight + wake_closed + wake_readers + wake_writer
+    wake_sitters = sitters;
+    in_flight = in_flight + wake_closed + wake_readers + wake_writer + wake_sitters
 }
+/* wakeSittersIfFreed: a change from `seen` to the word that ends the reason
+ * readers sit out (where they can). */
+#if SITTERS
+#define sitters_freed (readersSitOutBehind(seen) && !readersSitOutBehind(word))
+#else
+#define sitters_freed false
+#endif
 
 /* The wake-ups, each where the C++ code makes it. */
 inline openWriterQueue() {
@@ -757,6 +862,13 @@ inline wakeQueuedReaders() {
 inline wakeQueuedWriters() {
     if
     :: wake_writer -> wakeAll(QUEUED_WRITER, wake_writer)
+    :: else
+    fi
+}
+
+inline wakeSittingReaders() {
+    if
+    :: wake_sitters -> wakeAll(SITTING_READER, wake_sitters)
     :: else
     fi
 }
@@ -791,6 +903,18 @@ inline once_on_lock_1() {
 }
 #endif
 
+/* withoutStaleFlips, applied to the word a step has just written. */
+inline clear_stale_flips() {
+    word = word & ~staleFlips(word)
+}
+/* A writer that enters from outside the queue (planted: it keeps the flips,
+ * as the header did before). */
+#ifdef PLANTED_ENTRY_KEEPS_PHASE
+#define entry_clears_stale_flips skip
+#else
+#define entry_clears_stale_flips clear_stale_flips()
+#endif
+
 /* ---- the writer's side ---- */
 
 inline tryEnterAsWriter() {
@@ -807,7 +931,7 @@ inline tryEnterAsWriter() {
        atomic {
            STEP;
            if
-           :: word == seen -> word = seen | kWriterInside; writer_in(); check_word(); seen = 0; goto writing
+           :: word == seen -> word = seen | kWriterInside; entry_clears_stale_flips; writer_in(); check_word(); seen = 0; goto writing
            :: else -> seen = word; LOST
            fi
        }
@@ -823,7 +947,7 @@ acquire_loop:
        atomic {
            STEP;
            if
-           :: word == seen -> word = seen | kWriterInside; writer_in(); check_word(); call_over(); goto writing
+           :: word == seen -> word = seen | kWriterInside; entry_clears_stale_flips; writer_in(); check_word(); call_over(); goto writing
            :: else -> seen = word; LOST
            fi
        }
@@ -906,8 +1030,8 @@ queued_loop:
            STEP;
            if
            :: word == seen ->
-              word = enterFromWriterQueue(seen); writer_in_from_queue(); outside_writers_moved();
-              owes(has(seen, kWritersClosed) && !has(word, kWritersClosed), false, false);
+              word = enterFromWriterQueue(seen); clear_stale_flips(); writer_in_from_queue(); outside_writers_moved();
+              owes(has(seen, kWritersClosed) && !has(word, kWritersClosed), false, false, false);
               check_word(); call_over(); goto entering
            :: else -> seen = word; LOST
            fi
@@ -1056,7 +1180,7 @@ inline giveUpAsQueuedWriter() {
 #ifdef PLANTED_GIVE_UP_STAYS_QUEUED
               word = seen;
 #else
-              word = leaveWriterQueue(seen);
+              word = leaveWriterQueue(seen); clear_stale_flips();
 #endif
               if
               :: readersWantWaking(word) -> word = word & ~kReadersParked
@@ -1071,7 +1195,7 @@ inline giveUpAsQueuedWriter() {
               queued_writers--; where[_pid] = OUT; overtakes_left[_pid - W0] = NONE; outside_writers_moved();
               owes(has(seen, kWritersClosed) && !has(word, kWritersClosed),
                    has(seen, kReadersParked) && !has(word, kReadersParked),
-                   has(word, kWriterWoken));
+                   has(word, kWriterWoken), sitters_freed);
               check_word();   /* the counts it had added are gone */
               call_over(); break
            :: else -> seen = word; LOST
@@ -1080,6 +1204,9 @@ inline giveUpAsQueuedWriter() {
     od;
     openWriterQueue();
     wakeQueuedReaders();
+#if SITTERS
+    wakeSittingReaders();
+#endif
 #if WPL > 1 && !defined(PLANTED_TIMED_WRITER_FORGETS_WRITERS)
     wakeQueuedWriters()
 #else
@@ -1104,25 +1231,30 @@ inline writerLeaves() {
        if
        :: queuedReaders(word) != 0 && !readersHeldBack(word) ->
           word = word & ~kReadersParked   /* the readers go first and wake a writer */
+#if WPL > 1 || TIMED_READERS > 0
        :: else ->
-          if
-          :: writerWantsWaking(word) -> word = word | kWriterWoken
-          :: else
-          fi
-       fi
+          word = (writerWantsWaking(word) -> word | kWriterWoken : word);
+          clear_stale_flips()
+#endif
+       fi   /* (a lone writer of its lock, with no timed reader to leave the queue after its fast release failed, leaves by the slow path only to let queued readers go: its entry cleared the phase, so nothing else makes its word more than the writer mark; else this step blocks, an invalid end state) */
     fi
 }
 
+#ifdef PLANTED_RELEASE_FORGETS_SITTERS
+#define RELEASE_SITTERS false
+#else
+#define RELEASE_SITTERS sitters_freed
+#endif
 /* The word after the writer's release, with its ghosts and the wake-ups the
  * release owes. */
 inline writer_released() {
     writer_leaves_marker();
     writers_inside--; where[_pid] = OUT;
 #ifdef PLANTED_UNLOCK_SKIPS_WRITER_WAKE
-    owes(false, has(seen, kReadersParked) && !has(word, kReadersParked), false);
+    owes(false, has(seen, kReadersParked) && !has(word, kReadersParked), false, RELEASE_SITTERS);
 #else
     owes(false, has(seen, kReadersParked) && !has(word, kReadersParked),
-         has(word, kWriterWoken) && !has(seen, kWriterWoken));
+         has(word, kWriterWoken) && !has(seen, kWriterWoken), RELEASE_SITTERS);
 #endif
     check_word(); seen = 0
 }
@@ -1135,7 +1267,7 @@ inline leaveAsWriter() {
            :: word == seen ->
               writerLeaves(); writer_released();
               if
-              :: !wake_readers && !wake_writer -> goto unlocked   /* owes no wake-up (tested in this step) */
+              :: !wake_readers && !wake_writer && !wake_sitters -> goto unlocked   /* owes no wake-up (tested in this step) */
               :: else -> break
               fi
            :: else -> seen = word; LOST
@@ -1143,6 +1275,9 @@ inline leaveAsWriter() {
        }
     od;
     wakeQueuedReaders();
+#if SITTERS
+    wakeSittingReaders();
+#endif
 #if WPL > 1
     wakeQueuedWriters()
 #else
@@ -1166,7 +1301,7 @@ proctype writer(bit timed) {
     int seen;
     byte spins, j;
     bit ticks, out_of_patience, deadline_passed, entitled, generation, watching;
-    bit wake_closed, wake_readers, wake_writer;
+    bit wake_closed, wake_readers, wake_writer, wake_sitters;
 wants_write:
     tryEnterAsWriter();
 acquiring:
@@ -1238,10 +1373,22 @@ inline acquireShared() {
     :: !readerMayEnter(seen) && !deadline_passed &&
        readersHeldBack(seen) && queuedReaders(seen) < kMaxQueuedReaders && queuedReaders(seen) != 0 && !entitled ->
        entitled = 1; seen = 0;   /* sat out once: entitled by the time it is back */
+       /* sitOutBehindQueuedReaders: counted, its ticket, and the last look, a
+        * load: it sleeps while it still sits out behind a queued reader. */
+       sleeper_counts_itself(SITTING_READER);
+       if
+#ifdef PLANTED_SITTER_WITHOUT_LAST_LOOK
+       :: atomic { true -> STEP }; sleepSittingOut()
+#else
+       :: atomic { readersSitOutBehind(word) -> STEP }; sleepSittingOut()
+       :: atomic { !readersSitOutBehind(word) -> STEP };
+          atomic { STEP; sleeper_leaves(SITTING_READER) }
+#endif
+       fi;
 #if TIMED_READERS > 0
        if
        :: deadline_may_pass -> goto gave_up   /* the deadline passed while it sat out */
-       :: true
+       :: !deadline_passed
        fi;
 #endif
        atomic { STEP; seen = word }
@@ -1262,6 +1409,12 @@ inline acquireShared() {
     od
 }
 
+#define at_the_readers_limit (phaseOf(seen) == phase && !readersHeldBack(seen) && readersInside(seen) == kMaxReaders)
+#ifdef PLANTED_LIMIT_IGNORES_DEADLINE
+#define limit_keeps_deadline (_pid == 0)   /* never: a reader is not init */
+#else
+#define limit_keeps_deadline true
+#endif
 /* Returns once a writer's hand-over has let this reader in (the phase has
  * flipped), or once nothing holds readers back and it lets itself in. */
 #define reader_waits (phaseOf(seen) == phase && readersHeldBack(seen) && spins == SPINS)
@@ -1271,7 +1424,14 @@ queued_loop:
     do
     :: phaseOf(seen) != phase -> call_over(); phase = 0; goto reading   /* handed over */
 #ifdef SMALL_LIMITS
-    :: phaseOf(seen) == phase && !readersHeldBack(seen) && readersInside(seen) == kMaxReaders ->
+#if TIMED_READERS > 0
+    :: atomic {
+           limit_keeps_deadline && at_the_readers_limit && deadline_may_pass -> call_over();
+           j = 0;   /* gives up at the readers limit */
+           goto giving_up
+       }
+#endif
+    :: at_the_readers_limit && !deadline_passed ->
        seen = 0; atomic { STEP; seen = word }   /* waitForRoom(); at a limit */
 #endif
     :: phaseOf(seen) == phase && !readersHeldBack(seen) && readersInside(seen) < kMaxReaders ->
@@ -1350,6 +1510,16 @@ giving_up:
 #endif
 }
 
+#ifdef PLANTED_TIMED_READER_FORGETS_WRITER
+#define GIVE_UP_WAKES_WRITER false
+#else
+#define GIVE_UP_WAKES_WRITER writerWantsWaking(word)
+#endif
+#ifdef PLANTED_GIVE_UP_FORGETS_SITTERS
+#define GIVE_UP_WAKES_SITTERS false
+#else
+#define GIVE_UP_WAKES_SITTERS sitters_freed
+#endif
 /* Gives up, unless a hand-over let the reader in before it could leave the
  * queue: it then holds the read side, and try_lock_shared_for returns true.
  * A writer that left while this reader was queued may have counted on it to
@@ -1362,10 +1532,8 @@ inline giveUpAsQueuedReader() {
            STEP;
            if
            :: word == seen ->
-              word = leaveReaderQueue(seen); reader_out_of_queue(); where[_pid] = OUT;
-#ifndef PLANTED_TIMED_READER_FORGETS_WRITER
-              owes(false, false, writerWantsWaking(word));
-#endif
+              word = leaveReaderQueue(seen); clear_stale_flips(); reader_out_of_queue(); where[_pid] = OUT;
+              owes(false, false, GIVE_UP_WAKES_WRITER, GIVE_UP_WAKES_SITTERS);
               check_word();   /* the counts it had added are gone */
               call_over(); phase = 0; break
            :: else -> seen = word; LOST
@@ -1373,6 +1541,9 @@ inline giveUpAsQueuedReader() {
        }
     :: else -> call_over(); phase = 0; goto reading
     od;
+#if SITTERS
+    wakeSittingReaders();
+#endif
 #ifndef PLANTED_TIMED_READER_FORGETS_WRITER
     wakeWritersIfWanted();
 #endif
@@ -1386,7 +1557,7 @@ inline unlock_shared() {
         STEP;
         reader_leaves_marker();
         /* before = fetch_sub(kOneReader): the last reader out, with a writer asleep */
-        owes(false, false, (word & (kReadersInside | kWritersParked)) == (kOneReader | kWritersParked));
+        owes(false, false, (word & (kReadersInside | kWritersParked)) == (kOneReader | kWritersParked), false);
         word = word - kOneReader; readers_inside--; where[_pid] = OUT;
         check_word();
         if
@@ -1432,7 +1603,7 @@ proctype reader(bit timed) {
     int seen;
     byte spins, j;
     bit phase, ticks, out_of_patience, deadline_passed, entitled;
-    bit wake_closed, wake_readers, wake_writer;
+    bit wake_closed, wake_readers, wake_writer, wake_sitters;
 wants_read:
     tryEnterAsReader();
 acquiring:

@@ -82,6 +82,9 @@
  *   -DPLANTED_GIVE_BACK_UNCONDITIONAL a writer that gave up waiting gives the
  *                                     bias back even after a revocation
  *   -DPLANTED_BIAS_NEVER_RESTORED     the bias never comes back (reachability)
+ *   -DPLANTED_RESTORE_PLAIN_STORE     a slow reader's restore is a load and a
+ *                                     plain store: a waiting writer's hold-back
+ *                                     that comes between is overwritten
  *   -DPLANTED_NO_PROGRESS             a published reader always withdraws and
  *                                     FairSharedMutex lets nobody in
  */
@@ -161,11 +164,17 @@ inline check() {
 /* ---- the reader ---- */
 
 /* A reader on the read side turns the bias on again once the inhibition of
- * the last revocation is over (a nondeterministic answer here):
- * mayRestoreBias. */
+ * the last revocation is over (a nondeterministic answer here), by a
+ * compare-and-swap from OFF: mayRestoreBias. A restore replaces OFF only,
+ * never a writer's HELD_BACK (planted: a load, then a plain store, which a
+ * writer's hold-back may come between). */
 inline mayRestoreBias() {
     if
-    :: bias == OFF && inhibition_over -> atomic { bias = ON; inhibited = false; check() }   /* bias restored */
+#ifdef PLANTED_RESTORE_PLAIN_STORE
+    :: bias == OFF && inhibition_over -> atomic { assert(bias == OFF); bias = ON; inhibited = false; check() }   /* bias restored */
+#else
+    :: atomic { bias == OFF && inhibition_over -> assert(bias == OFF); bias = ON; inhibited = false; check() }   /* bias restored */
+#endif
     :: true -> skip   /* the bias is on, or the inhibition is not over */
     fi
 }
@@ -292,10 +301,10 @@ inline giveBackFastReaders() {
            :: bias == HELD_BACK -> bias = held; check()   /* given back */
 #ifdef PLANTED_GIVE_BACK_UNCONDITIONAL
            :: else -> bias = held
-#else
-           :: else -> skip
+#elif NWRITERS > 1 || defined(PLANTED_RESTORE_PLAIN_STORE)
+           :: else -> skip   /* another writer revoked it since */
 #endif
-           fi;
+           fi;   /* (a lone writer's hold-back is revoked by nobody else: no slow reader overwrites it) */
            holding_back--; held = 0
        }
     :: else -> skip

@@ -1,5 +1,6 @@
 // child_run.h: runs a test program in a child process with its output in a
-// file, for the tests that expect a planted fault to make it fail.
+// file, for the tests that expect a planted fault to make it fail; in a
+// cross build, under its emulator.
 #pragma once
 
 #include <fcntl.h>
@@ -17,6 +18,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "on_target.h"
 
 extern char** environ;
 
@@ -42,7 +45,7 @@ inline ChildRun runChild(const std::string& program, const std::vector<std::stri
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outputPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     posix_spawn_file_actions_adddup2(&actions, STDOUT_FILENO, STDERR_FILENO);
 
-    std::vector<std::string> args = {program};
+    std::vector<std::string> args = onTarget({program});
     args.insert(args.end(), arguments.begin(), arguments.end());
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -61,7 +64,7 @@ inline ChildRun runChild(const std::string& program, const std::vector<std::stri
 
     ChildRun run;
     pid_t child = 0;
-    const int spawned = posix_spawn(&child, program.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const int spawned = posix_spawn(&child, args.front().c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
         run.status = -1;

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "on_target.h"
 #include "transcript.h"
 
 namespace {
@@ -26,7 +27,7 @@ constexpr double kTimeoutMs = 60000;
 
 RunResult run_demo(const std::vector<std::string>& args, OutputChannel channel = OutputChannel::Terminal,
                    void (*in_child)() = nullptr, size_t close_output_after_lines = 0) {
-    std::vector<std::string> argv{DEMO_PATH};
+    std::vector<std::string> argv = onTarget({DEMO_PATH});
     argv.insert(argv.end(), args.begin(), args.end());
     RunOptions options;
     options.channel = channel;
@@ -149,6 +150,9 @@ void limit_address_space() {
 TEST(WorkerThatCannotStart, IsReportedAndTheOthersAreJoined) {
 #ifdef SPIN_RWLOCK_SANITIZED
     GTEST_SKIP() << "a sanitizer's shadow memory does not fit a small address space";
+#endif
+#ifdef SPIN_RWLOCK_TEST_UNDER_QEMU_USER
+    GTEST_SKIP() << "not run under qemu-user, which ignores a program's limits on its address space and stack";
 #endif
     const RunResult run = run_demo({}, OutputChannel::Pipe, limit_address_space);
     ASSERT_TRUE(run.started) << run.error;

@@ -25,12 +25,18 @@ struct StillClock {
 };
 
 // Every sit-out, and the moment on the lock's clock when the latest one's
-// sleep was to end.
+// sleep was to end. When asked, the next sit-out's sleep is stretched: the
+// clock goes back an hour once the waiter has read the sleep's end, so that
+// the sleep lasts an hour longer on the monotonic clock (the test puts the
+// clock forward again once the waiter sleeps).
+inline constexpr std::chrono::hours kStretch{1};
 inline std::atomic<long> sittingOutCalls{0};
 inline std::atomic<StillClock::rep> latestSitOutEnd{0};
+inline std::atomic<bool> stretchNextSitOut{false};
 inline void satOut(StillClock::time_point until) {
     latestSitOutEnd.store(until.time_since_epoch().count(), std::memory_order_relaxed);
     sittingOutCalls.fetch_add(1, std::memory_order_relaxed);
+    if (stretchNextSitOut.exchange(false)) StillClock::move(-kStretch);
 }
 #define SPIN_RWLOCK_FAIR_CLOCK StillClock
 #define SPIN_RWLOCK_FAIR_SITS_OUT(until) satOut(until)
@@ -45,6 +51,7 @@ inline void satOut(StillClock::time_point until) {
 #include <ostream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "fair_test_access.h"
 
@@ -57,6 +64,7 @@ using namespace fair_word;
 using Access = spin_rwlock::FairSharedMutexTestAccess;
 using field::kEntitledAfter, field::kReaderPatience, field::kSitOutPeriod, field::kWriterPatience;
 using field::kReadersParked, field::kReadersStarving, field::kWritersClosed;
+using field::kClosedOutSleepers, field::kMaxWritersOutside, field::kQueuedWriterSleepers;
 
 constexpr auto kWatchedFor = 50ms;   // how long a waiter is watched to do nothing
 
@@ -216,5 +224,60 @@ INSTANTIATE_TEST_SUITE_P(, FairEntitlement,
                          testing::Values(EntitlementCase{"ReaderBehindAReader", Side::Read},
                                          EntitlementCase{"WriterBehindAReader", Side::Write}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// A reader that sits out behind a queued reader is woken by the release that
+// lets the queued reader in, and gets in with it, instead of sleeping out its
+// period: its sleep is stretched to an hour here, so that only a wake-up
+// ends it within the test.
+TEST(FairSitOutWake, AReaderSittingOutBehindAQueuedReaderGetsInWithIt) {
+    FairSharedMutex& m = freshMutex();
+    m.lock();
+    Waiter first(m, Side::Read);
+    ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1 && first.asleep(); })) << describe(look(m));
+    stretchNextSitOut = true;
+    Waiter second(m, Side::Read);
+    ASSERT_TRUE(eventually([&] { return !stretchNextSitOut && second.asleep(); }))
+        << "the second reader did not sit out: " << describe(look(m));
+    StillClock::move(kStretch);  // back where it was; the sleep keeps its end
+
+    m.unlock();
+    EXPECT_TRUE(eventually([&] { return first.done(); })) << describe(look(m));
+    EXPECT_TRUE(eventually([&] { return second.done(); }))
+        << "still sitting out after the reader it sat out behind was let in: " << describe(look(m));
+}
+
+// A writer that finds 7 writers outside the closed queue sleeps until the
+// opening. It has waited for the closed queue to drain by then: it queues at
+// once, behind the writers moved in, instead of sitting out behind them as a
+// newcomer would (on this clock, which stands still, it would never be
+// entitled).
+TEST(FairSitOutWake, AWriterThatSleptForRoomOutsideQueuesAtTheOpening) {
+    FairSharedMutex& m = freshMutex();
+    m.lock_shared();
+    Waiter closing(m, Side::Write);
+    ASSERT_TRUE(eventually([&] { return queuedWriters(look(m)) == 1 && closing.asleep(); })) << describe(look(m));
+    StillClock::move(kWriterPatience);
+    ASSERT_TRUE(eventually([&] { return has(look(m), kWritersClosed) && closing.asleep(); })) << describe(look(m));
+    std::vector<std::unique_ptr<Waiter>> outside;
+    for (Word i = 0; i < kMaxWritersOutside; ++i) outside.push_back(std::make_unique<Waiter>(m, Side::Write));
+    ASSERT_TRUE(eventually([&] {
+        return writersOutside(look(m)) == kMaxWritersOutside && Access::sleepers(m, kClosedOutSleepers) == kMaxWritersOutside;
+    })) << describe(look(m));
+    const long satOutBefore = sittingOutCalls.load();
+    Waiter extra(m, Side::Write);
+    ASSERT_TRUE(eventually([&] { return Access::sleepers(m, kClosedOutSleepers) == kMaxWritersOutside + 1 && extra.asleep(); }))
+        << "the eighth writer should sleep for room: " << describe(look(m));
+
+    ASSERT_TRUE(Access::openWriterQueue(m)) << describe(look(m));
+    EXPECT_TRUE(eventually([&] { return queuedWriters(look(m)) == kMaxWritersOutside + 2; }))
+        << "the writer that slept for room did not queue: " << describe(look(m)) << "; sat out "
+        << sittingOutCalls.load() - satOutBefore << " times";
+    m.unlock_shared();
+    EXPECT_TRUE(eventually([&] {
+        for (const auto& w : outside)
+            if (!w->done()) return false;
+        return closing.done() && extra.done();
+    })) << describe(look(m));
+}
 
 }  // namespace

@@ -8,12 +8,16 @@
 
 // Before the header, which expands them inside the lock: a waiter about to
 // count itself a sleeper and take its last look at the word, and a queued
-// reader out of patience about to raise the starving flag (see Gate below).
+// reader out of patience about to raise the starving flag (see Gate below);
+// and a count of the writer releases that take the slow path.
+#include <atomic>
 #include <cstdint>
 void beforeSleep(std::uint32_t kind);
 void beforeStarving();
+inline std::atomic<long> slowWriterReleases{0};
 #define SPIN_RWLOCK_FAIR_BEFORE_SLEEP(kind) beforeSleep(kind)
 #define SPIN_RWLOCK_FAIR_BEFORE_STARVING() beforeStarving()
+#define SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE() slowWriterReleases.fetch_add(1, std::memory_order_relaxed)
 
 #include <gtest/gtest.h>
 #include <sys/syscall.h>
@@ -247,8 +251,8 @@ TEST(FairGuards, ScopedLockTakesTwoInEitherOrder) {
     forward.join();
     backward.join();
     EXPECT_EQ(counter, 2 * kRounds);
-    EXPECT_EQ(describe(look(first) & ~kFlipped), "free");
-    EXPECT_EQ(describe(look(second) & ~kFlipped), "free");
+    EXPECT_EQ(describe(look(first) & ~kLeftAtRest), "free");
+    EXPECT_EQ(describe(look(second) & ~kLeftAtRest), "free");
 }
 
 // ---- The word before and after each operation, on one thread ----
@@ -416,9 +420,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 constexpr auto kStaysOutFor = 100ms;  // how long a waiter is watched to stay out
 
-// The word once everyone has gone: the phase and the generation are left as
-// the last hand-over and opening flipped them.
-std::string atRest(const FairSharedMutex& m) { return describe(look(m) & ~kFlipped); }
+// The word once everyone has gone, but for the phase a hand-over may leave.
+std::string atRest(const FairSharedMutex& m) { return describe(look(m) & ~kLeftAtRest); }
 
 bool wordShows(const FairSharedMutex& m, Word flags) {
     return eventually([&] { return has(look(m), flags); });
@@ -787,9 +790,9 @@ TEST(FairRules, AWriterOutsideAQueueThatOpensJustBeforeItSleepsEntersAnyway) {
     m.unlock_shared();
     ASSERT_TRUE(first.enters());
     ASSERT_TRUE(first.finish());
-    // The opening moved the writer outside into the queue, and found nobody
-    // asleep to wake.
-    ASSERT_EQ(atRest(m), "1 queued writers") << "the queue did not open";
+    // The opening moved the writer outside into the queue (the generation
+    // flipped, from 0 on this fresh lock), and found nobody asleep to wake.
+    ASSERT_EQ(atRest(m), describe(writerQueue(1) | kOutsideGeneration)) << "the queue did not open";
     gate.letGo();
     ASSERT_TRUE(arriving.enters()) << "asleep outside a queue that had opened: " << describe(look(m));
     ASSERT_TRUE(arriving.finish());
@@ -881,8 +884,9 @@ INSTANTIATE_TEST_SUITE_P(
 // ---- The word's invariants ----
 
 // Each invariant, broken once: a flag of queued writers with none queued,
-// writers outside an open queue, a flag of queued readers with none queued,
-// a woken writer not parked.
+// writers outside an open queue, the generation with no writer queued or
+// outside, a flag of queued readers with none queued, a woken writer not
+// parked.
 struct BrokenWord {
     const char* name;
     Word word;
@@ -893,6 +897,7 @@ const BrokenWord kBrokenWords[] = {
     {"writers parked, no writer queued", kWriter | kWritersParked},
     {"writer woken, no writer queued", kWriter | kWritersParked | kWriterWoken},
     {"writers outside an open queue", inside(1) | writerQueue(1) | outsideTheQueue(1)},
+    {"the generation, no writer queued or outside", inside(1) | kOutsideGeneration},
     {"readers parked, no reader queued", kWriter | kReadersParked},
     {"readers starving, no reader queued", kWriter | kReadersStarving},
     {"woken, not parked", kWriter | writerQueue(1) | kWriterWoken},
@@ -921,6 +926,111 @@ TEST(FairInvariants, ABuildThatChecksThemStopsAtTheNextChangeOfABrokenWord) {
     GTEST_SKIP() << "this build does not define SPIN_RWLOCK_CHECK_INVARIANTS";
 #endif
 }
+
+// ---- The fast paths after any history ----
+// A hand-over flips the reader phase and an opening of the writer queue the
+// outside generation; each means something only to the waiters that read
+// it. Once they have gone, the word at rest is free, or keeps the phase
+// alone until the next writer enters, so that a write pair is one swap in
+// and one out again, as on a fresh lock.
+
+// Writer A holds the lock until a queued reader starves, then hands it the
+// read side.
+void handOver(FairSharedMutex& m) {
+    const Word phase = look(m) & kReaderPhase;
+    m.lock();
+    Contender reader(m, Call::LockShared);
+    ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1 && has(look(m), kReadersStarving); }))
+        << describe(look(m));
+    m.unlock();
+    ASSERT_TRUE(reader.enters());
+    ASSERT_NE(look(m) & kReaderPhase, phase) << "no hand-over: " << describe(look(m));
+    ASSERT_TRUE(reader.finish());
+}
+
+// A queued writer closes the queue behind readers; one more waits outside
+// it, and the opening moves it in.
+void openTheQueue(FairSharedMutex& m) {
+    const Word generation = look(m) & kOutsideGeneration;
+    m.lock_shared();
+    Contender first(m, Call::Lock);
+    ASSERT_TRUE(wordShows(m, kWritersClosed)) << describe(look(m));
+    Contender outside(m, Call::Lock);
+    ASSERT_TRUE(eventually([&] { return writersOutside(look(m)) == 1 && outside.asleep(); })) << describe(look(m));
+    m.unlock_shared();
+    ASSERT_TRUE(first.enters());
+    ASSERT_NE(look(m) & kOutsideGeneration, generation) << "no opening: " << describe(look(m));
+    ASSERT_TRUE(first.finish() && outside.enters() && outside.finish());
+}
+
+// The same opening made by a timed writer that gives up in the closed queue.
+void openTheQueueGivingUp(FairSharedMutex& m) {
+    const Word generation = look(m) & kOutsideGeneration;
+    m.lock_shared();
+    Contender timed(m, Call::TryLockUntil);
+    ASSERT_TRUE(wordShows(m, kWritersClosed)) << describe(look(m));
+    Contender outside(m, Call::Lock);
+    ASSERT_TRUE(eventually([&] { return writersOutside(look(m)) == 1 && outside.asleep(); })) << describe(look(m));
+    ASSERT_TRUE(timed.givesUpAtItsDeadline(m, kQueuedWriterSleepers));
+    ASSERT_NE(look(m) & kOutsideGeneration, generation) << "no opening: " << describe(look(m));
+    m.unlock_shared();
+    ASSERT_TRUE(outside.enters() && outside.finish());
+}
+
+// A hand-over, then readers that queue behind the next writer and give up:
+// that writer is left alone inside.
+void handOverThenReadersGiveUp(FairSharedMutex& m) {
+    handOver(m);
+    m.lock();
+    Contender timed(m, Call::TryLockSharedUntil);
+    ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1; })) << describe(look(m));
+    ASSERT_TRUE(timed.givesUpAtItsDeadline(m, kQueuedReaderSleepers));
+    m.unlock();
+}
+
+struct HistoryCase {
+    const char* name;
+    std::function<void(FairSharedMutex&)> make;
+};
+
+void PrintTo(const HistoryCase& c, std::ostream* out) { *out << c.name; }
+
+class FairFastPaths : public testing::TestWithParam<HistoryCase> {};
+
+TEST_P(FairFastPaths, HoldAfterTheHistory) {
+    FairSharedMutex& m = freshMutex();
+    GetParam().make(m);
+    if (HasFatalFailure()) return;
+    const Word rest = look(m);
+    EXPECT_TRUE(rest == kFree || rest == kReaderPhase) << "at rest: " << describe(rest);
+
+    m.lock();
+    EXPECT_EQ(describe(look(m)), describe(kWriter)) << "a writer alone inside, after " << describe(rest);
+    m.unlock();
+    EXPECT_EQ(describe(look(m)), "free");
+    constexpr long kPairs = 1000;
+    const long slowBefore = slowWriterReleases.load();
+    for (long i = 0; i < kPairs; ++i) {
+        m.lock();
+        m.unlock();
+    }
+    EXPECT_EQ(slowWriterReleases.load() - slowBefore, 0) << "of " << kPairs << " releases took the slow path";
+    EXPECT_EQ(describe(look(m)), "free");
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, FairFastPaths,
+                         testing::Values(HistoryCase{"Fresh", [](FairSharedMutex&) {}},
+                                         HistoryCase{"AfterAHandOver", handOver},
+                                         HistoryCase{"AfterAnOpening", openTheQueue},
+                                         HistoryCase{"AfterAnOpeningByAGivingUpWriter", openTheQueueGivingUp},
+                                         HistoryCase{"AfterAHandOverAndAnOpening",
+                                                     [](FairSharedMutex& m) {
+                                                         handOver(m);
+                                                         openTheQueue(m);
+                                                     }},
+                                         HistoryCase{"AfterAHandOverThenReadersThatGaveUp",
+                                                     handOverThenReadersGiveUp}),
+                         [](const testing::TestParamInfo<HistoryCase>& info) { return std::string(info.param.name); });
 
 // ---- Every count at its limit ----
 

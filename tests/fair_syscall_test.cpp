@@ -22,6 +22,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
+#include <ctime>
 #include <thread>
 #include <vector>
 
@@ -38,12 +39,30 @@ using Access = spin_rwlock::FairSharedMutexTestAccess;
 constexpr std::uint32_t kArch = AUDIT_ARCH_X86_64;
 #elif defined(__aarch64__)
 constexpr std::uint32_t kArch = AUDIT_ARCH_AARCH64;
+#elif defined(__i386__)
+constexpr std::uint32_t kArch = AUDIT_ARCH_I386;
 #endif
 
-#if defined(__x86_64__) || defined(__aarch64__)
+#if defined(__x86_64__) || defined(__aarch64__) || defined(__i386__)
+
+// The futex calls the lock may make: a 32-bit target with a 64-bit time_t
+// has a second one.
+#if defined(SYS_futex_time64)
+constexpr long kFutexCalls[] = {SYS_futex, SYS_futex_time64};
+#else
+constexpr long kFutexCalls[] = {SYS_futex};
+#endif
+constexpr std::size_t kFutexCallCount = sizeof kFutexCalls / sizeof kFutexCalls[0];
 
 std::atomic<long> futexCalls{0};
 std::atomic<long> yieldCalls{0};
+// Of the trapped timed waits: how many sleep against each clock, and the
+// longest time left until the end of one, when it was asked for.
+std::atomic<long> realtimeWaits{0}, monotonicWaits{0};
+std::atomic<long> longestRealtimeWaitNs{0}, longestMonotonicWaitNs{0};
+// The end of the latest wait against the realtime clock, in nanoseconds
+// since the epoch.
+std::atomic<long long> latestRealtimeEndNs{0};
 
 // A futex call the handler makes on the trapped caller's behalf carries this
 // in its fifth argument, which the lock's futex operations ignore.
@@ -53,6 +72,9 @@ long argument(const ucontext_t* context, int index) {
 #if defined(__x86_64__)
     static constexpr int kRegisters[] = {REG_RDI, REG_RSI, REG_RDX, REG_R10, REG_R8, REG_R9};
     return static_cast<long>(context->uc_mcontext.gregs[kRegisters[index]]);
+#elif defined(__i386__)
+    static constexpr int kRegisters[] = {REG_EBX, REG_ECX, REG_EDX, REG_ESI, REG_EDI, REG_EBP};
+    return static_cast<long>(context->uc_mcontext.gregs[kRegisters[index]]);
 #else
     return static_cast<long>(context->uc_mcontext.regs[index]);
 #endif
@@ -61,9 +83,39 @@ long argument(const ucontext_t* context, int index) {
 void setResult(ucontext_t* context, long result) {
 #if defined(__x86_64__)
     context->uc_mcontext.gregs[REG_RAX] = result;
+#elif defined(__i386__)
+    context->uc_mcontext.gregs[REG_EAX] = result;
 #else
     context->uc_mcontext.regs[0] = result;
 #endif
+}
+
+long long nanosecondsOf(const timespec& time) { return time.tv_sec * 1'000'000'000LL + time.tv_nsec; }
+
+void raiseTo(std::atomic<long>& most, long value) {
+    long seen = most.load();
+    while (value > seen && !most.compare_exchange_weak(seen, value)) {
+    }
+}
+
+// A FUTEX_WAIT_BITSET with a deadline: which clock it sleeps against, and
+// how long it may sleep from now.
+void noteTimedWait(const ucontext_t* context) {
+    const long operation = argument(context, 1);
+    const auto* end = reinterpret_cast<const timespec*>(argument(context, 3));
+    if ((operation & FUTEX_CMD_MASK) != FUTEX_WAIT_BITSET || end == nullptr) return;
+    const bool realtime = (operation & FUTEX_CLOCK_REALTIME) != 0;
+    timespec now;
+    clock_gettime(realtime ? CLOCK_REALTIME : CLOCK_MONOTONIC, &now);
+    const long left = static_cast<long>(nanosecondsOf(*end) - nanosecondsOf(now));
+    if (realtime) {
+        ++realtimeWaits;
+        raiseTo(longestRealtimeWaitNs, left);
+        latestRealtimeEndNs = nanosecondsOf(*end);
+    } else {
+        ++monotonicWaits;
+        raiseTo(longestMonotonicWaitNs, left);
+    }
 }
 
 void onTrappedCall(int, siginfo_t* info, void* untypedContext) {
@@ -74,7 +126,8 @@ void onTrappedCall(int, siginfo_t* info, void* untypedContext) {
         setResult(context, 0);
     } else {
         ++futexCalls;
-        const long result = syscall(SYS_futex, argument(context, 0), argument(context, 1), argument(context, 2),
+        noteTimedWait(context);
+        const long result = syscall(info->si_syscall, argument(context, 0), argument(context, 1), argument(context, 2),
                                     argument(context, 3), kForwarded, argument(context, 5));
         setResult(context, result == -1 ? -errno : result);
     }
@@ -102,17 +155,19 @@ bool trapLockCalls(const std::vector<Words>& trapped) {
         return sock_filter BPF_JUMP(BPF_JMP | test | BPF_K, value, static_cast<unsigned char>(ifTrue),
                                     static_cast<unsigned char>(ifFalse));
     };
-    // Jumps count the instructions they skip: each range is five, and the
-    // forwarded check and the two returns close the program.
+    // Jumps count the instructions they skip: each futex call's test is
+    // one, each range five, and the forwarded check and the two returns
+    // close the program.
     std::vector<sock_filter> program = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, arch)),
         jump(BPF_JEQ, kArch, 1, 0),
         BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        jump(BPF_JEQ, SYS_sched_yield, 5 * trapped.size() + 5, 0),  // to the trap
-        jump(BPF_JEQ, SYS_futex, 1, 0),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        jump(BPF_JEQ, SYS_sched_yield, kFutexCallCount + 5 * trapped.size() + 4, 0),  // to the trap
     };
+    for (std::size_t i = 0; i < kFutexCallCount; ++i)
+        program.push_back(jump(BPF_JEQ, static_cast<std::uint32_t>(kFutexCalls[i]), kFutexCallCount - i, 0));
+    program.push_back(BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW));
     std::size_t rangesLeft = trapped.size();
     for (const Words& words : trapped) {
         const auto first = reinterpret_cast<std::uint64_t>(words.begin);
@@ -205,11 +260,76 @@ void contendedCalls() {
     reportAndExit(wakeCalls > 0 && refused && yieldCalls > 0);
 }
 
+// A clock of the program's own, which the lock knows nothing of: here it
+// reads the system clock.
+struct WallClock {
+    using rep = std::chrono::system_clock::rep;
+    using period = std::chrono::system_clock::period;
+    using duration = std::chrono::system_clock::duration;
+    using time_point = std::chrono::time_point<WallClock>;
+    [[maybe_unused]] static constexpr bool is_steady = false;
+    static time_point now() { return time_point(std::chrono::system_clock::now().time_since_epoch()); }
+};
+
+[[noreturn]] void reportWaitsAndExit(bool asExpected) {
+    std::fprintf(stderr,
+                 "timed waits against the realtime clock: %ld, the longest %.3f s; against the monotonic clock: "
+                 "%ld, the longest %.3f s\n",
+                 realtimeWaits.load(), longestRealtimeWaitNs.load() / 1e9, monotonicWaits.load(),
+                 longestMonotonicWaitNs.load() / 1e9);
+    std::fflush(stderr);
+    std::_Exit(asExpected ? 0 : 1);
+}
+
+// Another thread holds the write side; the trapped main thread makes a timed
+// call, which gives up at its deadline.
+template <class Call>
+bool timesOutBehindAWriter(FairSharedMutex& mutex, Call call) {
+    std::atomic<bool> held{false}, done{false};
+    std::thread writer([&] {
+        mutex.lock();
+        held = true;
+        while (!done) std::this_thread::sleep_for(1ms);
+        mutex.unlock();
+    });
+    while (!held) std::this_thread::sleep_for(1ms);
+    const bool trapped = trapLockCalls(lockWords(mutex));
+    const bool gaveUp = trapped && !call(mutex);
+    done = true;
+    writer.join();
+    return gaveUp;
+}
+
+// A deadline on the system clock is slept for against the realtime clock,
+// with the deadline itself as the futex's end: a jump of that clock is
+// noticed when the kernel sees it, not when some other sleep ends.
+void systemClockDeadline() {
+    static FairSharedMutex mutex;
+    const auto deadline = std::chrono::system_clock::now() + 300ms;
+    const bool gaveUp = timesOutBehindAWriter(mutex, [&](FairSharedMutex& m) { return m.try_lock_shared_until(deadline); });
+    const long long deadlineNs = std::chrono::duration_cast<std::chrono::nanoseconds>(deadline.time_since_epoch()).count();
+    reportWaitsAndExit(gaveUp && realtimeWaits > 0 && latestRealtimeEndNs == deadlineNs);
+}
+
+// A deadline on a clock the lock does not know is read again after each
+// sleep, and no sleep lasts more than a second.
+void otherClockDeadline() {
+    static FairSharedMutex mutex;
+    const auto deadline = WallClock::now() + 1500ms;
+    const bool gaveUp = timesOutBehindAWriter(mutex, [&](FairSharedMutex& m) { return m.try_lock_until(deadline); });
+    reportWaitsAndExit(gaveUp && monotonicWaits > 0 && longestMonotonicWaitNs <= 1'000'000'000);
+}
+
 class FairSystemCalls : public testing::Test {
 protected:
     // A fresh process for each child: the filter cannot be taken off, and a
     // plain fork of a process with threads is unsafe.
-    void SetUp() override { GTEST_FLAG_SET(death_test_style, "threadsafe"); }
+    void SetUp() override {
+#ifdef SPIN_RWLOCK_TEST_UNDER_QEMU_USER
+        GTEST_SKIP() << "not run under qemu-user, which refuses seccomp filters and cannot exec the program again";
+#endif
+        GTEST_FLAG_SET(death_test_style, "threadsafe");
+    }
 };
 
 TEST_F(FairSystemCalls, NoneOnTheUncontendedPath) {
@@ -220,9 +340,17 @@ TEST_F(FairSystemCalls, SomeWhenAParkedWaiterIsWokenOrTheReadersAreFull) {
     EXPECT_EXIT(contendedCalls(), testing::ExitedWithCode(0), "futex calls on the lock: [1-9]");
 }
 
+TEST_F(FairSystemCalls, ASystemClockDeadlineSleepsAgainstTheRealtimeClock) {
+    EXPECT_EXIT(systemClockDeadline(), testing::ExitedWithCode(0), "timed waits against the realtime clock: [1-9]");
+}
+
+TEST_F(FairSystemCalls, AnotherClocksDeadlineSleepsASecondAtMostAtATime) {
+    EXPECT_EXIT(otherClockDeadline(), testing::ExitedWithCode(0), "against the monotonic clock: [1-9]");
+}
+
 #else
 
-TEST(FairSystemCalls, NeedsX86OrArm) { GTEST_SKIP() << "the seccomp filter reads x86-64 or AArch64 registers"; }
+TEST(FairSystemCalls, NeedsX86OrArm) { GTEST_SKIP() << "the seccomp filter reads x86 or AArch64 registers"; }
 
 #endif
 

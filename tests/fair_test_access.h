@@ -85,6 +85,12 @@ public:
         return fair_detail::sleeperCount(mutex.slot(), kind).load(std::memory_order_relaxed);
     }
 
+    // The count of wake-ups of one kind in the lock's slot (the futex word
+    // its sleepers sleep on): it moves with every wake-up made.
+    static std::uint32_t wakeups(const FairSharedMutex& mutex, std::uint32_t kind) {
+        return fair_detail::sleepWord(mutex.slot(), kind).load(std::memory_order_relaxed);
+    }
+
     static const void* wordAddress(const FairSharedMutex& mutex) { return &mutex.word_; }
     // The futex words of the lock's slot in the wait table, where its
     // waiters sleep: the first and one past the last.
@@ -108,9 +114,10 @@ using field::Word;
 
 inline constexpr Word kFree = 0;
 inline constexpr Word kWriter = field::kWriterInside;
-// The bits that a hand-over and an opening of the writer queue flip, and
-// that stay as the last one left them once everyone has gone.
-inline constexpr Word kFlipped = field::kReaderPhase | field::kOutsideGeneration;
+// What a word at rest may keep: the phase of a hand-over whose readers were
+// the last inside, until the next writer enters (the generation, and the
+// phase in any other word at rest, are cleared).
+inline constexpr Word kLeftAtRest = field::kReaderPhase;
 
 constexpr Word inside(Word readers) { return readers * field::kOneReader; }
 constexpr Word readerQueue(Word readers) { return readers * field::kOneQueuedReader; }

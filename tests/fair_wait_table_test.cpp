@@ -54,9 +54,9 @@ using Access = spin_rwlock::FairSharedMutexTestAccess;
 using field::kQueuedReaderSleepers, field::kQueuedWriterSleepers, field::kReadersParked, field::kWritersParked;
 
 Word look(const FairSharedMutex& mutex) { return Access::word(mutex); }
-// Nobody inside or waiting; the reader phase and the generation are whatever
-// hand-overs and openings left.
-bool idle(Word w) { return (w & ~kFlipped) == kFree; }
+// Nobody inside or waiting; the word 0, or the phase alone that a hand-over
+// may leave.
+bool idle(Word w) { return (w & ~kLeftAtRest) == kFree; }
 
 pid_t currentThread() { return static_cast<pid_t>(syscall(SYS_gettid)); }
 
@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(, SharedSlot,
 // spread over it: the hash uses the address bits that differ between them.
 TEST(ManyLocks, LandInTheTableAndSpreadOverIt) {
     std::vector<FairSharedMutex> locks(4 * field::kSlots);
-    const auto* first = &field::waitTable.slots[0];
+    const auto* first = &field::processWaitTable().slots[0];
     const auto* end = first + field::kSlots;
     std::vector<const void*> used;
     for (const auto& lock : locks) {
@@ -265,14 +265,22 @@ TEST_P(SittingOut, ATimedCallThatTimesOutLeavesNoTrace) {
         ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1 && queued.settledAsleep(); }))
             << describe(look(m));
         const Word before = look(m);
-        const long sittingOutBefore = sittingOutCalls;
         const auto timeout = std::chrono::duration_cast<std::chrono::microseconds>(field::kEntitledAfter) / 4;
-        const auto started = std::chrono::steady_clock::now();
-        const bool entered = writes ? m.try_lock_for(timeout) : m.try_lock_shared_for(timeout);
-        EXPECT_GE(std::chrono::steady_clock::now() - started, timeout);
-        EXPECT_FALSE(entered);
-        EXPECT_GT(sittingOutCalls - sittingOutBefore, 0) << "the timed call did not sit out";
-        EXPECT_EQ(describe(look(m)), describe(before));
+        // A call preempted for longer than its timeout before its first look
+        // finds its deadline passed and gives up without sitting out (seen
+        // on one busy CPU under qemu-user): it tries again then.
+        constexpr int kTries = 20;
+        long satOut = 0;
+        for (int i = 0; i < kTries && satOut == 0; ++i) {
+            const long sittingOutBefore = sittingOutCalls;
+            const auto started = std::chrono::steady_clock::now();
+            const bool entered = writes ? m.try_lock_for(timeout) : m.try_lock_shared_for(timeout);
+            EXPECT_GE(std::chrono::steady_clock::now() - started, timeout);
+            EXPECT_FALSE(entered);
+            EXPECT_EQ(describe(look(m)), describe(before));
+            satOut = sittingOutCalls - sittingOutBefore;
+        }
+        EXPECT_GT(satOut, 0) << "the timed call did not sit out in " << kTries << " tries";
         m.unlock();
     }
     EXPECT_TRUE(idle(look(m))) << describe(look(m));
@@ -357,7 +365,14 @@ bool diedOfTheFault(int status) {
 #endif
 
 TEST_P(DestroyedAfterLastUnlock, TheReleaseTouchesOnlyTheTableOnceItHasLetTheWaiterIn) {
+#ifdef SPIN_RWLOCK_TEST_UNDER_QEMU_USER
+    // The program cannot be exec'd again under qemu-user: a fork alone,
+    // safe here since ctest runs each test in a process of its own, whose
+    // only thread is this one.
+    GTEST_FLAG_SET(death_test_style, "fast");
+#else
     GTEST_FLAG_SET(death_test_style, "threadsafe");
+#endif
 #ifdef FAIR_DESTROY_PLANTED
     // The planted copy touches the lock after one of the releases (the last
     // reader's if FAIR_DESTROY_PLANTED is true, else the writer's): there
@@ -446,6 +461,54 @@ TEST(AfterFork, TheChildTimesOutOnALockAnotherThreadHeldAndReleasesOneWhoseWaite
     ASSERT_TRUE(eventually([&] { return reader.entered(); }));
     EXPECT_TRUE(idle(look(heldByAnother)) && idle(look(waitedFor)))
         << describe(look(heldByAnother)) << "; " << describe(look(waitedFor));
+}
+
+// A fork right after the last reader's release, before the writer it lets
+// in has run: the child, with no thread in the lock, inherits the writer
+// still queued and counted asleep in the slot. Its timed read times out,
+// and giving up it wakes the writer that is not there (a futex call for
+// nobody, and nothing more); another lock of the slot works as ever.
+TEST(AfterFork, AForkRightAfterTheLastReadersReleaseKeepsTheWriterItWasLettingIn) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    FairSharedMutex m;
+    std::unique_ptr<FairSharedMutex[]> others(new FairSharedMutex[1024]);
+    FairSharedMutex* sameSlot = nullptr;
+    for (int i = 0; i < 1024 && sameSlot == nullptr; ++i)
+        if (Access::slotBegin(others[i]) == Access::slotBegin(m)) sameSlot = &others[i];
+    ASSERT_NE(sameSlot, nullptr);
+    m.lock_shared();
+    Waiter writer(m, true);
+    ASSERT_TRUE(eventually([&] { return writer.settledAsleep(); })) << describe(look(m));
+    std::atomic<int> childStatus{-1};
+    releasePause.releaser = currentThread();
+    releasePause.whilePaused = [&] {
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(10);
+            const Word caught = look(m);
+            const bool ghost = queuedWriters(caught) == 1 && has(caught, kWritersParked) &&
+                               Access::sleepers(m, kQueuedWriterSleepers) >= 1;
+            const auto wakeupsBefore = Access::wakeups(m, kQueuedWriterSleepers);
+            const auto started = std::chrono::steady_clock::now();
+            const bool read = m.try_lock_shared_for(50ms);
+            const auto took = std::chrono::steady_clock::now() - started;
+            const bool timedOut = !read && took >= 50ms && took < 1050ms;
+            const bool wokeNobody = Access::wakeups(m, kQueuedWriterSleepers) != wakeupsBefore;
+            sameSlot->lock();
+            sameSlot->unlock();
+            sameSlot->lock_shared();
+            sameSlot->unlock_shared();
+            std::_Exit(!ghost ? 2 : !timedOut ? 3 : !wokeNobody ? 4 : idle(look(*sameSlot)) ? 0 : 5);
+        }
+        int status = 0;
+        waitpid(child, &status, 0);
+        childStatus = status;
+    };
+    releasePause.armed = true;
+    m.unlock_shared();
+    EXPECT_TRUE(WIFEXITED(childStatus.load()) && WEXITSTATUS(childStatus.load()) == 0)
+        << childStatus.load() << " (exit 2: not the word expected; 3: the read did not time out; 4: no wake-up made)";
+    ASSERT_TRUE(eventually([&] { return writer.entered(); }));
 }
 
 }  // namespace

@@ -23,19 +23,27 @@
 // The same run against the planted copies with one relaxed access each must
 // be reported; each runs in a child process, since the report ends it.
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <pthread.h>
 #include <sched.h>
+#endif
 
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <latch>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "planted_lock.h"
+#include "starting_line.h"
 #include <spin_rwlock/spin_rwlock.h>
 
 namespace {
@@ -51,22 +59,33 @@ constexpr auto kCleanRun = 500ms;  // nothing to see but a lost update
 constexpr auto kPlantedBound = 60s;  // the child gives up and exits 0 after this
 constexpr int kReaders = 1;
 constexpr int kWriters = 1;
-constexpr int kThreadSanitizerExitCode = 66;
+[[maybe_unused]] constexpr int kThreadSanitizerExitCode = 66;  // used under ThreadSanitizer only
 
 // The first CPU that this process may run on.
 int one_usable_cpu() {
+#ifdef _WIN32
+    DWORD_PTR process = 0, system = 0;
+    if (GetProcessAffinityMask(GetCurrentProcess(), &process, &system) && process != 0)
+        return __builtin_ctzll(process);
+#else
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) == 0)
         for (int cpu = 0; cpu < CPU_SETSIZE; ++cpu)
             if (CPU_ISSET(cpu, &set)) return cpu;
+#endif
     return 0;
 }
 
+// Pins the calling thread.
 void run_on_cpu(int cpu) {
+#ifdef _WIN32
+    SetThreadAffinityMask(GetCurrentThread(), DWORD_PTR{1} << cpu);
+#else
     cpu_set_t set;
     CPU_ZERO(&set);
     CPU_SET(cpu, &set);
     pthread_setaffinity_np(pthread_self(), sizeof set, &set);
+#endif
 }
 
 template <class Lock>
@@ -78,7 +97,7 @@ public:
     // Readers and writers on one CPU until the deadline; returns the writes.
     std::uint64_t run(Clock::duration how_long) {
         const int cpu = one_usable_cpu();
-        std::latch start(kReaders + kWriters);
+        StartingLine start(kReaders + kWriters);
         std::vector<std::uint64_t> counts(kReaders + kWriters);  // one slot per worker
         std::vector<std::thread> threads;
         for (int i = 0; i < kReaders + kWriters; ++i) {
@@ -138,18 +157,17 @@ TEST(PlainData, IsOrderedByTheLockAlone) {
 class RelaxedOrder : public testing::TestWithParam<PlantedFault> {};
 
 // Runs in the child: ends with ThreadSanitizer's report, or gives up.
-[[noreturn]] void run_until_reported(PlantedFault fault) {
+[[noreturn, maybe_unused]] void run_until_reported(PlantedFault fault) {
     PlainData<PlantedLock> data(fault);
     data.run(kPlantedBound);
-    std::fprintf(stderr, "no race reported in %lld s\n",
-                 static_cast<long long>(std::chrono::seconds(kPlantedBound).count()));
+    std::fprintf(stderr, "no race reported in %.0f s\n", std::chrono::duration<double>(kPlantedBound).count());
     std::exit(0);
 }
 
 TEST_P(RelaxedOrder, IsReportedByThreadSanitizer) {
 #ifndef SPIN_RWLOCK_UNDER_TSAN
     GTEST_SKIP() << "only ThreadSanitizer sees a missing order; on x86 the code is the same";
-#endif
+#else
     // The child stops at the first report with ThreadSanitizer's exit code.
     const char* options = std::getenv("TSAN_OPTIONS");
     const std::string stop_at_report = " halt_on_error=1 exitcode=" + std::to_string(kThreadSanitizerExitCode);
@@ -160,6 +178,7 @@ TEST_P(RelaxedOrder, IsReportedByThreadSanitizer) {
                 "ThreadSanitizer: data race");
     const std::chrono::duration<double> took = Clock::now() - started;
     std::printf("reported after %.2f s\n", took.count());
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(PlainData, RelaxedOrder,

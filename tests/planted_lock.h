@@ -8,6 +8,7 @@
 #include <sched.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <ostream>
 
@@ -71,6 +72,7 @@ public:
                 if (give_up()) return;
                 continue;
             }
+            widen_window_before_swap(PlantedFault::reader_swap_relaxed);
             if (word_.compare_exchange_strong(seen, wrapping_add(seen, 1),
                                               order_unless(PlantedFault::reader_swap_relaxed)))
                 return;
@@ -80,6 +82,7 @@ public:
     void done_read() {
         if (fault_ == PlantedFault::readers_exclude_each_other) return done_write();
         word_.fetch_sub(1, order_unless(PlantedFault::done_read_relaxed));
+        count_release(PlantedFault::writer_swap_relaxed);
     }
 
     void start_write() {
@@ -91,18 +94,48 @@ public:
                 if (give_up()) return;
                 continue;
             }
+            widen_window_before_swap(PlantedFault::writer_swap_relaxed);
             if (word_.compare_exchange_strong(seen, RWLock_writerMark,
                                               order_unless(PlantedFault::writer_swap_relaxed)))
                 return;
         }
     }
 
-    void done_write() { word_.store(0, order_unless(PlantedFault::done_write_relaxed)); }
+    void done_write() {
+        word_.store(0, order_unless(PlantedFault::done_write_relaxed));
+        count_release(PlantedFault::reader_swap_relaxed);
+    }
 
 private:
     std::memory_order order_unless(PlantedFault relaxed_by) const {
         return fault_ == relaxed_by ? std::memory_order_relaxed : std::memory_order_seq_cst;
     }
+
+    // A relaxed swap misses an order only when the other thread came and went
+    // between the load (sequentially consistent, so it acquires) and the swap,
+    // leaving the word as loaded: then the swap reads the other thread's
+    // release without acquiring it. Left to the scheduler, that takes a
+    // preemption in that window, which a machine busy with other work made
+    // rare enough to hide the fault for a whole run. So the planted copy
+    // waits there, a bounded while, for the other side's next release,
+    // counted with relaxed accesses, which order nothing for ThreadSanitizer.
+    // The other side, once it has released, yields, so that this side
+    // swaps while it is still outside.
+    void widen_window_before_swap(PlantedFault relaxed_swap) {
+        if (fault_ != relaxed_swap) return;
+        const std::uint32_t seen = releases_.load(std::memory_order_relaxed);
+        const auto until = std::chrono::steady_clock::now() + kLongestWindow;
+        while (releases_.load(std::memory_order_relaxed) == seen && std::chrono::steady_clock::now() < until)
+            sched_yield();
+    }
+    void count_release(PlantedFault other_sides_swap_relaxed) {
+        releases_.fetch_add(1, std::memory_order_relaxed);
+        if (fault_ == other_sides_swap_relaxed) sched_yield();
+    }
+    // Long enough for the other thread to get the processor on a busy
+    // machine; once its run is over it releases no more, and this one goes
+    // on, in a run that still ends near its deadline.
+    static constexpr std::chrono::milliseconds kLongestWindow{50};
 
     // Once the fault has broken the word it can stay negative for ever.
     bool give_up() {
@@ -118,6 +151,7 @@ private:
     }
 
     RWLock word_{0};
+    std::atomic<std::uint32_t> releases_{0};  // for widen_window_before_swap alone
     PlantedFault fault_;
     const std::atomic<bool>* abandoned_;
 };

@@ -11,6 +11,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -163,15 +164,18 @@ bool perform(ReadMostlySharedMutex& m, Op op) {
     return false;
 }
 
-// Two locks of an array whose entries in a line are the same: of nine, two
-// must be.
+constexpr std::size_t kEntriesPerLine = spin_rwlock::read_mostly_detail::kEntriesPerLine;
+
+// Two locks of an array whose entries in a line are the same: of one more
+// than a line has entries, two must be.
 struct SameEntryPair {
-    std::unique_ptr<ReadMostlySharedMutex[]> locks{new ReadMostlySharedMutex[9]};
+    static constexpr std::size_t kLocks = kEntriesPerLine + 1;
+    std::unique_ptr<ReadMostlySharedMutex[]> locks{new ReadMostlySharedMutex[kLocks]};
     ReadMostlySharedMutex* first = nullptr;
     ReadMostlySharedMutex* second = nullptr;
     SameEntryPair() {
-        for (int i = 1; i < 9 && !second; ++i)
-            for (int j = 0; j < i && !second; ++j)
+        for (std::size_t i = 1; i < kLocks && !second; ++i)
+            for (std::size_t j = 0; j < i && !second; ++j)
                 if (Access::entryOf(locks[i]) == Access::entryOf(locks[j])) first = &locks[j], second = &locks[i];
     }
 };
@@ -194,7 +198,7 @@ class ReadMostlyOperation : public testing::TestWithParam<Case> {};
 TEST_P(ReadMostlyOperation, TakesItsPathAndLeavesTheLockAsStated) {
     const Case& c = GetParam();
     SameEntryPair pair;
-    ASSERT_NE(pair.second, nullptr) << "no two of 9 locks share an entry of 8";
+    ASSERT_NE(pair.second, nullptr) << "no two of " << SameEntryPair::kLocks << " locks share an entry";
     ReadMostlySharedMutex& m = *pair.second;
     std::unique_ptr<Holder> other;
     switch (c.start) {
@@ -433,21 +437,96 @@ TEST(ReadMostlyInvariant, ABuildThatChecksItStopsAtAReleaseWithTheBiasOn) {
 
 // ---- The table's lines ----
 
+// Locks in every entry of a line, so that no entry of the line shared by
+// the threads without one can let them through the fast path.
 TEST(ReadMostlyTable, ThreadsBeyondTheLinesTakeTheSlowPath) {
-    ReadMostlySharedMutex m;
+    constexpr std::size_t kLocks = 16 * kEntriesPerLine;
+    std::unique_ptr<ReadMostlySharedMutex[]> locks(new ReadMostlySharedMutex[kLocks]);
+    std::vector<bool> entriesCovered(kEntriesPerLine);
+    for (std::size_t i = 0; i < kLocks; ++i) entriesCovered[Access::entryOf(locks[i])] = true;
+    ASSERT_EQ(std::count(entriesCovered.begin(), entriesCovered.end(), true), static_cast<long>(kEntriesPerLine));
     const auto taken = Access::claimFreeLines();
+    std::thread late([&] {
+        for (std::size_t i = 0; i < kLocks; ++i) {
+            ReadMostlySharedMutex& m = locks[i];
+            m.lock_shared();
+            EXPECT_FALSE(Access::threadHasLine());
+            EXPECT_EQ(Access::fastReaders(m), 0) << "entry " << Access::entryOf(m);
+            EXPECT_TRUE(Access::innerReadHeld(m)) << "entry " << Access::entryOf(m);
+            m.unlock_shared();
+            EXPECT_TRUE(m.try_lock());
+            m.unlock();
+        }
+    });
+    late.join();
+    Access::returnLines(taken);
+    for (std::size_t i = 0; i < kLocks; ++i) EXPECT_TRUE(Access::innerFree(locks[i]));
+}
+
+// A thread that found every line taken asks again once one is returned: its
+// reads go through the fast path from then on.
+TEST(ReadMostlyTable, AThreadWithoutALineGetsOneOnceALineIsReturned) {
+    ReadMostlySharedMutex m;
+    auto taken = Access::claimFreeLines();
+    ASSERT_FALSE(taken.empty());
+    Access::returnLines({taken.back()});  // the one line left, for the thread that returns it
+    taken.pop_back();
+    std::promise<void> holding, leave;
+    std::thread lastLine([&] {
+        m.lock_shared();
+        m.unlock_shared();
+        holding.set_value();
+        leave.get_future().wait();  // exits, returning its line
+    });
+    holding.get_future().wait();
+    std::promise<void> readWithout, returned;
     std::thread late([&] {
         m.lock_shared();
         EXPECT_FALSE(Access::threadHasLine());
         EXPECT_EQ(Access::fastReaders(m), 0);
-        EXPECT_TRUE(Access::innerReadHeld(m));
         m.unlock_shared();
-        EXPECT_TRUE(m.try_lock());
-        m.unlock();
+        readWithout.set_value();
+        returned.get_future().wait();
+        int slow = 0;
+        for (; slow < 4; ++slow) {  // the first read after the return asks; the next is fast
+            m.lock_shared();
+            const bool fast = Access::fastReaders(m) == 1;
+            m.unlock_shared();
+            if (fast) break;
+        }
+        EXPECT_TRUE(Access::threadHasLine());
+        EXPECT_LE(slow, 1) << "slow reads after a line was returned";
     });
+    readWithout.get_future().wait();
+    leave.set_value();
+    lastLine.join();
+    returned.set_value();
     late.join();
     Access::returnLines(taken);
     EXPECT_TRUE(Access::innerFree(m));
+}
+
+// What a revocation scans: the lines up to the highest ever claimed. Lines
+// are claimed lowest first, so that is the most threads that had a line at
+// once: it does not fall when they exit, nor grow with threads that come
+// and go one after another.
+TEST(ReadMostlyTable, TheLinesScannedAreThePeakOfThreadsWithALineAtOnce) {
+    ReadMostlySharedMutex m;
+    constexpr int kAtOnce = 16;
+    std::atomic<int> reading{0};
+    std::vector<std::thread> burst;
+    for (int i = 0; i < kAtOnce; ++i)
+        burst.emplace_back([&] {
+            m.lock_shared();
+            ++reading;
+            while (reading < kAtOnce) std::this_thread::yield();  // every one holds a line now
+            m.unlock_shared();
+        });
+    for (auto& t : burst) t.join();
+    const std::uint32_t peak = Access::linesInUse();
+    EXPECT_GE(peak, static_cast<std::uint32_t>(kAtOnce));
+    for (int i = 0; i < 100; ++i) std::thread([&] { m.lock_shared(), m.unlock_shared(); }).join();
+    EXPECT_EQ(Access::linesInUse(), peak) << "the lines scanned after the burst, and after 100 threads in turn";
 }
 
 TEST(ReadMostlyTable, AThreadReturnsItsLineWhenItExits) {
@@ -489,7 +568,7 @@ TEST(ReadMostlyTable, ThousandsOfLocksShareTheEntries) {
         EXPECT_TRUE(here == 1 || Access::innerReadHeld(locks[i])) << i;
     }
     EXPECT_GE(fast, 1);
-    EXPECT_LE(fast, 8);
+    EXPECT_LE(static_cast<std::size_t>(fast), kEntriesPerLine);
     std::thread writer([&] {
         for (int i = 0; i < kLocks; ++i) EXPECT_FALSE(locks[i].try_lock()) << i;
     });

@@ -149,10 +149,10 @@ void watchUntilDone(const Config& config, const std::vector<Progress>& progress,
             if (progress[i].done.load(std::memory_order_relaxed) || now - lastMoved[i] <= config.stall) continue;
             const std::chrono::duration<double> took = now - started;
             std::fprintf(stderr,
-                         "read-mostly stress: stuck: %s %zu has ended no call for %lld s, at %d of %d calls; "
+                         "read-mostly stress: stuck: %s %zu has ended no call for %.0f s, at %d of %d calls; "
                          "%d of %d workers not done after %.1f s\n",
                          i < static_cast<std::size_t>(config.writers) ? "writer" : "reader", i,
-                         static_cast<long long>(config.stall.count()), calls, config.opsPerThread,
+                         std::chrono::duration<double>(config.stall).count(), calls, config.opsPerThread,
                          config.threads - finished.load(), config.threads, took.count());
             std::fflush(stderr);
             std::_Exit(3);
@@ -297,11 +297,24 @@ TEST_P(ReadMostlyPlantedFault, IsCaughtByThePlainDataStress) {
     // This build's table holds only faults it can catch: those of memory
     // order only under ThreadSanitizer.
     const Mutant& mutant = GetParam();
-    constexpr int kRuns = 5;
+    // A missing re-check shows only when a revocation meets a reader between
+    // its two loads of the bias; since a slow reader no longer turns on a
+    // bias that a waiting writer holds back, that meeting is rarer: alone on
+    // 2 cores the copy was caught in 6 of 8 runs (8 of 8 before), and beside
+    // the rest of the test command it once went 5 runs uncaught. A run that
+    // catches it ends the test, so the runs cost only when the fault hides.
+    constexpr int kRuns = 12;
     std::string program = READ_MOSTLY_MUTANT_DIR;
     program.append("/read_mostly_stress_").append(mutant.name);
+    // 16 threads whatever the cores: where the threads do not run in parallel
+    // (one CPU, as under qemu-user, or two busy with other work) a reader
+    // that skips its second look at the bias is caught only when it is
+    // preempted between its first look and its publication. With 4 threads
+    // on one CPU that did not happen in 5 runs, nor with 8 on 2 busy cores;
+    // with 16 it happened in every run.
     const PlantedRun planted = runUntilCaught(program, {"--gtest_filter=ReadMostlyStress.PlainDataStaysConsistent"},
-        {"READ_MOSTLY_STRESS_STALL=30", "READ_MOSTLY_STRESS_BUDGET=40", "TSAN_OPTIONS=halt_on_error=1 exitcode=66"}, 120s, kRuns);
+        {"READ_MOSTLY_STRESS_STALL=30", "READ_MOSTLY_STRESS_BUDGET=40", "READ_MOSTLY_STRESS_THREADS=16",
+         "TSAN_OPTIONS=halt_on_error=1 exitcode=66"}, 120s, kRuns);
     const ChildRun& child = planted.child;
     ASSERT_FALSE(child.killed) << "the mutant's own watchdog did not end it:\n" << child.output;
     ASSERT_FALSE(child.says({"was not planted"})) << child.output;

@@ -36,7 +36,7 @@ public:
     // Readers inside through the fast path: entries of the table that hold
     // the lock's address.
     static int fastReaders(const ReadMostlySharedMutex& mutex) {
-        auto& table = read_mostly_detail::visibleReaders;
+        auto& table = read_mostly_detail::visibleReaders();
         const Address me = mutex.address();
         const std::size_t entry = read_mostly_detail::entryOf(me);
         int found = 0;
@@ -62,16 +62,22 @@ public:
     // The bias stays off until allowBiasNow.
     static void keepBiasOff(ReadMostlySharedMutex& mutex) { mutex.biasReturnsAt_ = INT64_MAX; }
     static std::uint32_t backOffMillis(const ReadMostlySharedMutex& mutex) { return mutex.backOffMillis_; }
+    // The moment (steady-clock nanoseconds) from which a slow-path read may
+    // turn the bias back on, and the lock's reading of that clock now.
+    static std::int64_t biasReturnsAt(const ReadMostlySharedMutex& mutex) { return mutex.biasReturnsAt_; }
+    static std::int64_t clockNow() { return ReadMostlySharedMutex::nanosNow(); }
+    // The FairSharedMutex underneath, whose word a test may read.
+    static const FairSharedMutex& inner(const ReadMostlySharedMutex& mutex) { return mutex.inner_; }
     static std::uint32_t claimedLines() {
         std::uint32_t claimed = 0;
-        for (const auto& flag : read_mostly_detail::visibleReaders.claimed) claimed += flag.load();
+        for (const auto& flag : read_mostly_detail::visibleReaders().claimed) claimed += flag.load();
         return claimed;
     }
 
     // Claims every free line of the table, as threads would; returns them.
     static std::vector<std::uint32_t> claimFreeLines() {
         std::vector<std::uint32_t> claimed;
-        auto& table = read_mostly_detail::visibleReaders;
+        auto& table = read_mostly_detail::visibleReaders();
         for (std::uint32_t i = 0; i < read_mostly_detail::kLines; ++i) {
             bool free = false;
             if (table.claimed[i].compare_exchange_strong(free, true)) claimed.push_back(i);
@@ -79,14 +85,14 @@ public:
         return claimed;
     }
     static void returnLines(const std::vector<std::uint32_t>& lines) {
-        for (std::uint32_t i : lines) read_mostly_detail::visibleReaders.claimed[i].store(false);
+        for (std::uint32_t i : lines) read_mostly_detail::visibleReaders().claimed[i].store(false);
     }
     // This thread has a line of its own (not yet registered counts as none).
     static bool threadHasLine() {
-        auto* line = read_mostly_detail::currentLine;
-        return line != nullptr && line != &read_mostly_detail::noLine;
+        auto* line = read_mostly_detail::threadState().line;
+        return line != nullptr && line != &read_mostly_detail::noLine();
     }
-    static std::uint32_t linesInUse() { return read_mostly_detail::visibleReaders.linesInUse.load(); }
+    static std::uint32_t linesInUse() { return read_mostly_detail::visibleReaders().linesInUse.load(); }
 };
 
 }  // namespace spin_rwlock

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <barrier>
 #include <cstdint>
 #include <limits>
 #include <mutex>
@@ -14,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "starting_line.h"
 #include <spin_rwlock/spin_rwlock.h>
 
 using spin_rwlock::SpinSharedMutex;
@@ -75,7 +75,7 @@ TEST(TryOperations, TryStartReadFailsOnlyBecauseOfAWriter) {
     constexpr int kThreads = 4, kTries = 20000;
     RWLock lock{0};
     std::atomic<int> failures{0};
-    std::barrier start(kThreads);
+    StartingLine start(kThreads);
     std::vector<std::thread> readers;
     for (int t = 0; t < kThreads; ++t) {
         readers.emplace_back([&] {
@@ -170,7 +170,7 @@ TYPED_TEST(SpinSharedMutexWriterGuard, WriterIsAloneAndReadersSeeNoWriter) {
     SpinSharedMutex mutex;
     std::atomic<int> readers_inside{0}, writers_inside{0}, violations{0};
     int counter = 0;  // guarded by mutex
-    std::barrier start(kReaders + kWriters);
+    StartingLine start(kReaders + kWriters);
 
     auto write = [&] {
         start.arrive_and_wait();

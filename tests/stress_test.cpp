@@ -24,11 +24,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <latch>
 #include <thread>
 #include <vector>
 
 #include "planted_lock.h"
+#include "starting_line.h"
 #include <spin_rwlock/spin_rwlock.h>
 #include "test_environment.h"
 
@@ -193,9 +193,9 @@ private:
         abandoned_ = true;
         std::this_thread::sleep_for(std::chrono::seconds(2));
         if (finished_ == config_.threads) return;
-        std::fprintf(stderr, "stress: %d of %d workers stuck in the lock after %lld s\n",
+        std::fprintf(stderr, "stress: %d of %d workers stuck in the lock after %.0f s\n",
                      config_.threads - finished_.load(), config_.threads,
-                     static_cast<long long>(config_.timeout.count()));
+                     std::chrono::duration<double>(config_.timeout).count());
         std::abort();
     }
 
@@ -203,7 +203,7 @@ private:
     std::atomic<bool> abandoned_{false};
     const RunBudget budget_{"SPIN_RWLOCK_STRESS_BUDGET", 60};  // from here, right before the run
     Lock lock_;
-    std::latch start_;
+    StartingLine start_;
     std::atomic<int> finished_{0};
     std::atomic<int> readers_running_{config_.readers()};
     Tally tally_;

@@ -2,7 +2,15 @@
 // environment to size themselves.
 #pragma once
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#define WIN32_LEAN_AND_MEAN
+#include <windows.h>
+#else
 #include <sched.h>
+#endif
 
 #include <algorithm>
 #include <chrono>
@@ -10,9 +18,15 @@
 
 // Cores this process may run on (fewer than the machine has under taskset).
 inline int usable_cores() {
+#ifdef _WIN32
+    DWORD_PTR process = 0, system = 0;
+    if (!GetProcessAffinityMask(GetCurrentProcess(), &process, &system)) return 1;
+    return std::max(1, __builtin_popcountll(process));
+#else
     cpu_set_t set;
     if (sched_getaffinity(0, sizeof set, &set) != 0) return 1;
     return std::max(1, CPU_COUNT(&set));
+#endif
 }
 
 // A positive count from the environment variable `name`, else `fallback`.

@@ -35,12 +35,16 @@
 //   30     writers parked     set by a queued writer before it sleeps
 //   31     writer woken       set by a release that wakes the queued writers,
 //                             cleared by the next of them that acts
-// At rest (nobody inside or waiting) the word is 0 but for the phase and the
-// generation, which mean something only to a waiter that saw them before: a
-// queued reader that sees the phase flip is inside, a writer outside that
-// sees the generation flip is queued. In motion the flags of queued writers
-// (yield, closed, parked, woken) stand only while a writer is queued, writers
-// outside only while the queue is closed, the queued readers' flags only
+// The phase and the generation mean something only to a waiter that saw
+// them before: a queued reader that sees the phase flip is inside, a writer
+// outside that sees the generation flip is queued; a slow path that leaves
+// none of their waiters clears them. So at rest (nobody inside, queued or
+// outside) the word is 0, or the phase alone after the readers of a
+// hand-over, until the next writer enters: after any history the write pair
+// is one swap in from 0 and one out to 0. In motion the flags of queued
+// writers (yield, closed, parked, woken) stand only while a writer is
+// queued, writers outside only while the queue is closed, the generation
+// only while a writer is queued or outside, the queued readers' flags only
 // while a reader is queued, and woken only while parked (keepsInvariants; a
 // build with SPIN_RWLOCK_CHECK_INVARIANTS checks every word the lock makes).
 //
@@ -51,31 +55,39 @@
 // leaving writer hand the read side to every queued reader at once; a writer
 // out of patience closes the writer queue, whose writers then enter once
 // each while arriving writers wait outside it until the opening moves them
-// in. So no reader and no writer waits for ever (model/fair_shared_mutex.pml
-// checks it); each wait is bounded in turns and holds plus time.
+// in. So no reader and no writer that finds the counts within their limits
+// waits for ever (model/fair_shared_mutex.pml checks it); each wait is
+// bounded in turns and holds plus time.
 //
-// Waiting, in three stages: sitting out (a writer behind any queued waiter,
-// a reader behind a queued reader, sleeps 400 us where no release wakes it,
-// until it is entitled 1.2 ms after it arrived: concurrency restriction,
-// after Dice's "Malthusian Locks"); spinning with the pause instruction
-// while the word keeps changing (half a microsecond at most); then sleeping
-// in the lock's slot of the wait table (wait_table.h), its kind's parked bit
+// Waiting, in three stages: sitting out (a writer behind any queued waiter
+// sleeps 400 us where no release wakes it; a reader behind a queued reader
+// sleeps counted, and the change that lets that reader go, or takes it out,
+// wakes it; each until it is entitled 1.2 ms after it arrived, or at once
+// for a writer that slept for room outside: concurrency restriction, after
+// Dice's "Malthusian Locks"); spinning with the pause instruction while the
+// word keeps changing (half a microsecond at most); then sleeping in the
+// lock's slot of the wait table (wait_table.h), its kind's parked bit
 // raised, until woken or its patience or the caller's deadline ends. A
 // release that finds no parked bit makes no system call, nor does one that
 // finds no sleeper counted in the slot. After the release that may hand the
 // lock on, the releasing thread touches only the table: the thread let in
-// may destroy the lock at once.
+// may destroy the lock at once. No call is a cancellation point. The table
+// is one object per process, for every way a library is loaded
+// (linux_process_wide.h; docs/in-a-process.md, with what fork leaves).
 //
 // Limits: 254 readers inside, 127 queued readers, 63 queued writers, 7
 // writers outside a closed queue. A caller that would pass one yields and
-// tries again, so no count carries into the next field; a writer beyond the
-// 7 outside sleeps until the opening that moves them in.
+// tries again (a timed one until its deadline), so no count carries into
+// the next field; a writer beyond the 7 outside sleeps until the opening
+// that moves them in. Waiters at a limit have no bound in turns.
 //
 // Timed calls that time out leave the word as if they had never been
 // called, but for a flag they share with other waiters (parked, yield,
-// closed, starving), which lasts until those have gone. A deadline on
-// another clock than the lock's is read again at every wake-up, and each
-// sleep lasts the time then left, a day at most.
+// closed, starving), which lasts until those have gone. A system_clock
+// deadline is slept for against that clock itself (a jump past it ends the
+// sleep); one on a clock the lock does not know is read again at every
+// wake-up, and each sleep lasts the time then left, a second at most.
+// Patience and sitting out are on the lock's clock.
 //
 // Memory order: entering is an acquire, leaving a release, and every change
 // of the word is a read-modify-write, so the guarded data can be plain.
@@ -89,7 +101,8 @@
 // by one unlock, every lock_shared by one unlock_shared, and the lock
 // records no owner (releasing a side that is not held corrupts the word); no
 // recursion, not even of the read side (a writer waiting in between would
-// make the second request wait for the first); no upgrade.
+// make the second request wait for the first); no upgrade; a deadline's
+// clock does not throw from now() (the lock reads it in noexcept code).
 //
 // Usage: as std::shared_mutex or std::shared_timed_mutex.
 //
@@ -115,10 +128,12 @@
 #include <cstdint>
 
 #include <spin_rwlock/platform.h>
+#include <spin_rwlock/thread_sanitizer.h>
 #include <spin_rwlock/wait_table.h>
 #include <spin_rwlock/waiting.h>
 #if defined(__linux__)
 #include <spin_rwlock/linux_futex_platform.h>
+#include <spin_rwlock/linux_process_wide.h>
 #endif
 
 // The platform the public names use (platform.h): Linux's, unless this names
@@ -161,13 +176,13 @@
 // Test hooks, empty unless a test defines them: right after a release that
 // may hand the lock on, where the lock may already be gone; where a waiter
 // is about to sit out, given the moment on the lock's clock (below) when
-// its sleep is to end; where a sleeper of a kind (k...Sleepers below; so far
-// only a writer outside a closed queue) is about to count itself and take
-// its last look at the word; where a queued reader out of patience is about
-// to raise the starving flag, from the word it last saw; and where the
-// writer queue has just opened, before the writers that waited outside it
-// are woken. Each one defined adds a part to the name of the inline
-// namespace (platform.h).
+// its sleep is to end; where a sleeper of a kind (k...Sleepers of
+// wait_table.h; so far only a writer outside a closed queue) is about to
+// count itself and take its last look at the word; where a queued reader out
+// of patience is about to raise the starving flag, from the word it last
+// saw; and where the writer queue has just opened, before the writers that
+// waited outside it are woken. Each one defined adds a part to the name of
+// the inline namespace (platform.h).
 #ifndef SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE
 #define SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE()
 #define SPIN_RWLOCK_PART_AFTER_READER_RELEASE
@@ -225,7 +240,7 @@
                              SPIN_RWLOCK_JOIN(SPIN_RWLOCK_PART_BEFORE_STARVING,                                \
                                               SPIN_RWLOCK_PART_WRITER_QUEUE_OPENED)),                          \
             SPIN_RWLOCK_PART_CLOCK),                                                                           \
-        SPIN_RWLOCK_JOIN(SPIN_RWLOCK_PART_CHECKED, SPIN_RWLOCK_PART_PROCESS_WIDE))
+        SPIN_RWLOCK_JOIN(SPIN_RWLOCK_PART_CHECKED, SPIN_RWLOCK_PART_TSAN_ANNOTATIONS))
 #define SPIN_RWLOCK_FAIR_NAMESPACE SPIN_RWLOCK_JOIN(fair_protocol_v2, SPIN_RWLOCK_FAIR_PARTS)
 
 // The waiting and the slow release stay out of line, so that the callers'
@@ -301,13 +316,12 @@ inline constexpr std::chrono::microseconds kReaderPatience{100};
 inline constexpr std::chrono::microseconds kWriterPatience{100};
 
 // Concurrency restriction. A waiter that would queue behind another of its
-// kind sits out for kSitOutPeriod where no release wakes it, and looks
-// again; once kEntitledAfter has passed since it arrived it sits out no
-// more and queues. The queue holds one waiter of each kind while more wait,
-// so a release wakes at most those few, and the threads that run keep the
-// lock's line hot between them. Entitlement is several periods long: if it
-// equalled the period, every waiter that sat out together would come back
-// entitled together.
+// kind sits out for kSitOutPeriod, and looks again; once kEntitledAfter has
+// passed since it arrived it sits out no more and queues. The queue holds
+// one waiter of each kind while more wait, so a release wakes at most those
+// few, and the threads that run keep the lock's line hot between them.
+// Entitlement is several periods long: if it equalled the period, every
+// waiter that sat out together would come back entitled together.
 inline constexpr std::chrono::microseconds kSitOutPeriod{400};
 inline constexpr std::chrono::microseconds kEntitledAfter{1200};
 
@@ -316,8 +330,9 @@ inline constexpr std::chrono::microseconds kEntitledAfter{1200};
 using wait_table::kClosedOutSleepers;
 using wait_table::kQueuedReaderSleepers;
 using wait_table::kQueuedWriterSleepers;
-using wait_table::kSittingOutSleepers;
-using wait_table::Sleeper;
+using wait_table::kSittingOutReaderSleepers;
+using wait_table::kSittingOutWriterSleepers;
+using wait_table::kSleeperKinds;
 using wait_table::sleeperCount;
 using wait_table::sleepWord;
 using wait_table::wakeAll;
@@ -346,6 +361,23 @@ constexpr bool writerWantsWaking(Word w) {
 constexpr bool readersWantWaking(Word w) {
     return queuedReaders(w) != 0 && !readersHeldBack(w) && has(w, kReadersParked);
 }
+// Why a reader sits out: a reader is queued, and readers are held back.
+constexpr bool readersSitOutBehind(Word w) { return queuedReaders(w) != 0 && readersHeldBack(w); }
+
+// The phase and the generation mean something only to the waiters that read
+// them: the phase to queued readers and to readers a hand-over let in that
+// have not yet looked (they are counted inside until they have), the
+// generation to writers outside a closed queue and to writers an opening
+// moved in that have not yet looked (counted in the queue until they have).
+// The slow paths that make a word with none of those clear the bit, so that
+// neither can flip back before its waiters have looked, and a free word is
+// 0 after any history, or keeps the phase alone once the readers of a
+// hand-over have left, until the next writer enters.
+constexpr Word withoutStaleFlips(Word w) {
+    if (queuedReaders(w) == 0 && (nobodyInside(w) || writerInside(w))) w &= ~kReaderPhase;
+    if (queuedWriters(w) == 0 && writersOutside(w) == 0) w &= ~kOutsideGeneration;
+    return w;
+}
 
 // The queue opens (it is empty): the writers that waited outside it join it
 // in the same step, so no writer can close it again before they are in it;
@@ -366,7 +398,11 @@ constexpr Word leaveWriterQueue(Word w) {
     if (queuedWriters(w) == 0) w = admitWritersOutside(w & ~(kReadersYield | kWritersClosed | kWritersParked));
     return w;
 }
-constexpr Word enterFromWriterQueue(Word w) { return (leaveWriterQueue(w) & ~kReadersYield) | kWriterInside; }
+constexpr Word enterFromWriterQueue(Word w) {
+    return withoutStaleFlips((leaveWriterQueue(w) & ~kReadersYield) | kWriterInside);
+}
+// A writer that enters from outside the queue.
+constexpr Word enterAsWriter(Word w) { return withoutStaleFlips(w | kWriterInside); }
 
 constexpr Word leaveReaderQueue(Word w) {
     w -= kOneQueuedReader;
@@ -387,50 +423,82 @@ constexpr Word writerLeaves(Word w) {
         return ((w & ~(kQueuedReaders | kReadersParked | kReadersStarving)) ^ kReaderPhase) | queued * kOneReader;
     if (queued != 0 && !readersHeldBack(w)) return w & ~kReadersParked;
     if (writerWantsWaking(w)) w |= kWriterWoken;
-    return w;
+    return withoutStaleFlips(w);
 }
 
 // The invariants of the word, at rest and in motion: the flags that queued
 // writers raise (readers-yield, closed, parked, woken) only while a writer
-// is queued; writers outside only while the queue is closed; the queued
-// readers' flags (parked, starving) only while a reader is queued; woken
-// only while parked. (The phase and the generation mean something only to
-// the waiter that saw them before: no invariant.) A build with
-// SPIN_RWLOCK_CHECK_INVARIANTS checks every word the lock computes
-// (BasicFairSharedMutex::checked).
+// is queued; writers outside only while the queue is closed; the
+// generation only while a writer is queued or outside; the queued readers'
+// flags (parked, starving) only while a reader is queued; woken only while
+// parked. (The phase may outlast the readers of a hand-over: no invariant.)
+// A build with SPIN_RWLOCK_CHECK_INVARIANTS checks every word the lock
+// computes (BasicFairSharedMutex::checked).
 constexpr bool keepsInvariants(Word w) {
     return (!has(w, kReadersYield | kWritersClosed | kWritersParked | kWriterWoken) || queuedWriters(w) != 0) &&
            (writersOutside(w) == 0 || has(w, kWritersClosed)) &&
+           (!has(w, kOutsideGeneration) || queuedWriters(w) != 0 || writersOutside(w) != 0) &&
            (!has(w, kReadersParked | kReadersStarving) || queuedReaders(w) != 0) &&
            (!has(w, kWriterWoken) || has(w, kWritersParked));
 }
 
 // The process-wide objects (the wait table): the platform's own, except on
-// Linux, whose table is this namespace's (below).
+// Linux, whose table is this protocol's (below).
 template <class Platform>
 struct ProcessWide {
     static auto& waitTable() noexcept { return Platform::waitTable(); }
 };
 
 #if defined(__linux__)
-// One table per process, even across shared libraries built with hidden
-// visibility: the variable is exported with default visibility, so the
-// dynamic linker binds every library's references to one definition (g++
-// marks it unique, which holds even for libraries opened with RTLD_LOCAL;
-// with clang, such a library would get its own, and a lock shared with it
-// could lose wake-ups). Zero at load, no constructor: ready before main.
-// After fork the child's copy is safe: a count of wake-ups has no wrong
-// value, and a count of sleepers that the threads left behind can only be
-// too high, which costs a system call, not a wake-up.
+// The wait table, one per process (linux_process_wide.h says how).
 using WaitSlot = wait_table::BasicWaitSlot<LinuxFutexPlatform>;
 using WaitTable = wait_table::BasicWaitTable<LinuxFutexPlatform>;
 inline constexpr std::size_t kSlots = std::size_t{1} << WaitTable::kSlotBits;  // 128 slots, 8 KB
-static_assert(sizeof(WaitSlot) == 64 && sizeof(WaitTable) == kSlots * 64);
-SPIN_RWLOCK_PROCESS_WIDE inline WaitTable waitTable{};
+static_assert(sizeof(WaitSlot) == 64 && sizeof(WaitTable) == 64 + kSlots * 64);
+
+// The notes' types: the table and its protocol.
+inline constexpr std::uint32_t kWaitTableNote = 0x0102;
+
+// The copy of the table this object's code binds to: one for every shared
+// library (and for the executable, when it exports it).
+extern WaitTable waitTable __asm__("spin_rwlock_fair_protocol_v2_wait_table") SPIN_RWLOCK_PROCESS_WIDE;
+SPIN_RWLOCK_DEFINE_PROCESS_WIDE_TABLE("spin_rwlock_fair_protocol_v2_wait_table", 0x0102, 64, 8256);
+static_assert(sizeof(WaitTable) == 8256 && alignof(WaitTable) == 64 && kWaitTableNote == 0x0102,
+              "as the table's definition above says");
+
+// The process's table, as this object found it at its first use (null
+// until then).
+SPIN_RWLOCK_PER_OBJECT inline std::atomic<WaitTable*> processWaitTableHere{nullptr};
+
+// The process's table is the executable's copy if it has one (a library
+// opened later finds it by its note), else the one every library binds to.
+// Zero at load, no constructor: ready before main. After fork the child's
+// copy is sound: a count of wake-ups has no wrong value, and a count of
+// sleepers that the threads left behind can only be too high, so that every
+// wake-up of that kind in that slot makes a futex system call for nobody
+// (never a lost wake-up, never a hang).
+[[gnu::noinline, gnu::cold]] inline WaitTable& findProcessWaitTable() noexcept {
+    WaitTable* table = &waitTable;
+    if (const void* executables = process_wide::copyInTheExecutable(kWaitTableNote))
+        table = static_cast<WaitTable*>(const_cast<void*>(executables));
+    if (process_wide::anotherCopyInUse(kWaitTableNote, table->inUse)) {
+        static constexpr char kMessage[] =
+            "spin_rwlock: two copies of FairSharedMutex's wait table are in use in this process, and a lock "
+            "shared between them would lose wake-ups; the dynamic linker bound them apart (no unique symbols?)\n";
+        process_wide::secondCopyInUse(kMessage, sizeof kMessage - 1);
+    }
+    processWaitTableHere.store(table, std::memory_order_relaxed);
+    return *table;
+}
+
+inline WaitTable& processWaitTable() noexcept {
+    WaitTable* table = processWaitTableHere.load(std::memory_order_relaxed);
+    return table != nullptr ? *table : findProcessWaitTable();
+}
 
 template <>
 struct ProcessWide<LinuxFutexPlatform> {
-    static WaitTable& waitTable() noexcept { return fair_detail::waitTable; }
+    static WaitTable& waitTable() noexcept { return processWaitTable(); }
 };
 #endif
 
@@ -440,27 +508,45 @@ template <class Platform, class Clock>
 class Restriction {
 public:
     using Moment = waiting::Moment<Clock>;
+    using SleepWord = typename Platform::template Atomic<std::uint32_t>;
 
     bool sitsOut() {
+        if (entitled_) return false;
         const typename Clock::time_point now = Clock::now();
         if (arrival_ == Clock::time_point::min()) arrival_ = now;
         return now - arrival_ < kEntitledAfter;
     }
-    // Sleeps where no release wakes it, for one period or until the
-    // caller's deadline; false once that has passed.
+    // From now on it queues whatever it finds.
+    void entitle() { entitled_ = true; }
+    // A writer's sit-out: sleeps where no release wakes it, for one period
+    // or until the caller's deadline; false once that has passed.
     template <class CallerDeadline>
     static bool sitOut(wait_table::BasicWaitSlot<Platform>& slot, const CallerDeadline& deadline) {
-        Moment until = Moment::after(kSitOutPeriod);
-        const Moment callers = deadline.onLockClock();
-        if (callers.when < until.when) until = callers;
-        SPIN_RWLOCK_FAIR_SITS_OUT(until.when);
-        auto& word = sleepWord(slot, kSittingOutSleepers);
-        Platform::template wait<Clock>(word, word.load(std::memory_order_relaxed), until.when);  // [order:sit_out_ticket]
+        SleepWord& word = sleepWord(slot, kSittingOutWriterSleepers);
+        sleepAPeriod(word, word.load(std::memory_order_relaxed), deadline);  // [order:sit_out_ticket]
         return !deadline.passed();
+    }
+    // Sleeps on `word` while it holds `ticket`, for one period or until the
+    // caller's deadline, whichever is first; with `periodEnds` false (a
+    // reader sitting out, on a platform that has it wait for its wake-up),
+    // until the caller's deadline only.
+    template <class CallerDeadline>
+    static void sleepAPeriod(SleepWord& word, std::uint32_t ticket, const CallerDeadline& deadline,
+                             bool periodEnds = true) {
+        const Moment period = periodEnds ? Moment::after(kSitOutPeriod) : Moment::never();
+        const Moment callers = deadline.onLockClock();
+        if (callers.when < period.when) {
+            SPIN_RWLOCK_FAIR_SITS_OUT(callers.when);
+            deadline.template sleep<Platform>(word, ticket);
+        } else {
+            SPIN_RWLOCK_FAIR_SITS_OUT(period.when);
+            Platform::wait(word, ticket, period.when);
+        }
     }
 
 private:
     typename Clock::time_point arrival_ = Clock::time_point::min();
+    bool entitled_ = false;
 };
 
 // The part of a wait after joining a queue: spin, then sleep until the
@@ -500,13 +586,21 @@ public:
     // Sleeps on `word` while it holds `ticket`, until the patience or the
     // caller's deadline, whichever is first.
     void sleep(typename Platform::template Atomic<std::uint32_t>& word, std::uint32_t ticket) {
-        Moment until = deadline_.onLockClock();
-        if (!outOfPatience_ && patience_.when < until.when) until = patience_;
-        Platform::template wait<Clock>(word, ticket, until.when);
+        sleepUntilEither(word, ticket, outOfPatience_ ? Moment::never() : patience_);
         spins_ = stillFor_ = 0;  // whatever woke us, spin again before the next sleep
     }
 
 private:
+    // Until `until` (a moment of the lock's: a patience, or never) or the
+    // caller's deadline, whichever comes first.
+    void sleepUntilEither(typename Platform::template Atomic<std::uint32_t>& word, std::uint32_t ticket,
+                          Moment until) {
+        if (until.when <= deadline_.onLockClock().when)
+            Platform::wait(word, ticket, until.when);
+        else
+            deadline_.template sleep<Platform>(word, ticket);
+    }
+
     const CallerDeadline& deadline_;
     Moment patience_;
     bool outOfPatience_ = false;
@@ -526,14 +620,21 @@ public:
     constexpr BasicFairSharedMutex() noexcept : word_(0) {}
     BasicFairSharedMutex(const BasicFairSharedMutex&) = delete;
     BasicFairSharedMutex& operator=(const BasicFairSharedMutex&) = delete;
+#if SPIN_RWLOCK_TSAN_ANNOTATIONS
+    ~BasicFairSharedMutex() { thread_sanitizer::destroyed(this); }
+#endif
 
     // Returns once the caller holds the write side alone.
     void lock() noexcept SPIN_RWLOCK_ACQUIRE() {
+        const Acquisition acquisition(this, Side::write, Attempt::waits);
         if (!tryEnterAsWriter()) acquireExclusive(NoDeadline{});
     }
     // Takes the write side if nobody is inside and the writer queue is open;
     // never waits.
-    [[nodiscard]] bool try_lock() noexcept SPIN_RWLOCK_TRY_ACQUIRE(true) { return tryEnterAsWriter(); }
+    [[nodiscard]] bool try_lock() noexcept SPIN_RWLOCK_TRY_ACQUIRE(true) {
+        Acquisition acquisition(this, Side::write, Attempt::tries);
+        return acquisition.entered(tryEnterAsWriter());
+    }
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_for(const std::chrono::duration<Rep, Period>& timeout)
         SPIN_RWLOCK_TRY_ACQUIRE(true) {
@@ -544,11 +645,13 @@ public:
     template <class UserClock, class Duration>
     [[nodiscard]] bool try_lock_until(const std::chrono::time_point<UserClock, Duration>& deadline)
         SPIN_RWLOCK_TRY_ACQUIRE(true) {
-        return tryEnterAsWriter() || acquireExclusive(Deadline<UserClock, Duration>(deadline));
+        Acquisition acquisition(this, Side::write, Attempt::tries);
+        return acquisition.entered(tryEnterAsWriter() || acquireExclusive(Deadline<UserClock, Duration>(deadline)));
     }
     // Hands the read side to starving readers, or frees the lock and wakes
     // whom that lets in.
     void unlock() noexcept SPIN_RWLOCK_RELEASE() {
+        const Release release(this, Side::write);
         Word seen = kWriterInside;  // nobody waiting: the common case, one swap
         if (!word_.compare_exchange_strong(seen, 0, std::memory_order_release, std::memory_order_relaxed))  // [order:writer_release_fast]
             leaveAsWriter(seen);
@@ -556,12 +659,14 @@ public:
 
     // Returns once the caller holds the read side.
     void lock_shared() noexcept SPIN_RWLOCK_ACQUIRE_SHARED() {
+        const Acquisition acquisition(this, Side::read, Attempt::waits);
         if (!tryEnterAsReader()) acquireShared(NoDeadline{});
     }
     // Takes the read side if no writer is inside or has asked readers to
     // wait; never waits.
     [[nodiscard]] bool try_lock_shared() noexcept SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
-        return tryEnterAsReader();
+        Acquisition acquisition(this, Side::read, Attempt::tries);
+        return acquisition.entered(tryEnterAsReader());
     }
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_shared_for(const std::chrono::duration<Rep, Period>& timeout)
@@ -571,23 +676,31 @@ public:
     template <class UserClock, class Duration>
     [[nodiscard]] bool try_lock_shared_until(const std::chrono::time_point<UserClock, Duration>& deadline)
         SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
-        return tryEnterAsReader() || acquireShared(Deadline<UserClock, Duration>(deadline));
+        Acquisition acquisition(this, Side::read, Attempt::tries);
+        return acquisition.entered(tryEnterAsReader() || acquireShared(Deadline<UserClock, Duration>(deadline)));
     }
     // The last reader out wakes the parked queued writers.
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
-        WaitSlot& slot = slotOf(this);
+        const Release release(this, Side::read);
         const Word before = word_.fetch_sub(kOneReader, std::memory_order_release);  // [order:reader_release]
         checked(before - kOneReader);
         // The release may have let a writer in, who may leave and destroy
-        // the lock at once: from here on, only the table.
+        // the lock at once: from here on, only the table (the lock's
+        // address picks the slot; nothing reads the lock).
         SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE();
         // The last reader out, with a writer asleep: one comparison.
         if ((before & (kReadersInside | kWritersParked)) == (kOneReader | kWritersParked))
-            wakeAll(slot, kQueuedWriterSleepers);
+            wakeAll(slotOf(this), kQueuedWriterSleepers);
     }
 
 private:
     friend class spin_rwlock::FairSharedMutexTestAccess;
+    // What ThreadSanitizer sees of the lock (thread_sanitizer.h); nothing in
+    // other builds.
+    using Acquisition = thread_sanitizer::Acquisition;
+    using Release = thread_sanitizer::Release;
+    using Side = thread_sanitizer::Side;
+    using Attempt = thread_sanitizer::Attempt;
 
     using Moment = waiting::Moment<Clock>;
     using NoDeadline = waiting::NoDeadline<Clock>;
@@ -641,6 +754,7 @@ private:
         // Whoever that let in may destroy the lock: from here on, only the table.
         SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE();
         wakeReadersIfFreed(slot, seen, left);
+        wakeSittersIfFreed(slot, seen, left);
         if (has(left, kWriterWoken) && !has(seen, kWriterWoken)) wakeAll(slot, kQueuedWriterSleepers);
     }
 
@@ -648,8 +762,14 @@ private:
         Word seen = 0;  // free: the common case, one swap
         if (word_.compare_exchange_strong(seen, kWriterInside, std::memory_order_acquire, std::memory_order_relaxed))  // [order:writer_enter_fast]
             return true;
+        return writerMayEnter(seen) && enterWhileFree(seen);
+    }
+
+    // Not 0, but free to a writer (writers queued, or a hand-over's phase
+    // left): out of line, so that the callers' fast paths stay as they are.
+    SPIN_RWLOCK_FAIR_SLOW_PATH bool enterWhileFree(Word seen) noexcept {
         while (writerMayEnter(seen)) {
-            if (word_.compare_exchange_weak(seen, checked(seen | kWriterInside), std::memory_order_acquire,
+            if (word_.compare_exchange_weak(seen, checked(enterAsWriter(seen)), std::memory_order_acquire,
                                             std::memory_order_relaxed))  // [order:writer_enter_try]
                 return true;
         }
@@ -673,7 +793,7 @@ private:
         Restriction restriction;
         for (;;) {
             if (writerMayEnter(seen)) {
-                if (word_.compare_exchange_weak(seen, checked(seen | kWriterInside), std::memory_order_acquire,
+                if (word_.compare_exchange_weak(seen, checked(enterAsWriter(seen)), std::memory_order_acquire,
                                                 std::memory_order_relaxed))  // [order:writer_enter]
                     return true;
                 continue;
@@ -682,6 +802,7 @@ private:
             if (has(seen, kWritersClosed)) {
                 if (writersOutside(seen) == kMaxWritersOutside) {
                     if (!sleepUntilRoomOutside(seen, deadline)) return false;
+                    restriction.entitle();  // it waited for the closed queue to drain
                     seen = word_.load(std::memory_order_relaxed);  // [order:writer_room_outside_look]
                     continue;
                 }
@@ -723,7 +844,8 @@ private:
 
     // Waits outside the closed queue until its opening has moved this writer
     // into it (the generation has flipped), then waits as a queued writer.
-    // Whoever opens the queue wakes every sleeper of this kind.
+    // Whoever opens the queue wakes every sleeper of this kind. The loads of
+    // the generation are relaxed, as the count: it hands over no data.
     template <class CallerDeadline>
     bool waitOutsideWriterQueue(Word generation, const CallerDeadline& deadline) noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:outside_look]
@@ -829,13 +951,13 @@ private:
         Word seen = word_.load(std::memory_order_relaxed);  // [order:writer_give_up_look]
         Word left;
         do {
-            left = leaveWriterQueue(seen);
+            left = withoutStaleFlips(leaveWriterQueue(seen));
             if (readersWantWaking(left)) left &= ~kReadersParked;
             if (writerWantsWaking(left)) left |= kWriterWoken;
-        } while (!word_.compare_exchange_weak(seen, checked(left), std::memory_order_relaxed,
-                                              std::memory_order_relaxed));  // [order:writer_give_up]
+        } while (!word_.compare_exchange_weak(seen, checked(left), std::memory_order_relaxed, std::memory_order_relaxed));  // [order:writer_give_up]
         if (has(seen, kWritersClosed) && !has(left, kWritersClosed)) openWriterQueue();
         wakeReadersIfFreed(slot(), seen, left);
+        wakeSittersIfFreed(slot(), seen, left);
         if (has(left, kWriterWoken)) wakeAll(slot(), kQueuedWriterSleepers);
     }
 
@@ -848,6 +970,12 @@ private:
     // has let them go (in, or free to enter): its maker wakes them all.
     static void wakeReadersIfFreed(WaitSlot& slot, Word before, Word after) noexcept {
         if (has(before, kReadersParked) && !has(after, kReadersParked)) wakeAll(slot, kQueuedReaderSleepers);
+    }
+    // A change that ends the reason readers sit out (the queued readers let
+    // go, or gone) wakes them: they come in with the readers let go, or
+    // queue themselves.
+    static void wakeSittersIfFreed(WaitSlot& slot, Word before, Word after) noexcept {
+        if (readersSitOutBehind(before) && !readersSitOutBehind(after)) wakeAll(slot, kSittingOutReaderSleepers);
     }
 
     // Wakes the parked queued writers if one could enter and none is awake.
@@ -905,10 +1033,10 @@ private:
                 seen = waitForRoom();  // the readers field or the queue is full
                 continue;
             }
-            // Another reader waits in the queue already, and will let the
-            // readers in when it gets in: sit out, unless entitled to queue.
+            // Another reader waits in the queue already, and whatever lets it
+            // go wakes this one too: sit out, unless entitled to queue.
             if (queuedReaders(seen) != 0 && restriction.sitsOut()) {
-                if (!Restriction::sitOut(slot(), deadline)) return false;
+                if (!sitOutBehindQueuedReaders(deadline)) return false;
                 seen = word_.load(std::memory_order_relaxed);  // [order:reader_sat_out_look]
                 continue;
             }
@@ -918,6 +1046,21 @@ private:
                 return waitAsQueuedReader(seen & kReaderPhase,
                                           Waiting<CallerDeadline>(deadline, Moment::after(kReaderPatience)));
         }
+    }
+
+    // Sits out behind the queued readers, counted among the slot's sleepers
+    // of its kind, so that whatever lets them go (a writer's release, a
+    // writer or the last queued reader giving up) wakes it; else for one
+    // period, or until the caller's deadline: false once that has passed.
+    template <class CallerDeadline>
+    bool sitOutBehindQueuedReaders(const CallerDeadline& deadline) noexcept {
+        {
+            const Sleeper sleeper(slot(), kSittingOutReaderSleepers);
+            const Word seen = word_.load(std::memory_order_seq_cst);  // the last look before the sleep [order:sitter_last_look]
+            if (readersSitOutBehind(seen))
+                Restriction::sleepAPeriod(sleeper.word(), sleeper.ticket(), deadline, Platform::kReadersSitOutAPeriod);
+        }
+        return !deadline.passed();
     }
 
     // Returns once a writer's hand-over has let this reader in (the phase has
@@ -930,6 +1073,7 @@ private:
             if ((seen & kReaderPhase) != phase) return true;
             if (!readersHeldBack(seen)) {
                 if (readersInside(seen) == kMaxReaders) {
+                    if (waiting.deadlinePassed()) return !giveUpAsQueuedReader(phase);
                     seen = waitForRoom();
                     continue;
                 }
@@ -966,8 +1110,10 @@ private:
         while ((seen & kReaderPhase) == phase) {
             // Acquire on failure, and so on success too: a failed swap may
             // show the flipped phase.
-            if (word_.compare_exchange_weak(seen, checked(leaveReaderQueue(seen)), std::memory_order_acquire,
+            const Word left = checked(withoutStaleFlips(leaveReaderQueue(seen)));
+            if (word_.compare_exchange_weak(seen, left, std::memory_order_acquire,
                                             std::memory_order_acquire)) {  // [order:reader_give_up]
+                wakeSittersIfFreed(slot(), seen, left);
                 wakeWritersIfWanted();
                 return true;
             }

@@ -1,8 +1,12 @@
 // spin_rwlock/linux_futex_platform.h: the locks' platform on Linux (see
 // platform.h for what a platform is): std::atomic, the CPU's pause
 // instruction, sched_yield, and sleeps on futex words of the process-wide
-// wait table (FUTEX_WAIT_BITSET with an absolute CLOCK_MONOTONIC deadline,
-// FUTEX_WAKE of every sleeper, both private to the process).
+// wait table (FUTEX_WAIT_BITSET with an absolute deadline on CLOCK_MONOTONIC,
+// or on CLOCK_REALTIME for a system_clock deadline; FUTEX_WAKE of every
+// sleeper; both private to the process). Every sleep is a system call made
+// through syscall(), not the C library's wrapper, so that none is a
+// cancellation point (pthread_cancel): a pending cancellation takes effect
+// at the caller's next one, after the lock's call has returned.
 #pragma once
 
 #if !defined(__linux__)
@@ -23,9 +27,19 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
+#include <type_traits>
 
+#include <spin_rwlock/linux_process_wide.h>
 #include <spin_rwlock/platform.h>
 #include <spin_rwlock/waiting.h>
+
+// The futex sleeps against CLOCK_MONOTONIC, to which the platform hands a
+// steady_clock time as it is: where the library says which clock
+// steady_clock reads (libstdc++ does), it must be that one.
+// (tests/fair_edges_test.cpp checks it at run time for any library.)
+#if defined(__GLIBCXX__) && !defined(_GLIBCXX_USE_CLOCK_MONOTONIC)
+#error "linux_futex_platform.h: std::chrono::steady_clock does not read CLOCK_MONOTONIC here"
+#endif
 
 namespace spin_rwlock {
 // Versioned as the protocols are: the lock's mangled names hold this type.
@@ -44,28 +58,31 @@ struct LinuxFutexPlatform {
     static void nap(std::chrono::nanoseconds length) noexcept {
         timespec nap{};
         nap.tv_nsec = length.count();  // under a second: fits wherever long is narrower
-        nanosleep(&nap, nullptr);
+        // The system call itself: the C library's nanosleep is a
+        // cancellation point, which a noexcept call must not reach.
+        syscall(SYS_nanosleep, &nap, nullptr);
     }
 
-    // FUTEX_WAIT_BITSET for its absolute CLOCK_MONOTONIC deadline (the
-    // steady clock's), the lock's moment moved onto that clock.
-    template <class LockClock>
+    // FUTEX_WAIT_BITSET for its absolute deadline: on CLOCK_REALTIME for a
+    // system_clock time, else on CLOCK_MONOTONIC, the steady clock's (a
+    // moment on another clock moved onto it).
+    template <class WaitClock, class Duration>
     static void wait(std::atomic<std::uint32_t>& word, std::uint32_t expected,
-                     typename LockClock::time_point until) noexcept {
-        if (until == LockClock::time_point::max()) return futexWait(word, expected, nullptr);
-        const auto sinceBoot = waiting::onClock<std::chrono::steady_clock, LockClock>(until).time_since_epoch();
-        const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceBoot);
-        timespec limit;
-        // Plain assignments convert where time_t or long are narrower than the
-        // counts (the values fit: seconds since boot, and nanoseconds under one
-        // second); a cast would be useless where they are the same type.
-        limit.tv_sec = seconds.count();
-        limit.tv_nsec = std::chrono::duration_cast<std::chrono::nanoseconds>(sinceBoot - seconds).count();
-        futexWait(word, expected, &limit);
+                     std::chrono::time_point<WaitClock, Duration> until) noexcept {
+        using std::chrono::nanoseconds;
+        if (until == std::chrono::time_point<WaitClock, Duration>::max()) return futexWait(word, expected, nullptr);
+        if constexpr (std::is_same_v<WaitClock, std::chrono::system_clock>) {
+            const timespec limit = asTimespec(std::chrono::duration_cast<nanoseconds>(until.time_since_epoch()));
+            futexWait(word, expected, &limit, true);
+        } else {
+            const auto sinceBoot = waiting::onClock<std::chrono::steady_clock>(until).time_since_epoch();
+            const timespec limit = asTimespec(std::chrono::duration_cast<nanoseconds>(sinceBoot));
+            futexWait(word, expected, &limit);
+        }
     }
 
     static void wakeAll(std::atomic<std::uint32_t>& word) noexcept {
-        syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE | FUTEX_PRIVATE_FLAG, INT_MAX, nullptr,
+        syscall(kFutexCall, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE | FUTEX_PRIVATE_FLAG, INT_MAX, nullptr,
                 nullptr, 0);
     }
 
@@ -84,9 +101,13 @@ struct LinuxFutexPlatform {
     static constexpr int kScanYields = 16;
     static constexpr std::int64_t kFirstNapNanos = 1'000;
     static constexpr std::int64_t kLongestNapNanos = 1'000'000;
+    // A reader sitting out wakes at the end of its period if nothing woke it
+    // before.
+    static constexpr bool kReadersSitOutAPeriod = true;
 
     // The wait table: 128 slots of 64 bytes (8 KB). The table of visible
-    // readers: 1,024 lines of 64 bytes, 8 entries each (64 KB).
+    // readers: 1,024 lines of 64 bytes, 8 entries each (16 where an address
+    // is 4 bytes).
     static constexpr int kWaitSlotBits = 7;
     static constexpr std::uint32_t kReaderLines = 1024;
     static constexpr std::size_t kEntriesPerLine = 64 / sizeof(std::atomic<std::uintptr_t>);
@@ -100,15 +121,40 @@ struct LinuxFutexPlatform {
         std::abort();
     }
 
+    // The futex call that reads this program's timespec: where time_t is 64
+    // bits on a 32-bit target (glibc's _TIME_BITS=64), SYS_futex would read
+    // its seconds as seconds and nanoseconds, and futex_time64 (Linux 5.1) is
+    // the one.
+#if defined(SYS_futex_time64)
+    static constexpr long kFutexCall = sizeof(std::time_t) == 8 ? SYS_futex_time64 : SYS_futex;
+#else
+    static constexpr long kFutexCall = SYS_futex;
+#endif
+
     // The process-wide objects are each lock's own, in its protocol's
     // namespace: see ProcessWide in fair_shared_mutex.h and
     // read_mostly_shared_mutex.h.
 
 private:
-    // A null deadline: none.
-    static void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t expected, const timespec* deadline) noexcept {
-        syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG, expected,
-                deadline, nullptr, FUTEX_BITSET_MATCH_ANY);
+    // A time since a clock's epoch as the futex takes it. Plain assignments
+    // convert where time_t or long are narrower than the counts (the values
+    // fit: seconds since boot or since 1970, and nanoseconds under one
+    // second); a cast would be useless where they are the same type.
+    static timespec asTimespec(std::chrono::nanoseconds sinceEpoch) noexcept {
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
+        timespec limit;
+        limit.tv_sec = seconds.count();
+        limit.tv_nsec = (sinceEpoch - seconds).count();
+        return limit;
+    }
+
+    // FUTEX_WAIT_BITSET for its absolute deadline (null: none) on
+    // CLOCK_MONOTONIC, or with FUTEX_CLOCK_REALTIME on CLOCK_REALTIME.
+    static void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t expected, const timespec* deadline,
+                          bool realtime = false) noexcept {
+        const int operation = FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG | (realtime ? FUTEX_CLOCK_REALTIME : 0);
+        syscall(kFutexCall, reinterpret_cast<std::uint32_t*>(&word), operation, expected, deadline, nullptr,
+                FUTEX_BITSET_MATCH_ANY);
     }
 };
 

@@ -3,32 +3,47 @@
 // Dice and Kogan, "BRAVO: Biased Locking for Reader-Writer Locks" (USENIX ATC
 // 2019).
 //
-// ReadMostlySharedMutex meets the standard's SharedTimedMutex (std::shared_lock,
-// std::unique_lock, the timed tries). Its constructor is constexpr, it
-// allocates nothing, and it is 128 bytes, two cache lines: one for the bias
-// word (8), which every reader loads and which changes only when the bias
-// turns, and one for the FairSharedMutex (4), the re-biasing policy's
-// back-off and count of short biases (2 + 2) and the time before which the
-// bias stays off (8), which slow readers and writers write. On one line
-// (24 bytes) a slow reader's load of the bias would pull in the line its
-// swap of FairSharedMutex's word then takes again: measured, 10-20 % of the
-// throughput under writes. Process-private, as FairSharedMutex, and written
-// once over a platform as it is: ReadMostlySharedMutex is
-// BasicReadMostlySharedMutex over FairSharedMutex, whose platform keeps the
-// table and this thread's line (platform.h).
+// ReadMostlySharedMutex meets the standard's SharedTimedMutex
+// (std::shared_lock, std::unique_lock, the timed tries). Its constructor is
+// constexpr, it allocates nothing itself (but see the table, below), and it is
+// 128 bytes aligned to 64 (alignof 64, so a structure that holds one is padded
+// to 64 too), two cache lines: one for the bias word (8), which every reader
+// loads and which changes only when the bias turns, and one for the
+// FairSharedMutex (4), the re-biasing policy's back-off and count of short
+// biases (2 + 2) and the time before which the bias stays off (8), which slow
+// readers and writers write. On one line (24 bytes) a slow reader's load of the
+// bias would pull in the line its swap of FairSharedMutex's word then takes
+// again: measured, 10-20 % of the throughput under writes. Process-private,
+// as FairSharedMutex, and written once over a platform as it is:
+// ReadMostlySharedMutex is BasicReadMostlySharedMutex over FairSharedMutex,
+// whose platform keeps the table and the per-thread state (platform.h).
 //
-// The table of visible readers, one per process: 1,024 lines of 64 bytes
-// (64 KB, plus 1 KB of claim flags), one line per thread that has read
-// through the fast path, each of 8 entries. A thread's entry for a lock is
-// chosen by a hash of the lock's address; it holds the lock's address while
-// the thread holds that lock through the fast path, else 0. A thread claims
-// a line on its first read and returns it when it exits; threads beyond
-// 1,024 at once, and a second read of a lock with the same entry, take
-// FairSharedMutex's read side.
+// The table of visible readers, one per process: 1,024 lines of 64 bytes (65 KB
+// with its claim flags), one line per thread that has read through the fast
+// path, each of 8 entries (16 where an address is 4 bytes). A thread's entry
+// for a lock is chosen by a hash of
+// the lock's address; it holds the lock's address while the thread holds that
+// lock through the fast path, else 0. A thread claims a line on its first read
+// and returns it when it exits; threads beyond 1,024 at once, and a second read
+// of a lock with the same entry, take FairSharedMutex's read side (a thread
+// given no line asks again, on such a read, once a line has been returned since
+// it last asked). Claiming a line registers the thread's clean-up with the C
+// library (a thread_local with a destructor): glibc allocates its record then,
+// one calloc per thread, freed when the thread exits, and keeps the shared
+// object whose code made that first read loaded until the thread exits (a
+// dlclose before then does not unload it).
+//
+// The table and the per-thread state are one per process in every shared
+// library of either visibility, linked or opened with dlopen (RTLD_LOCAL too),
+// built by g++ or clang, as FairSharedMutex's wait table is. An executable that
+// includes this header itself shares them with the libraries only if it exports
+// them (it does when linked against such a library, or with -rdynamic or
+// -Wl,--export-dynamic-symbol='spin_rwlock_*'); else its copy is its own, and
+// once both copies are in use the process ends with a message saying so, at the
+// second's first use, before any lock is used across the two.
 //
 // The bias word:
-//   > 0        on, since that time (the lock's clock, in nanoseconds; 1 at
-//              the start)
+//   > 0        on, since that time (steady-clock nanoseconds; 1 at the start)
 //   0          off; once the writer inside has scanned, no fast reader is in
 //   kHeldBack  off, set by a writer waiting for the write side: fast readers
 //              may still be inside, so the next writer inside scans
@@ -49,7 +64,9 @@
 // make them, instead of keeping every core busy while the slow-path readers
 // inside wait for one. Nobody wakes a revoking writer: it spins with the
 // pause instruction, then yields, then sleeps with a time-out that doubles
-// up to 1 ms, so it sees the last reader leave within 1 ms of it leaving.
+// up to 1 ms, so it sees the last reader leave within 1 ms of it leaving
+// (the nanosleep system call itself: as in FairSharedMutex, no call is a
+// cancellation point).
 // Readers do not hold it up for ever: new readers find the bias off and
 // queue behind it, so it waits only for the fast readers already inside, as
 // any writer waits for the readers inside. Writers are as fair to each other
@@ -62,9 +79,15 @@
 // descheduled inside, as with more threads than cores: the next one will
 // wait as long), plus a back-off that doubles from 1 ms up to 1 s after a
 // costly revocation or after two biases in a row that lasted less than twice
-// their revocation's cost, and halves after a bias that lasted longer. So a
-// write-heavy load keeps the bias off and costs what FairSharedMutex costs
-// plus a load of the bias word per operation.
+// their revocation's cost, and halves after a bias that lasted longer; all of
+// it kLongestInhibitionNanos (1 s) at most, however long the revocation
+// waited (a read held for minutes, say). So a write-heavy load keeps the bias
+// off and costs what FairSharedMutex costs plus a load of the bias word per
+// operation, and once the last writer has left the bias comes back at the
+// first slow-path read that reads the clock 1 s after the last revocation
+// ended, unless two timed writers left it held back (Timed writers, below).
+// It comes back only from off, by a compare-and-swap: a writer waiting for
+// the write side may have held back a bias another slow reader turned on.
 //
 // Memory order. Two store-then-load pairs make the exclusion: a reader
 // stores its entry, then loads the bias [reader_publish, reader_recheck_bias];
@@ -82,15 +105,23 @@
 // other orders: a reader leaves with a release store of 0
 // [reader_unpublish], which the writer's scan acquires, so the reader's
 // reads come before the writer's writes; the bias comes back with a
-// sequentially consistent store [bias_restore] made holding the read side,
-// which a fast reader's recheck acquires, so the fast reader sees what the
-// last writer wrote (a relaxed store would let it in unordered with that
-// writer). The entries a thread reads of its own line are relaxed
-// [reader_own_slot, release_own_slot, exit_own_slot]: only that thread ever
-// stores to its line, so it reads its own last store. Everything else is
-// sequentially consistent. Each access is tagged [order:NAME], by which the
-// check under the C++ memory model (model/relacy/, which runs this header)
-// plants each order made weaker.
+// sequentially consistent compare-and-swap from 0 [bias_restore] made
+// holding the read side, which a fast reader's recheck acquires, so the
+// fast reader sees what the last writer wrote (a relaxed one would let it
+// in unordered with that writer). The entries a thread reads of its own line
+// are relaxed [reader_own_slot, release_own_slot, exit_own_slot,
+// kept_own_slot]: only that thread ever stores to its line, so it reads its
+// own last store; a read released after the clean-up clears its kept entry
+// with a release store [kept_unpublish], as any fast reader leaves. The count
+// of returned lines is released by a return [lines_returned_count] and
+// acquired by a claim [lines_returned_look], so that a thread that sees the
+// count sees the line free; a thread without a line peeks at it relaxed
+// [lines_returned_peek] (the claim looks again). Everything else is
+// sequentially consistent. Each access of the protocol is tagged
+// [order:NAME], by which the check under the C++ memory model
+// (model/relacy/, which runs this header) plants each order made weaker;
+// the look for a second copy of the table (useTheProcessTable) is not part
+// of the protocol, and the check does not run it.
 //
 // Timed writers. One that gives up waiting for the write side puts back the
 // bias it held back, unless a writer inside has revoked it since; one that
@@ -103,17 +134,30 @@
 //
 // Contract for callers (the lock checks none of it), as FairSharedMutex's,
 // and also: a read is released by the thread that took it (a fast-path read
-// is found in the releasing thread's line). A thread that exits holding a
-// fast-path read keeps the lock read for ever: its line is not returned, and
-// writers of that lock wait for ever (timed ones time out), as they would for
-// any read never released. fork: the child, which has only the forking
-// thread, can use a lock nobody held, and release one the forking thread held
-// for reading; the lines of the parent's other threads stay claimed.
+// is found in the releasing thread's line). A read may be released after the
+// thread's own clean-up (by a thread_local destroyed later, or by a global's
+// destructor at exit): the line is kept while it is held, and its release
+// returns it; reads begun after the clean-up take the slow path. A thread
+// that exits holding a fast-path read for good keeps the lock read for ever:
+// its line is not returned, and writers of that lock wait for ever (timed
+// ones time out), as they would for any read never released. fork: as with
+// FairSharedMutex, the child can use a lock that no other thread held,
+// waited for or was inside a call of at the fork, and release a read the
+// forking thread held; any other lock keeps what the fork caught (a writer
+// inside, waiting for a fast reader that has just left, say), and its timed
+// calls time out. The lines of the parent's other threads stay claimed.
 //
-// Where it loses: a write with the bias on scans one entry per line ever
-// claimed (a cache miss each, about 1 us with 8 threads); the table takes
-// 65 KB whether one lock or none is used; after a write-heavy phase the bias
-// may stay off for up to 1 s, and reads then cost what FairSharedMutex's do.
+// Where it loses: a write with the bias on scans one entry per line up to
+// the highest ever claimed (a cache miss each, about 1 us with 8 threads);
+// lines are claimed lowest first, so that is the most threads that have had
+// a line at once, and it does not fall when they exit. Letting it fall
+// would take a generation in the count and a new race between a returned
+// top line and a claim, for the models to follow, to save the scan of lines
+// that are free and stay in the writer's cache: after 1,000 threads had a
+// line at once, a revoking write took 557 ns instead of 73 ns. The table takes
+// 65 KB whether one lock or none is used; after a revocation (a write-heavy
+// phase, or a writer that waited for a long read) the bias stays off for up
+// to 1 s, and reads then cost what FairSharedMutex's do.
 #pragma once
 
 #include <algorithm>
@@ -124,28 +168,41 @@
 
 #include <spin_rwlock/fair_shared_mutex.h>
 #include <spin_rwlock/platform.h>
+#include <spin_rwlock/thread_sanitizer.h>
 #include <spin_rwlock/waiting.h>
+#if defined(__linux__)
+#include <spin_rwlock/linux_futex_platform.h>
+#include <spin_rwlock/linux_process_wide.h>
+#endif
 
-// A test hook, run in unlock_shared right after a fast-path reader has
-// cleared its entry, where the lock may already be gone; empty otherwise.
-// It, the eager bias (below) and the fair lock's configuration each add a
-// part to the name of the inline namespace (platform.h).
+// Test hooks, empty unless a test defines them: in unlock_shared right
+// after a fast-path reader has cleared its entry, where the lock may already
+// be gone; and where a slow reader that found the bias off, its inhibition
+// over, is about to turn it back on. Each, the eager bias (below) and the
+// fair lock's configuration add a part to the name of the inline namespace
+// (platform.h).
 #ifndef SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE
 #define SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE() ((void)0)
 #define SPIN_RWLOCK_PART_AFTER_FAST_RELEASE
 #else
 #define SPIN_RWLOCK_PART_AFTER_FAST_RELEASE _after_fast_release_hook
 #endif
+#ifndef SPIN_RWLOCK_READ_MOSTLY_BEFORE_BIAS_RESTORE
+#define SPIN_RWLOCK_READ_MOSTLY_BEFORE_BIAS_RESTORE() ((void)0)
+#define SPIN_RWLOCK_PART_BEFORE_BIAS_RESTORE
+#else
+#define SPIN_RWLOCK_PART_BEFORE_BIAS_RESTORE _before_bias_restore_hook
+#endif
 #ifdef SPIN_RWLOCK_READ_MOSTLY_EAGER_BIAS
 #define SPIN_RWLOCK_PART_EAGER_BIAS _eager_bias
 #else
 #define SPIN_RWLOCK_PART_EAGER_BIAS
 #endif
-#define SPIN_RWLOCK_READ_MOSTLY_NAMESPACE                                                                   \
-    SPIN_RWLOCK_JOIN(SPIN_RWLOCK_JOIN(read_mostly_protocol_v1,                                            \
-                                      SPIN_RWLOCK_JOIN(SPIN_RWLOCK_PART_AFTER_FAST_RELEASE,                \
-                                                       SPIN_RWLOCK_PART_EAGER_BIAS)),                      \
-                     SPIN_RWLOCK_FAIR_PARTS)
+#define SPIN_RWLOCK_READ_MOSTLY_PARTS                                                                          \
+    SPIN_RWLOCK_JOIN(SPIN_RWLOCK_JOIN(SPIN_RWLOCK_PART_AFTER_FAST_RELEASE, SPIN_RWLOCK_PART_BEFORE_BIAS_RESTORE), \
+                     SPIN_RWLOCK_PART_EAGER_BIAS)
+#define SPIN_RWLOCK_READ_MOSTLY_NAMESPACE \
+    SPIN_RWLOCK_JOIN(SPIN_RWLOCK_JOIN(read_mostly_protocol_v1, SPIN_RWLOCK_READ_MOSTLY_PARTS), SPIN_RWLOCK_FAIR_PARTS)
 
 namespace spin_rwlock {
 class ReadMostlySharedMutexTestAccess;
@@ -176,6 +233,7 @@ struct alignas(kCacheLine) BasicThreadLine {
     // The entry of a lock within a line: the top bits of a Fibonacci hash.
     static std::size_t entryOf(Address lock) {
         constexpr int kEntryBits = __builtin_ctzll(kEntriesPerLine);
+        static_assert(std::size_t{1} << kEntryBits == kEntriesPerLine);
         if constexpr (kEntryBits == 0) {
             return 0;
         } else {
@@ -185,118 +243,232 @@ struct alignas(kCacheLine) BasicThreadLine {
     }
 };
 
+// The table, one per process (a writer scanning one copy would miss the
+// readers published in another). It starts with its in-use word, as every
+// process-wide table does (linux_process_wide.h).
 template <class Platform>
 struct BasicVisibleReaders {
     static constexpr std::uint32_t kLines = Platform::kReaderLines;
+    alignas(kCacheLine) typename Platform::template Atomic<std::uint32_t> inUse;
     BasicThreadLine<Platform> lines[kLines];
     typename Platform::template Atomic<bool> claimed[kLines];
-    typename Platform::template Atomic<std::uint32_t> linesInUse;  // lines ever claimed: what a writer scans
+    typename Platform::template Atomic<std::uint32_t> linesInUse;     // lines ever claimed: what a writer scans
+    typename Platform::template Atomic<std::uint32_t> linesReturned;  // returns so far: a thread without a line asks again
+};
+
+// The thread's own state, one per thread in the process (all of it zero at
+// the thread's start).
+template <class Platform>
+struct BasicThreadState {
+    BasicThreadLine<Platform>* line;      // null until the first read; noLine without one, or after the clean-up
+    BasicThreadLine<Platform>* keptLine;  // kept at the clean-up for fast reads still held; their last release returns it
+    std::uint32_t linesReturnedSeen;      // given noLine: the table's returns then
+    bool cleanedUp;                       // the clean-up has run (the thread is exiting)
 };
 
 // The process-wide objects and this thread's: the platform's, except on
-// Linux, whose are this namespace's (below).
+// Linux, whose are this protocol's (below).
 template <class Platform>
 struct ProcessWide {
     static auto& visibleReaders() noexcept { return Platform::visibleReaders(); }
-    // The line of a thread that has none: every entry taken, so every read
-    // takes the slow path.
+    // The line of a thread that has none: every entry taken (kNeverFree), so
+    // every read takes the slow path.
     static auto& noLine() noexcept { return Platform::noLine(); }
-    // This thread's line; null until its first read.
-    static auto& currentLine() noexcept { return Platform::currentLine(); }
+    static auto& threadState() noexcept { return Platform::threadState(); }
     // Slow-path reads since this thread last looked at the clock.
     static auto& slowReads() noexcept { return Platform::slowReads(); }
-    // Whether the thread's exit returns its line (armed).
-    static auto& lineReturn() noexcept { return Platform::lineReturn(); }
+    // Registers the thread's clean-up at its exit (ReaderTable::cleanUp).
+    static void armCleanUp() noexcept { Platform::armCleanUp(); }
+    // Before the code first publishes in the table, scans it, or releases a
+    // read for a thread that has no line in it: a platform whose process
+    // cannot hold two copies makes sure of nothing.
+    static void useTheProcessTable() noexcept {}
 };
 
+// The table of visible readers as the lock uses it: a thread's line, claimed
+// on its first read and returned at its exit.
 template <class Platform>
-inline std::uint32_t lineIndex(const BasicThreadLine<Platform>* line) {
-    return static_cast<std::uint32_t>(line - ProcessWide<Platform>::visibleReaders().lines);
-}
-
-// Returns the thread's line when the thread exits, unless the thread still
-// holds a fast-path read (see the design note): then the line stays claimed,
-// and the read held.
-template <class Platform>
-inline void returnLine(bool armed) noexcept {
+struct ReaderTable {
     using Process = ProcessWide<Platform>;
-    BasicThreadLine<Platform>* line = Process::currentLine();
-    Process::currentLine() = &Process::noLine();  // a read from a later destructor takes the slow path
-    if (!armed || line == &Process::noLine() || line == nullptr) return;
-    for (const auto& entry : line->entries)
-        if (entry.load(std::memory_order_relaxed) != kNoReader) return;  // [order:exit_own_slot]
-    Process::visibleReaders().claimed[lineIndex(line)].store(false, std::memory_order_seq_cst);  // [order:line_return]
-}
+    using ThreadLine = BasicThreadLine<Platform>;
+    using ThreadState = BasicThreadState<Platform>;
+    static constexpr std::uint32_t kLines = BasicVisibleReaders<Platform>::kLines;
+
+    static auto& visibleReaders() noexcept { return Process::visibleReaders(); }
+    static ThreadLine& noLine() noexcept { return Process::noLine(); }
+    static ThreadState& threadState() noexcept { return Process::threadState(); }
+    static void useTheProcessTable() noexcept { Process::useTheProcessTable(); }
+
+    static std::uint32_t lineIndex(const ThreadLine* line) {
+        return static_cast<std::uint32_t>(line - visibleReaders().lines);
+    }
+
+    // Only the thread itself stores to its line, so it reads its own last store.
+    static bool holdsAFastRead(const ThreadLine& line) {
+        for (const auto& entry : line.entries)
+            if (entry.load(std::memory_order_relaxed) != kNoReader) return true;  // [order:exit_own_slot]
+        return false;
+    }
+
+    static void returnLine(const ThreadLine* line) {
+        visibleReaders().claimed[lineIndex(line)].store(false, std::memory_order_seq_cst);  // [order:line_return]
+        // Release: a thread that sees the count finds the line free.
+        visibleReaders().linesReturned.fetch_add(1, std::memory_order_release);  // [order:lines_returned_count]
+    }
+
+    // The thread's clean-up when it exits, registered by the code of the
+    // object that claimed the thread's line (the first to run does it). Reads
+    // begun after it take the slow path; a fast-path read still held keeps
+    // the line, which the release of the last such read returns (a
+    // thread_local destroyed later, or a global's destructor at exit, may
+    // release it).
+    static void cleanUp() noexcept {
+        ThreadState& state = threadState();
+        if (state.cleanedUp) return;
+        state.cleanedUp = true;
+        ThreadLine* line = state.line;
+        state.line = &noLine();
+        if (line == &noLine() || line == nullptr) return;
+        if (holdsAFastRead(*line))
+            state.keptLine = line;
+        else
+            returnLine(line);
+    }
+
+    static void raiseLinesInUse(std::uint32_t atLeast) {
+        auto& linesInUse = visibleReaders().linesInUse;
+        std::uint32_t seen = linesInUse.load(std::memory_order_seq_cst);  // [order:extent_load]
+        while (seen < atLeast && !linesInUse.compare_exchange_weak(seen, atLeast, std::memory_order_seq_cst)) {  // [order:extent_raise]
+        }
+    }
+
+    // Claims the first free line, or gives the thread noLine if all are
+    // taken. The line counts in linesInUse before the thread publishes in it.
+    [[gnu::noinline]] static ThreadLine* registerThread() noexcept {
+        useTheProcessTable();
+        ThreadState& state = threadState();
+        ThreadLine* line = &noLine();
+        state.linesReturnedSeen = visibleReaders().linesReturned.load(std::memory_order_acquire);  // [order:lines_returned_look]
+        for (std::uint32_t i = 0; i < kLines; ++i) {
+            bool free = false;
+            if (visibleReaders().claimed[i].load(std::memory_order_seq_cst)) continue;  // [order:line_probe]
+            if (visibleReaders().claimed[i].compare_exchange_strong(free, true, std::memory_order_seq_cst)) {  // [order:line_claim]
+                raiseLinesInUse(i + 1);
+                line = &visibleReaders().lines[i];
+                Process::armCleanUp();  // registers this object's clean-up for the thread
+                break;
+            }
+        }
+        state.line = line;
+        return line;
+    }
+
+    static ThreadLine& threadLine() noexcept {
+        ThreadLine* line = threadState().line;
+        return line != nullptr ? *line : *registerThread();
+    }
+
+    // A thread given noLine asks again, on a read that found the entry taken,
+    // once a line has been returned since it last asked (not after its
+    // clean-up).
+    [[gnu::noinline]] static bool askedForALineAgain() noexcept {
+        const ThreadState& state = threadState();
+        if (state.line != &noLine() || state.cleanedUp) return false;
+        if (visibleReaders().linesReturned.load(std::memory_order_relaxed) == state.linesReturnedSeen) return false;  // [order:lines_returned_peek]
+        return registerThread() != &noLine();
+    }
+};
 
 #if defined(__linux__)
-// One object per process, even across shared libraries built with
-// -fvisibility=hidden: a writer scanning one table would miss the readers
-// published in another. Exported with default visibility, every library's
-// references bind to one definition (g++ marks it unique, which holds even
-// for a library opened with RTLD_LOCAL; with clang such a library would get
-// its own table).
+// The table, the line of a thread without one, and the per-thread state, one
+// of each per process (linux_process_wide.h says how).
 using ThreadLine = BasicThreadLine<LinuxFutexPlatform>;
 using VisibleReaders = BasicVisibleReaders<LinuxFutexPlatform>;
+using ThreadState = BasicThreadState<LinuxFutexPlatform>;
 inline constexpr std::uint32_t kLines = VisibleReaders::kLines;
-static_assert(sizeof(ThreadLine) == kCacheLine && ThreadLine::kEntriesPerLine == 8);
+inline constexpr std::size_t kEntriesPerLine = ThreadLine::kEntriesPerLine;  // 8, or 16
+static_assert(std::atomic<Address>::is_always_lock_free);
+static_assert(sizeof(ThreadLine) == kCacheLine);
 inline std::size_t entryOf(Address lock) { return ThreadLine::entryOf(lock); }
 
-SPIN_RWLOCK_PROCESS_WIDE inline VisibleReaders visibleReaders{};
-SPIN_RWLOCK_PROCESS_WIDE inline ThreadLine noLine{
-    {{kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}, {kNeverFree}}};
-SPIN_RWLOCK_PROCESS_WIDE inline thread_local ThreadLine* currentLine = nullptr;
-SPIN_RWLOCK_PROCESS_WIDE inline thread_local std::uint32_t slowReads = 0;
+extern VisibleReaders theVisibleReaders __asm__("spin_rwlock_read_mostly_protocol_v1_visible_readers")
+    SPIN_RWLOCK_PROCESS_WIDE;
+SPIN_RWLOCK_DEFINE_PROCESS_WIDE_TABLE("spin_rwlock_read_mostly_protocol_v1_visible_readers", 0x0201, 64, 66688);
+inline constexpr std::uint32_t kVisibleReadersNote = 0x0201;
+static_assert(sizeof(VisibleReaders) == 66688 && alignof(VisibleReaders) == 64 && kVisibleReadersNote == 0x0201,
+              "as its definition above says");
 
-struct LineReturn {
-    bool armed = false;
-    ~LineReturn() { returnLine<LinuxFutexPlatform>(armed); }
-};
-SPIN_RWLOCK_PROCESS_WIDE inline thread_local LineReturn lineReturn;
+extern ThreadLine theNoLine __asm__("spin_rwlock_read_mostly_protocol_v1_no_line") SPIN_RWLOCK_PROCESS_WIDE;
+SPIN_RWLOCK_DEFINE_PROCESS_WIDE("spin_rwlock_read_mostly_protocol_v1_no_line", ".data", "aw", "progbits", 64, 64,
+                                ".fill 64 / " SPIN_RWLOCK_ASM_TEXT(__SIZEOF_POINTER__) ", " SPIN_RWLOCK_ASM_TEXT(
+                                    __SIZEOF_POINTER__) ", 1");
+static_assert(kNeverFree == 1 && sizeof(ThreadLine) == 64 && sizeof(Address) == __SIZEOF_POINTER__,
+              "noLine's definition above: every entry kNeverFree");
+
+extern __thread ThreadState theThreadState __asm__("spin_rwlock_read_mostly_protocol_v1_thread_state")
+    SPIN_RWLOCK_PROCESS_WIDE_TLS;
+// Two pointers, then 8 bytes.
+#define SPIN_RWLOCK_READ_MOSTLY_THREAD_STATE_SIZE 2 * __SIZEOF_POINTER__ + 8
+SPIN_RWLOCK_DEFINE_PROCESS_WIDE("spin_rwlock_read_mostly_protocol_v1_thread_state", ".tbss", "awT", "nobits",
+                                __SIZEOF_POINTER__, SPIN_RWLOCK_READ_MOSTLY_THREAD_STATE_SIZE,
+                                ".zero " SPIN_RWLOCK_ASM_TEXT(SPIN_RWLOCK_READ_MOSTLY_THREAD_STATE_SIZE));
+static_assert(sizeof(ThreadState) == SPIN_RWLOCK_READ_MOSTLY_THREAD_STATE_SIZE &&
+                  alignof(ThreadState) == __SIZEOF_POINTER__,
+              "as its definition above says");
+
+inline VisibleReaders& visibleReaders() noexcept { return theVisibleReaders; }
+inline ThreadLine& noLine() noexcept { return theNoLine; }
+inline ThreadState& threadState() noexcept { return theThreadState; }
+
+// Slow-path reads since this thread last looked at the clock (the code of
+// each object counts its own).
+SPIN_RWLOCK_PER_OBJECT inline thread_local std::uint32_t slowReads = 0;
+
+// Whether this object (the executable or a library) has made sure that its
+// copy of the table is the only one in use (see useTheProcessTable).
+SPIN_RWLOCK_PER_OBJECT inline std::atomic<bool> oneTableHere{false};
+
+[[gnu::noinline, gnu::cold]] inline void checkOneTable() noexcept {
+    if (process_wide::anotherCopyInUse(kVisibleReadersNote, visibleReaders().inUse)) {
+        static constexpr char kMessage[] =
+            "spin_rwlock: two copies of ReadMostlySharedMutex's table of readers are in use in this process: a "
+            "writer of one would not see the readers of the other. The executable's own copy is its own unless it "
+            "exports it: link it with -rdynamic or -Wl,--export-dynamic-symbol='spin_rwlock_*'\n";
+        process_wide::secondCopyInUse(kMessage, sizeof kMessage - 1);
+    }
+    oneTableHere.store(true, std::memory_order_relaxed);
+}
+
+// Before this object's code first publishes in the table, scans it, or
+// releases a read for a thread that has no line in it (which another copy's
+// code may have taken): one table per process, or the process ends saying
+// why. The executable's copy is one with the libraries' only when it
+// is exported; it cannot be reached otherwise, since the per-thread state
+// that goes with it is the executable's own too.
+inline void useTheProcessTable() noexcept {
+    if (!oneTableHere.load(std::memory_order_relaxed)) checkOneTable();
+}
 
 template <>
 struct ProcessWide<LinuxFutexPlatform> {
-    static VisibleReaders& visibleReaders() noexcept { return read_mostly_detail::visibleReaders; }
-    static ThreadLine& noLine() noexcept { return read_mostly_detail::noLine; }
-    static ThreadLine*& currentLine() noexcept { return read_mostly_detail::currentLine; }
+    static VisibleReaders& visibleReaders() noexcept { return read_mostly_detail::visibleReaders(); }
+    static ThreadLine& noLine() noexcept { return read_mostly_detail::noLine(); }
+    static ThreadState& threadState() noexcept { return read_mostly_detail::threadState(); }
     static std::uint32_t& slowReads() noexcept { return read_mostly_detail::slowReads; }
-    static LineReturn& lineReturn() noexcept { return read_mostly_detail::lineReturn; }
+    static void armCleanUp() noexcept;
+    static void useTheProcessTable() noexcept { read_mostly_detail::useTheProcessTable(); }
 };
+
+// The thread's clean-up, run by the C library when the thread exits: a
+// thread_local with a destructor, of the object whose code claimed the line.
+struct LineReturn {
+    bool armed = false;
+    ~LineReturn() { ReaderTable<LinuxFutexPlatform>::cleanUp(); }
+};
+SPIN_RWLOCK_PER_OBJECT inline thread_local LineReturn lineReturn;
+
+inline void ProcessWide<LinuxFutexPlatform>::armCleanUp() noexcept { lineReturn.armed = true; }
 #endif
-
-template <class Platform>
-inline void raiseLinesInUse(std::uint32_t atLeast) {
-    auto& linesInUse = ProcessWide<Platform>::visibleReaders().linesInUse;
-    std::uint32_t seen = linesInUse.load(std::memory_order_seq_cst);  // [order:extent_load]
-    while (seen < atLeast && !linesInUse.compare_exchange_weak(seen, atLeast, std::memory_order_seq_cst)) {  // [order:extent_raise]
-    }
-}
-
-// Claims the first free line, or gives the thread noLine if all are taken.
-// The line counts in linesInUse before the thread publishes in it.
-template <class Platform>
-[[gnu::noinline]] inline BasicThreadLine<Platform>* registerThread() noexcept {
-    using Process = ProcessWide<Platform>;
-    auto& table = Process::visibleReaders();
-    BasicThreadLine<Platform>* line = &Process::noLine();
-    for (std::uint32_t i = 0; i < BasicVisibleReaders<Platform>::kLines; ++i) {
-        bool free = false;
-        if (table.claimed[i].load(std::memory_order_seq_cst)) continue;  // [order:line_probe]
-        if (table.claimed[i].compare_exchange_strong(free, true, std::memory_order_seq_cst)) {  // [order:line_claim]
-            raiseLinesInUse<Platform>(i + 1);
-            line = &table.lines[i];
-            Process::lineReturn().armed = true;
-            break;
-        }
-    }
-    Process::currentLine() = line;
-    return line;
-}
-
-template <class Platform>
-inline BasicThreadLine<Platform>& threadLine() noexcept {
-    BasicThreadLine<Platform>* line = ProcessWide<Platform>::currentLine();
-    return line != nullptr ? *line : *registerThread<Platform>();
-}
 
 // How a revoking writer waits for a fast reader to leave: nobody wakes it,
 // so it spins (the reader is probably about to leave), then yields (the
@@ -355,6 +527,10 @@ inline constexpr Nanos kShortBiasFactor = 2;
 inline constexpr int kShortBiasesToBackOff = 2;
 inline constexpr std::uint16_t kFirstBackOffMillis = 1;
 inline constexpr std::uint16_t kLongestBackOffMillis = 1'000;
+// However long a revocation waited (a read held for minutes, say), the bias
+// may come back this long after it at most: the next revocation then waits
+// as long once more, once a second at most.
+inline constexpr Nanos kLongestInhibitionNanos = 1'000'000'000;
 #ifdef SPIN_RWLOCK_READ_MOSTLY_EAGER_BIAS
 // Tests: the bias comes back on the next slow-path read, so that a stress
 // revokes it as often as it can.
@@ -377,10 +553,14 @@ public:
     constexpr BasicReadMostlySharedMutex() noexcept = default;
     BasicReadMostlySharedMutex(const BasicReadMostlySharedMutex&) = delete;
     BasicReadMostlySharedMutex& operator=(const BasicReadMostlySharedMutex&) = delete;
+#if SPIN_RWLOCK_TSAN_ANNOTATIONS
+    ~BasicReadMostlySharedMutex() { thread_sanitizer::destroyed(this); }
+#endif
 
     // Returns once the caller holds the write side alone: no fast reader
     // inside, the bias off.
     void lock() noexcept SPIN_RWLOCK_ACQUIRE() {
+        const Acquisition acquisition(this, Side::write, Attempt::waits);
         HeldBias heldBack;
         const Nanos before = bias_.load(std::memory_order_seq_cst);  // [order:writer_wait_check_bias]
         // With the bias off, straight to the write side: a failed try costs
@@ -395,7 +575,8 @@ public:
     // Never waits: fails if the write side is taken or a fast reader is
     // inside, leaving the bias as it was.
     [[nodiscard]] bool try_lock() noexcept SPIN_RWLOCK_TRY_ACQUIRE(true) {
-        return inner_.try_lock() && revokedOrLeft(HeldBias{}, AlreadyPassed{});
+        Acquisition acquisition(this, Side::write, Attempt::tries);
+        return acquisition.entered(inner_.try_lock() && revokedOrLeft(HeldBias{}, AlreadyPassed{}));
     }
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_for(const std::chrono::duration<Rep, Period>& timeout)
@@ -407,29 +588,33 @@ public:
     template <class UserClock, class Duration>
     [[nodiscard]] bool try_lock_until(const std::chrono::time_point<UserClock, Duration>& deadline)
         SPIN_RWLOCK_TRY_ACQUIRE(true) SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        Acquisition acquisition(this, Side::write, Attempt::tries);
         const Until<UserClock, Duration> until{deadline};
         const Nanos before = bias_.load(std::memory_order_seq_cst);  // [order:writer_timed_check_bias]
-        if (before > 0 && inner_.try_lock()) return revokedOrLeft(HeldBias{}, until);
+        if (before > 0 && inner_.try_lock()) return acquisition.entered(revokedOrLeft(HeldBias{}, until));
         const HeldBias heldBack = holdBackFastReaders(before);
-        if (inner_.try_lock_until(deadline)) return revokedOrLeft(heldBack, until);
+        if (inner_.try_lock_until(deadline)) return acquisition.entered(revokedOrLeft(heldBack, until));
         giveBackFastReaders(heldBack);
-        return false;
+        return acquisition.entered(false);
     }
     // The bias stays off: it comes back on a later slow-path read.
     void unlock() noexcept SPIN_RWLOCK_RELEASE() {
+        const Release release(this, Side::write);
         checkRevoked();
         inner_.unlock();
     }
 
     // Returns once the caller holds the read side.
     void lock_shared() noexcept SPIN_RWLOCK_ACQUIRE_SHARED() {
+        const Acquisition acquisition(this, Side::read, Attempt::waits);
         if (!tryFastRead()) {
             inner_.lock_shared();
             mayRestoreBias();
         }
     }
     [[nodiscard]] bool try_lock_shared() noexcept SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
-        return tryFastRead() || slowReadEntered(inner_.try_lock_shared());
+        Acquisition acquisition(this, Side::read, Attempt::tries);
+        return acquisition.entered(tryFastRead() || slowReadEntered(inner_.try_lock_shared()));
     }
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_shared_for(const std::chrono::duration<Rep, Period>& timeout)
@@ -439,12 +624,14 @@ public:
     template <class UserClock, class Duration>
     [[nodiscard]] bool try_lock_shared_until(const std::chrono::time_point<UserClock, Duration>& deadline)
         SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
-        return tryFastRead() || slowReadEntered(inner_.try_lock_shared_until(deadline));
+        Acquisition acquisition(this, Side::read, Attempt::tries);
+        return acquisition.entered(tryFastRead() || slowReadEntered(inner_.try_lock_shared_until(deadline)));
     }
     // A fast-path read touches only the thread's own line: once the entry is
     // clear, a writer may enter and destroy the lock.
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
-        ThreadLine* line = Process::currentLine();
+        const Release release(this, Side::read);
+        ThreadLine* line = Table::threadState().line;
         const Address me = address();
         if (line != nullptr) {
             auto& entry = line->entries[ThreadLine::entryOf(me)];
@@ -453,14 +640,23 @@ public:
                 SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE();
                 return;
             }
+        } else {
+            Table::useTheProcessTable();  // the read may be another copy's: this thread has no line in this one
         }
+        if (Table::threadState().keptLine != nullptr && releasedFromKeptLine()) return;
         inner_.unlock_shared();
     }
 
 private:
     friend class spin_rwlock::ReadMostlySharedMutexTestAccess;
+    // What ThreadSanitizer sees of the lock (thread_sanitizer.h); nothing in
+    // other builds.
+    using Acquisition = thread_sanitizer::Acquisition;
+    using Release = thread_sanitizer::Release;
+    using Side = thread_sanitizer::Side;
+    using Attempt = thread_sanitizer::Attempt;
 
-    using Process = ProcessWide<Platform>;
+    using Table = ReaderTable<Platform>;
     using ThreadLine = BasicThreadLine<Platform>;
     template <class T>
     using Plain = typename Platform::template Plain<T>;
@@ -486,14 +682,38 @@ private:
     bool tryFastRead() noexcept {
         if (bias_.load(std::memory_order_seq_cst) <= 0) return false;  // [order:reader_check_bias]
         const Address me = address();
-        auto& entry = threadLine<Platform>().entries[ThreadLine::entryOf(me)];
+        auto& entry = Table::threadLine().entries[ThreadLine::entryOf(me)];
         // Only this thread stores a lock's address here.
-        if (entry.load(std::memory_order_relaxed) != kNoReader) return false;  // [order:reader_own_slot]
+        if (entry.load(std::memory_order_relaxed) != kNoReader) return entryTaken();  // [order:reader_own_slot]
         entry.store(me, std::memory_order_seq_cst);  // [order:reader_publish]
         if (bias_.load(std::memory_order_seq_cst) > 0) return true;  // [order:reader_recheck_bias]
         // Nothing was read under the entry; release orders it all the same.
         entry.store(kNoReader, std::memory_order_release);  // [order:reader_retract]
         return false;
+    }
+
+    // By another lock this thread reads, or every entry when the thread has
+    // no line: this read takes the slow path, and a thread without a line
+    // may ask for one again.
+    static bool entryTaken() noexcept {
+        Table::askedForALineAgain();
+        return false;
+    }
+
+    // A fast-path read held when the thread's clean-up ran, found in the line
+    // it kept; the last such release returns the line. False if the read is
+    // not there: it took the slow path.
+    [[gnu::noinline]] bool releasedFromKeptLine() noexcept {
+        ThreadLine* line = Table::threadState().keptLine;
+        auto& entry = line->entries[ThreadLine::entryOf(address())];
+        if (entry.load(std::memory_order_relaxed) != address()) return false;  // [order:kept_own_slot]
+        entry.store(kNoReader, std::memory_order_release);  // [order:kept_unpublish]
+        SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE();
+        if (!Table::holdsAFastRead(*line)) {
+            Table::threadState().keptLine = nullptr;
+            Table::returnLine(line);
+        }
+        return true;
     }
 
     bool slowReadEntered(bool entered) noexcept {
@@ -507,12 +727,16 @@ private:
     // in kClockEvery reads the clock.
     void mayRestoreBias() noexcept {
         if (bias_.load(std::memory_order_seq_cst) != 0) return;  // [order:restore_check_bias]
-        std::uint32_t& slowReads = Process::slowReads();
+        std::uint32_t& slowReads = ProcessWide<Platform>::slowReads();
         if (++slowReads < kClockEvery) return;
         slowReads = 0;
         const Nanos now = nanosNow();
         if (now < biasReturnsAt_) return;
-        bias_.store(std::max<Nanos>(now, 1), std::memory_order_seq_cst);  // [order:bias_restore]
+        SPIN_RWLOCK_READ_MOSTLY_BEFORE_BIAS_RESTORE();
+        // Only from off: a writer waiting for the write side may have held
+        // back a bias another slow reader turned on meanwhile.
+        Nanos off = 0;
+        bias_.compare_exchange_strong(off, std::max<Nanos>(now, 1), std::memory_order_seq_cst);  // [order:bias_restore]
     }
 
     // A writer that has to wait for the write side turns a bias that is on
@@ -554,6 +778,7 @@ private:
     // it replaced while waiting for it, if anything.
     template <class ScanDeadline>
     bool revoke(Nanos seen, HeldBias heldBack, const ScanDeadline& deadline) noexcept {
+        Table::useTheProcessTable();
         bias_.store(0, std::memory_order_seq_cst);  // [order:writer_clear_bias]
         const Nanos started = nanosNow();
         if (!fastReadersLeft(deadline)) {
@@ -569,7 +794,7 @@ private:
     bool fastReadersLeft(const ScanDeadline& deadline) const noexcept {
         const Address me = address();
         const std::size_t entry = ThreadLine::entryOf(me);
-        const auto& visibleReaders = Process::visibleReaders();
+        const auto& visibleReaders = Table::visibleReaders();
         const std::uint32_t lines = visibleReaders.linesInUse.load(std::memory_order_seq_cst);  // [order:writer_scan_extent]
         for (std::uint32_t i = 0; i < lines; ++i) {
             const auto& slot = visibleReaders.lines[i].entries[entry];
@@ -603,7 +828,8 @@ private:
         } else if (!shortBias) {
             backOffMillis_ = static_cast<std::uint16_t>(backOffMillis_ / 2);
         }
-        biasReturnsAt_ = finished + (costly ? kCostlyMultiplier : kMultiplier) * cost + Nanos{backOffMillis_} * 1'000'000;
+        const Nanos inhibition = (costly ? kCostlyMultiplier : kMultiplier) * cost + Nanos{backOffMillis_} * 1'000'000;
+        biasReturnsAt_ = finished + std::min(inhibition, kLongestInhibitionNanos);
     }
 
     // On since (> 0; 1 for "since the start"), off (0) or held back
@@ -622,7 +848,8 @@ private:
 // The public name: the lock over FairSharedMutex, on its platform. An
 // alias: a forward declaration of the class no longer works.
 using ReadMostlySharedMutex = BasicReadMostlySharedMutex<FairSharedMutex>;
-static_assert(sizeof(ReadMostlySharedMutex) == 2 * kCacheLine, "the lock's size as the design note states it");
+static_assert(sizeof(ReadMostlySharedMutex) == 2 * kCacheLine && alignof(ReadMostlySharedMutex) == kCacheLine,
+              "the lock's size and alignment as the design note states them");
 
 // Scoped guards that clang's -Wthread-safety follows.
 class SPIN_RWLOCK_SCOPED_CAPABILITY ReadMostlyWriteGuard {

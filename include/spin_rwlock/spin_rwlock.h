@@ -75,6 +75,9 @@
 #include <cstdint>
 #include <limits>
 
+#include <spin_rwlock/platform.h>
+#include <spin_rwlock/thread_sanitizer.h>
+
 using RWLock = std::atomic<std::int32_t>;
 
 static_assert(sizeof(RWLock) == 4, "the lock is one 32-bit word");
@@ -167,10 +170,13 @@ inline void RWLock_doneWrite(RWLock* lock) { lock->store(0); }
 // The classes live in namespace spin_rwlock, inside an inline namespace named
 // for the protocol of the word: a release that changes what the word means
 // changes that name, so two copies of different protocols in one program fail
-// to link instead of sharing a lock they read differently. Callers write
-// spin_rwlock::SpinSharedMutex; the inline namespace is never spelled.
+// to link instead of sharing a lock they read differently; ThreadSanitizer's
+// annotations, which change the inline definitions, add a part to it
+// (platform.h). Callers write spin_rwlock::SpinSharedMutex; the inline
+// namespace is never spelled.
+#define SPIN_RWLOCK_SPIN_NAMESPACE SPIN_RWLOCK_JOIN(spin_protocol_v1, SPIN_RWLOCK_PART_TSAN_ANNOTATIONS)
 namespace spin_rwlock {
-inline namespace spin_protocol_v1 {
+inline namespace SPIN_RWLOCK_SPIN_NAMESPACE {
 
 // The lock as a standard SharedMutex: std::unique_lock, std::lock_guard and
 // std::scoped_lock take the write side, std::shared_lock the read side.
@@ -180,20 +186,44 @@ public:
     constexpr SpinSharedMutex() noexcept : word_(0) {}
     SpinSharedMutex(const SpinSharedMutex&) = delete;
     SpinSharedMutex& operator=(const SpinSharedMutex&) = delete;
+#if SPIN_RWLOCK_TSAN_ANNOTATIONS
+    ~SpinSharedMutex() { thread_sanitizer::destroyed(this); }
+#endif
 
-    void lock() noexcept SPIN_RWLOCK_ACQUIRE() { RWLock_startWrite(&word_); }
+    void lock() noexcept SPIN_RWLOCK_ACQUIRE() {
+        const Acquisition acquisition(this, Side::write, Attempt::waits);
+        RWLock_startWrite(&word_);
+    }
     [[nodiscard]] bool try_lock() noexcept SPIN_RWLOCK_TRY_ACQUIRE(true) {
-        return RWLock_tryStartWrite(&word_);
+        Acquisition acquisition(this, Side::write, Attempt::tries);
+        return acquisition.entered(RWLock_tryStartWrite(&word_));
     }
-    void unlock() noexcept SPIN_RWLOCK_RELEASE() { RWLock_doneWrite(&word_); }
+    void unlock() noexcept SPIN_RWLOCK_RELEASE() {
+        const Release release(this, Side::write);
+        RWLock_doneWrite(&word_);
+    }
 
-    void lock_shared() noexcept SPIN_RWLOCK_ACQUIRE_SHARED() { RWLock_startRead(&word_); }
-    [[nodiscard]] bool try_lock_shared() noexcept SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
-        return RWLock_tryStartRead(&word_);
+    void lock_shared() noexcept SPIN_RWLOCK_ACQUIRE_SHARED() {
+        const Acquisition acquisition(this, Side::read, Attempt::waits);
+        RWLock_startRead(&word_);
     }
-    void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() { RWLock_doneRead(&word_); }
+    [[nodiscard]] bool try_lock_shared() noexcept SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        Acquisition acquisition(this, Side::read, Attempt::tries);
+        return acquisition.entered(RWLock_tryStartRead(&word_));
+    }
+    void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
+        const Release release(this, Side::read);
+        RWLock_doneRead(&word_);
+    }
 
 private:
+    // What ThreadSanitizer sees of the lock (thread_sanitizer.h); nothing in
+    // other builds.
+    using Acquisition = thread_sanitizer::Acquisition;
+    using Release = thread_sanitizer::Release;
+    using Side = thread_sanitizer::Side;
+    using Attempt = thread_sanitizer::Attempt;
+
     RWLock word_;
 };
 
@@ -227,5 +257,5 @@ private:
     SpinSharedMutex& mutex_;
 };
 
-}  // namespace spin_protocol_v1
+}  // namespace SPIN_RWLOCK_SPIN_NAMESPACE
 }  // namespace spin_rwlock

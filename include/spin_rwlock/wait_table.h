@@ -33,12 +33,14 @@ inline namespace wait_table_v1 {
 namespace wait_table {
 
 // The kinds of sleepers, each on a futex word of its own in a slot (as bits,
-// so that a test can name several).
+// so that a test can name several). Writers sitting out are not counted:
+// nobody wakes them.
 inline constexpr std::uint32_t kQueuedReaderSleepers = 1u << 0;
 inline constexpr std::uint32_t kQueuedWriterSleepers = 1u << 1;
 inline constexpr std::uint32_t kClosedOutSleepers = 1u << 2;
-inline constexpr std::uint32_t kSittingOutSleepers = 1u << 3;
-inline constexpr int kSleeperKinds = 4;
+inline constexpr std::uint32_t kSittingOutWriterSleepers = 1u << 3;
+inline constexpr std::uint32_t kSittingOutReaderSleepers = 1u << 4;
+inline constexpr int kSleeperKinds = 5;
 
 template <class Platform>
 struct alignas(64) BasicWaitSlot {
@@ -46,9 +48,13 @@ struct alignas(64) BasicWaitSlot {
     typename Platform::template Atomic<std::uint32_t> sleepers[kSleeperKinds];
 };
 
+// The table starts with its in-use word, which a platform that can find
+// other copies of the table in the process sets in the copy it uses
+// (linux_process_wide.h).
 template <class Platform>
 struct BasicWaitTable {
     static constexpr int kSlotBits = Platform::kWaitSlotBits;
+    alignas(64) typename Platform::template Atomic<std::uint32_t> inUse;
     BasicWaitSlot<Platform> slots[std::size_t{1} << kSlotBits];
 };
 

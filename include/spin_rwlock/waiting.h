@@ -3,12 +3,14 @@
 // timeout turned into a deadline without overflow.
 //
 // Each helper is a template over the clock the lock reads (its platform's,
-// or one a test gives it), so that one text serves every platform.
+// or one a test gives it), and a sleep over the platform that makes it, so
+// that one text serves every platform.
 #pragma once
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <type_traits>
 
 namespace spin_rwlock {
@@ -29,6 +31,17 @@ inline void cpuPause() noexcept {
 #endif
 }
 
+// `when`, a point on the clock From, as a point on the clock To (a template,
+// so that only the branch for the clocks at hand is compiled).
+template <class To, class From, class Duration>
+inline typename To::time_point onClock(std::chrono::time_point<From, Duration> when) {
+    if constexpr (std::is_same_v<std::chrono::time_point<From, Duration>, typename To::time_point>) {
+        return when;
+    } else {
+        return To::now() + std::chrono::duration_cast<typename To::duration>(when - From::now());
+    }
+}
+
 // A point on the lock's clock, or never.
 template <class Clock>
 struct Moment {
@@ -36,7 +49,6 @@ struct Moment {
     static Moment never() { return {Clock::time_point::max()}; }
     static Moment after(typename Clock::duration wait) { return {Clock::now() + wait}; }
     bool passed(typename Clock::time_point now) const { return now >= when; }
-    bool isNever() const { return when == Clock::time_point::max(); }
 };
 
 // The caller's deadline, for a call that has none.
@@ -44,10 +56,13 @@ template <class Clock>
 struct NoDeadline {
     static constexpr bool passed() { return false; }
     static Moment<Clock> onLockClock() { return Moment<Clock>::never(); }
+    template <class Platform, class Word>
+    static void sleep(Word& word, std::uint32_t ticket) {
+        Platform::wait(word, ticket, Clock::time_point::max());
+    }
 };
 
-// A caller's deadline on a clock of its own. A deadline on another clock than
-// the lock's is checked again on every wake-up. Times are compared in
+// A caller's deadline on a clock of its own. Times are compared in
 // floating-point seconds, so that no deadline, however far, overflows a
 // conversion.
 template <class Clock, class UserClock, class Duration>
@@ -55,18 +70,46 @@ class Deadline {
 public:
     explicit Deadline(const std::chrono::time_point<UserClock, Duration>& when) : when_(when) {}
     bool passed() const { return secondsLeft() <= 0; }
-    // The deadline on the lock's clock, for one sleep; a day at most.
+    // The deadline on the lock's clock, for one sleep: the time left then, at
+    // most a day on the lock's clock or the system clock (which the platform
+    // sleeps against itself, below), and at most a second on any other
+    // clock, whose jumps no sleep can see: such a jump is noticed when that
+    // second ends.
     Moment<Clock> onLockClock() const {
-        constexpr double kLongestSleep = 86400;
         const double left = std::min(std::max(secondsLeft(), 0.0), kLongestSleep);
         return Moment<Clock>::after(
             std::chrono::duration_cast<typename Clock::duration>(std::chrono::duration<double>(left)));
     }
+    // Sleeps on `word` while it holds `ticket`, until the deadline at most:
+    // a system_clock deadline against that clock itself, so that the sleep
+    // ends when that clock passes it, however it jumps.
+    template <class Platform, class Word>
+    void sleep(Word& word, std::uint32_t ticket) const {
+        if constexpr (kRealtime) {
+            Platform::wait(word, ticket, systemClockEnd());
+        } else {
+            Platform::wait(word, ticket, onLockClock().when);
+        }
+    }
 
 private:
+    static constexpr bool kRealtime = std::is_same_v<UserClock, std::chrono::system_clock>;
+    static constexpr double kLongestSleep = std::is_same_v<UserClock, Clock> || kRealtime ? 86400 : 1;
+
     double secondsLeft() const {
         using Seconds = std::chrono::duration<double>;
         return Seconds(when_.time_since_epoch()).count() - Seconds(UserClock::now().time_since_epoch()).count();
+    }
+    // The deadline on the system clock, a day from now at most (no
+    // conversion of a farther one can overflow), and not before 1970.
+    std::chrono::time_point<std::chrono::system_clock, std::chrono::nanoseconds> systemClockEnd() const {
+        using std::chrono::nanoseconds;
+        const auto now = std::chrono::duration_cast<nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
+        const double left = secondsLeft();
+        const nanoseconds end = left >= kLongestSleep ? now + std::chrono::hours(24)
+                                : left <= 0          ? now
+                                                     : std::chrono::duration_cast<nanoseconds>(when_.time_since_epoch());
+        return std::chrono::time_point<std::chrono::system_clock, nanoseconds>(std::max(end, nanoseconds::zero()));
     }
 
     std::chrono::time_point<UserClock, Duration> when_;
@@ -82,17 +125,6 @@ inline typename Clock::time_point deadlineAfter(const std::chrono::duration<Rep,
     if (std::chrono::duration<double>(timeout) >= std::chrono::duration<double>(TimePoint::max() - now))
         return TimePoint::max();
     return now + std::chrono::ceil<typename Clock::duration>(timeout);
-}
-
-// `when`, a point on the clock From, as a point on the clock To (a template,
-// so that only the branch for the clocks at hand is compiled).
-template <class To, class From>
-inline typename To::time_point onClock(typename From::time_point when) {
-    if constexpr (std::is_same_v<typename To::time_point, typename From::time_point>) {
-        return when;
-    } else {
-        return To::now() + std::chrono::duration_cast<typename To::duration>(when - From::now());
-    }
 }
 
 // Deadlines for a wait that is not a sleep (the read-mostly lock's scan):

@@ -70,6 +70,8 @@ enum class Path {
     kMovedIn,
     kLeftOutside,
     kSleptForRoomOutside,
+    kReaderSatOutSlept,
+    kSittersWoken,
     kCount
 };
 const char* const kPathNames[] = {"a reader queued",
@@ -90,7 +92,9 @@ const char* const kPathNames[] = {"a reader queued",
                                   "a writer counted itself outside the closed queue",
                                   "an opening moved a writer outside into the queue",
                                   "a timed-out writer outside took itself out of the count",
-                                  "a writer slept for room outside the closed queue"};
+                                  "a writer slept for room outside the closed queue",
+                                  "a reader slept sitting out behind a queued reader",
+                                  "a change that let queued readers go woke the readers sitting out"};
 unsigned long pathsReached[static_cast<int>(Path::kCount)];
 void reached(Path path) { ++pathsReached[static_cast<int>(path)]; }
 
@@ -100,7 +104,7 @@ void reached(Path path) { ++pathsReached[static_cast<int>(path)]; }
 // readers limit).
 struct Watched {
     const void* words[2] = {nullptr, nullptr};
-    const void* sleepWords[4] = {};
+    const void* sleepWords[field::kSleeperKinds] = {};
     std::uint32_t (*newestWord)(const void*) = nullptr;
     Word writersOutsideLimit = 0;
     bool queuedReader[relacy_check::kMostThreads] = {};
@@ -113,11 +117,16 @@ bool isLockWord(const void* object) { return object == watched.words[0] || objec
 void sawChange(const Event& event) {
     const Word before = static_cast<Word>(event.before);
     const Word after = static_cast<Word>(event.after);
+    // A hand-over flips the phase and lets the readers in; an opening flips
+    // the generation and moves the writers outside in. (A slow path that
+    // leaves none of their waiters clears either bit: neither of those.)
     const bool flipped = ((before ^ after) & field::kReaderPhase) != 0;
+    const bool handOver = flipped && field::writerInside(before) && field::readersInside(after) != 0;
     const bool generationFlipped = ((before ^ after) & field::kOutsideGeneration) != 0;
-    const Word movedIn = generationFlipped ? field::writersOutside(before) : 0;
+    const bool opening = generationFlipped && field::writersOutside(before) != 0;
+    const Word movedIn = opening ? field::writersOutside(before) : 0;
     const bool entered = field::writerInside(after) && !field::writerInside(before);
-    if (flipped) {
+    if (handOver) {
         reached(Path::kHandedOver);
         std::fill(std::begin(watched.queuedReader), std::end(watched.queuedReader), false);
     }
@@ -125,12 +134,12 @@ void sawChange(const Event& event) {
         reached(Path::kReaderQueued);
         watched.queuedReader[event.thread] = true;
     }
-    if (!flipped && field::queuedReaders(after) + 1 == field::queuedReaders(before)) {
+    if (!handOver && field::queuedReaders(after) + 1 == field::queuedReaders(before)) {
         const bool letIn = field::readersInside(after) == field::readersInside(before) + 1;
         reached(letIn ? Path::kQueuedReaderLetItselfIn : Path::kReaderGaveUp);
         watched.queuedReader[event.thread] = false;
     }
-    if (field::queuedWriters(after) == field::queuedWriters(before) + 1 + movedIn && !generationFlipped)
+    if (field::queuedWriters(after) == field::queuedWriters(before) + 1 + movedIn && !opening)
         reached(Path::kWriterQueued);
     if (field::queuedWriters(before) + movedIn == field::queuedWriters(after) + 1 && !entered)
         reached(Path::kWriterGaveUp);
@@ -139,8 +148,8 @@ void sawChange(const Event& event) {
     if (field::has(after, field::kWritersClosed) && !field::has(before, field::kWritersClosed))
         reached(Path::kQueueClosed);
     if (field::writersOutside(after) == field::writersOutside(before) + 1) reached(Path::kWriterCountedOutside);
-    if (generationFlipped) reached(Path::kMovedIn);
-    if (!generationFlipped && field::writersOutside(after) + 1 == field::writersOutside(before))
+    if (opening) reached(Path::kMovedIn);
+    if (!opening && field::writersOutside(after) + 1 == field::writersOutside(before))
         reached(Path::kLeftOutside);
 }
 
@@ -148,7 +157,8 @@ void sawSleep(const Event& event) {
     if (event.waited == FutexWaitResult::kWoken) reached(Path::kWoken);
     if (event.object == watched.sleepWords[0]) reached(Path::kQueuedReaderSlept);
     if (event.object == watched.sleepWords[1]) reached(Path::kQueuedWriterSlept);
-    if (event.object == watched.sleepWords[3]) reached(Path::kSatOut);
+    if (event.object == watched.sleepWords[3] || event.object == watched.sleepWords[4]) reached(Path::kSatOut);
+    if (event.object == watched.sleepWords[4]) reached(Path::kReaderSatOutSlept);
     if (event.object != watched.sleepWords[2]) return;
     const bool full = field::writersOutside(watched.newestWord(watched.words[0])) == watched.writersOutsideLimit ||
                       (watched.words[1] != nullptr &&
@@ -163,6 +173,9 @@ void observe(const Event& event) {
             break;
         case EventKind::kWait:
             if (event.waited != FutexWaitResult::kValueDiffered) sawSleep(event);
+            break;
+        case EventKind::kWake:
+            if (event.object == watched.sleepWords[4]) reached(Path::kSittersWoken);
             break;
         case EventKind::kYield:
             reached(watched.queuedReader[event.thread] ? Path::kQueuedReaderAtLimit : Path::kWaitedForRoom);
@@ -191,15 +204,14 @@ struct LockSuite : rl::test_suite<Suite, kThreads> {
         watched.words[0] = Access::word(mutex);
         watched.newestWord = newestOf;
         watched.writersOutsideLimit = kWritersOutsideLimit;
-        for (int kind = 0; kind < 4; ++kind) watched.sleepWords[kind] = &process.waitTable.slots[0].wakeups[kind];
+        for (int kind = 0; kind < field::kSleeperKinds; ++kind)
+            watched.sleepWords[kind] = &process.waitTable.slots[0].wakeups[kind];
         data($) = 0;
     }
     // Every caller has gone, and a timed-out one left the word as if it had
-    // never come: no count is left, and no flag that waiters raised (the
-    // phase and the generation are history).
-    static Word countsAndFlags(const Lock& lock) {
-        return Access::newest(lock) & ~(field::kReaderPhase | field::kOutsideGeneration);
-    }
+    // never come: no count is left, no flag that waiters raised, and no
+    // generation (the phase a hand-over may leave).
+    static Word countsAndFlags(const Lock& lock) { return Access::newest(lock) & ~field::kReaderPhase; }
     void after() {
         RL_ASSERT(data($) == writes);
         RL_ASSERT(countsAndFlags(mutex) == 0);
@@ -373,10 +385,11 @@ int main(int argc, char** argv) {
         passed = suitePassed && passed;
         return passed || !stopAtFailure;
     };
-    run(passes<ReadersAndWriter>("two readers and a writer", 100'000,
+    run(passes<ReadersAndWriter>("two readers and a writer", 200'000,
                                  {Path::kReaderQueued, Path::kWriterQueued, Path::kHandedOver, Path::kStarving,
                                   Path::kQueuedReaderLetItselfIn, Path::kQueuedReaderSlept,
-                                  Path::kQueuedWriterSlept, Path::kSatOut, Path::kWoken})) &&
+                                  Path::kQueuedWriterSlept, Path::kSatOut, Path::kReaderSatOutSlept,
+                                  Path::kSittersWoken, Path::kWoken})) &&
         run(passes<ReaderAndWriters>("a reader and two writers", 100'000,
                                      {Path::kWriterQueued, Path::kQueueClosed, Path::kWriterCountedOutside,
                                       Path::kClosedOutSlept, Path::kMovedIn, Path::kQueuedWriterSlept,

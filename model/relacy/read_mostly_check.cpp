@@ -61,6 +61,9 @@ enum class Path {
     kScanWaited,
     kScanGaveUp,
     kLineReturned,
+    kKeptLine,
+    kKeptLineReturned,
+    kAskedAgain,
     kCount
 };
 const char* const kPathNames[] = {"fast-path read",
@@ -72,7 +75,10 @@ const char* const kPathNames[] = {"fast-path read",
                                   "given back by a writer that gave up waiting",
                                   "revocation waited for a reader",
                                   "timed writer gave up on the readers",
-                                  "line returned at exit"};
+                                  "line returned at exit",
+                                  "line kept at exit for a read held",
+                                  "kept line returned by the last release",
+                                  "a thread without a line got one on asking again"};
 unsigned long pathsReached[static_cast<int>(Path::kCount)];
 void reached(Path path) { ++pathsReached[static_cast<int>(path)]; }
 
@@ -107,7 +113,12 @@ void sawChange(const Event& event) {
         if (call == Call::kRead && event.before == watched.lock && event.after == detail::kNoReader)
             reached(Path::kRetracted);
     } else if (within(event.object, watched.process->visibleReaders.claimed)) {
-        if (event.before != 0 && event.after == 0) reached(Path::kLineReturned);
+        // A line returned by a release is the line a clean-up kept; a claim
+        // by a thread whose line is noLine, one it got on asking again.
+        if (event.before != 0 && event.after == 0)
+            reached(call == Call::kReadRelease ? Path::kKeptLineReturned : Path::kLineReturned);
+        if (event.before == 0 && event.after != 0 && Platform::threadState().line == &watched.process->noLine)
+            reached(Path::kAskedAgain);
     }
 }
 
@@ -147,7 +158,7 @@ struct LockSuite : rl::test_suite<Suite, kThreads> {
 
     // Whether this thread holds the lock through its line (a fast-path read).
     bool holdsFast() const {
-        const ThreadLine* line = Platform::currentLine();
+        const ThreadLine* line = Platform::threadState().line;
         if (line == nullptr) return false;
         return line->entries[ThreadLine::entryOf(watched.lock)].newest() == watched.lock;
     }
@@ -189,7 +200,12 @@ struct LockSuite : rl::test_suite<Suite, kThreads> {
         if (entered) writeHeld();
     }
     static Clock::time_point soon() { return Clock::now() + std::chrono::microseconds(60); }
-    void exits() { relacy_platform::threadExits<Platform>(); }
+    // The thread's clean-up (its exit, or a clean-up that runs before a
+    // later thread_local's destructor releases a read).
+    void exits() {
+        relacy_platform::threadExits<Platform>();
+        if (Platform::threadState().keptLine != nullptr) reached(Path::kKeptLine);
+    }
 };
 
 // Two readers and a writer that writes twice, then reads. With two lines
@@ -246,6 +262,36 @@ struct TwoWriters : LockSuite<TwoWriters, 3> {
     }
 };
 
+// A reader whose thread's clean-up runs while it holds a read (a
+// thread_local destroyed later, or a global's destructor, releases it), and
+// which then reads again (the slow path); writers beside it. The others
+// get the line it returned, or noLine.
+struct ReleaseAfterExit : LockSuite<ReleaseAfterExit, 3> {
+    void thread(unsigned index) {
+        if (index == 0) {
+            {
+                InCall reading(Call::kRead);
+                mutex.lock_shared();
+            }
+            RL_ASSERT(data($) >= 0);
+            exits();
+            {
+                InCall releasing(Call::kReadRelease);
+                mutex.unlock_shared();
+            }
+            read();
+        } else if (index == 1) {
+            write();
+            read();
+            exits();
+        } else {
+            read();
+            write();
+            exits();
+        }
+    }
+};
+
 // A check whose run never took a path proves nothing about it.
 bool reachedAll(std::initializer_list<Path> needed) {
     return relacy_check::reachedAll(needed, pathsReached, kPathNames);
@@ -259,7 +305,7 @@ int main(int argc, char** argv) {
     relacy_platform::observer = observe;
     bool passed = relacy_platform::check<ReadersAndWriter>("readers and a writer", 200'000) &&
                   reachedAll({Path::kFastRead, Path::kRetracted, Path::kEntryTaken, Path::kSlowRead,
-                              Path::kBiasRestored, Path::kScanWaited, Path::kLineReturned});
+                              Path::kBiasRestored, Path::kScanWaited, Path::kLineReturned, Path::kAskedAgain});
     passed = relacy_platform::check<TimedWriter>("a timed writer", 200'000) &&
              reachedAll({Path::kFastRead, Path::kSlowRead, Path::kBiasRestored, Path::kScanWaited,
                          Path::kScanGaveUp}) &&
@@ -267,6 +313,10 @@ int main(int argc, char** argv) {
     passed = relacy_platform::check<TwoWriters>("two writers", 200'000) &&
              reachedAll({Path::kFastRead, Path::kSlowRead, Path::kBiasRestored, Path::kHeldBack, Path::kGivenBack,
                          Path::kScanWaited, Path::kScanGaveUp}) &&
+             passed;
+    passed = relacy_platform::check<ReleaseAfterExit>("a release after the thread's clean-up", 200'000) &&
+             reachedAll({Path::kFastRead, Path::kSlowRead, Path::kKeptLine, Path::kKeptLineReturned,
+                         Path::kLineReturned, Path::kScanWaited}) &&
              passed;
     return passed ? 0 : 1;
 }

@@ -13,10 +13,11 @@
 //     (relacy_memory.h): a sleep with an end is a timed wait that Relacy may
 //     end, one without is untimed, so a lost wake-up leaves a thread asleep
 //     for ever (DEADLOCK).
-//   - The clock is virtual: each reading moves it on by 0, 60 or 120 us, at
-//     Relacy's choice, and a sleep that times out moves it to the sleep's
-//     end, so that patience, entitlement and deadlines end in some
-//     iterations and not in others. A nap moves it by the nap.
+//   - The clock is virtual: each reading moves it on by 0, 60 or 120 us, or
+//     1.2 ms, at Relacy's choice, and a sleep that times out moves it to the
+//     sleep's end, so that patience, entitlement and deadlines end in some
+//     iterations and not in others (a reader sitting out sleeps until woken,
+//     so only the long step entitles it). A nap moves it by the nap.
 //   - pause, yield and nap are rl::yield: none of them orders memory.
 //   - The spin counts are 2 and 1, the scan's 1 and 1, so that few steps
 //     reach the sleeps; a suite may lower the limits (RelacyPlatform's
@@ -30,6 +31,9 @@
 //   - An observer sees every access, wait and yield (the check's suites count
 //     from them which paths a run took), outside the model's memory.
 #pragma once
+#ifndef RELACY_BIG_STEP
+#define RELACY_BIG_STEP 1200000
+#endif
 
 // The headers first: relacy.hpp (through relacy_memory.h) must come after
 // every header of the locks.
@@ -220,9 +224,12 @@ struct Clock {
     using time_point = std::chrono::time_point<Clock>;
     static constexpr bool is_steady = true;
     static constexpr std::int64_t kStepNanos = 60'000;
+    // As long as a waiter sits out before it is entitled to queue.
+    static constexpr std::int64_t kLongStepNanos = 1'200'000;
 
     static time_point now() {
-        clockNanos += kStepNanos * rl::rand(3);
+        constexpr std::int64_t kSteps[] = {0, kStepNanos, 2 * kStepNanos, kLongStepNanos};
+        clockNanos += kSteps[rl::rand(4)];
         return time_point(duration(clockNanos));
     }
     static void advanceTo(time_point when) { clockNanos = std::max(clockNanos, when.time_since_epoch().count()); }
@@ -268,12 +275,12 @@ struct RelacyPlatform {
     }
 
     // (Returns how the wait ended, for the platform's own check.)
-    template <class LockClock>
+    template <class WaitClock, class Duration>
     static FutexWaitResult wait(Atomic<std::uint32_t>& word, std::uint32_t expected,
-                                typename LockClock::time_point until) {
-        const bool timed = until != LockClock::time_point::max();
+                                std::chrono::time_point<WaitClock, Duration> until) {
+        const bool timed = until != std::chrono::time_point<WaitClock, Duration>::max();
         const FutexWaitResult result = relacy_check::futexWait(word.raw(), expected, timed);
-        if constexpr (std::is_same_v<LockClock, Clock>) {
+        if constexpr (std::is_same_v<WaitClock, Clock>) {
             if (result == FutexWaitResult::kTimedOut) Clock::advanceTo(until);
         }
         Event event{EventKind::kWait, &word, expected};
@@ -292,6 +299,9 @@ struct RelacyPlatform {
     static constexpr int kScanYields = 1;
     static constexpr std::int64_t kFirstNapNanos = 1'000;
     static constexpr std::int64_t kLongestNapNanos = 4'000;
+    // A reader sitting out sleeps until woken (or its caller's deadline), so
+    // that a wake-up lost there leaves it asleep for ever.
+    static constexpr bool kReadersSitOutAPeriod = false;
 
     static constexpr int kWaitSlotBits = 0;
     static constexpr std::uint32_t kReaderLines = 2;
@@ -308,15 +318,11 @@ struct RelacyPlatform {
     static auto& waitTable() noexcept;
     static auto& visibleReaders() noexcept;
     static auto& noLine() noexcept;
-    static auto& currentLine() noexcept;
+    static auto& threadState() noexcept;
     static auto& slowReads() noexcept;
-    static auto& lineReturn() noexcept;
-};
-
-// Whether a thread's exit returns its line; nothing runs at an iteration's
-// end (threadExits does it while the thread still runs).
-struct LineReturn {
-    bool armed = false;
+    // Nothing runs at an iteration's end: a test thread's exit is
+    // threadExits(), which its suite calls while the thread still runs.
+    static void armCleanUp() noexcept {}
 };
 
 // The tables of one iteration and each thread's state, owned by the suite
@@ -326,9 +332,8 @@ struct Process {
     spin_rwlock::wait_table::BasicWaitTable<Platform> waitTable;
     spin_rwlock::read_mostly_detail::BasicVisibleReaders<Platform> visibleReaders;
     spin_rwlock::read_mostly_detail::BasicThreadLine<Platform> noLine;
-    spin_rwlock::read_mostly_detail::BasicThreadLine<Platform>* currentLine[relacy_check::kMostThreads] = {};
+    spin_rwlock::read_mostly_detail::BasicThreadState<Platform> threadState[relacy_check::kMostThreads] = {};
     std::uint32_t slowReads[relacy_check::kMostThreads] = {};
-    LineReturn lineReturn[relacy_check::kMostThreads] = {};
 
     Process() {
         for (auto& entry : noLine.entries) entry.store(spin_rwlock::read_mostly_detail::kNeverFree, std::memory_order::relaxed);
@@ -348,16 +353,12 @@ inline auto& RelacyPlatform<R, QR, QW, WO>::noLine() noexcept {
     return processOf<RelacyPlatform>->noLine;
 }
 template <std::uint32_t R, std::uint32_t QR, std::uint32_t QW, std::uint32_t WO>
-inline auto& RelacyPlatform<R, QR, QW, WO>::currentLine() noexcept {
-    return processOf<RelacyPlatform>->currentLine[rl::thread_index()];
+inline auto& RelacyPlatform<R, QR, QW, WO>::threadState() noexcept {
+    return processOf<RelacyPlatform>->threadState[rl::thread_index()];
 }
 template <std::uint32_t R, std::uint32_t QR, std::uint32_t QW, std::uint32_t WO>
 inline auto& RelacyPlatform<R, QR, QW, WO>::slowReads() noexcept {
     return processOf<RelacyPlatform>->slowReads[rl::thread_index()];
-}
-template <std::uint32_t R, std::uint32_t QR, std::uint32_t QW, std::uint32_t WO>
-inline auto& RelacyPlatform<R, QR, QW, WO>::lineReturn() noexcept {
-    return processOf<RelacyPlatform>->lineReturn[rl::thread_index()];
 }
 
 // Before each iteration (relacy_check::InHarness): the clock.
@@ -371,11 +372,11 @@ inline void begin(Process<Platform>& suiteProcess) {
     processOf<Platform> = &suiteProcess;
 }
 
-// The end of a test thread, for the read-mostly lock: what its LineReturn's
-// destructor does on Linux.
+// The end of a test thread, for the read-mostly lock: the clean-up that its
+// LineReturn's destructor runs on Linux.
 template <class Platform>
 inline void threadExits() {
-    spin_rwlock::read_mostly_detail::returnLine<Platform>(Platform::lineReturn().armed);
+    spin_rwlock::read_mostly_detail::ReaderTable<Platform>::cleanUp();
 }
 
 template <class Suite>

@@ -1,13 +1,15 @@
-# cmake -DPROGRAM=... -DFILTER=... -DPLANTED=TRUE|FALSE -P expect_caught.cmake
+# cmake -DPROGRAM=... -DFILTER=... -DPLANTED=TRUE|FALSE [-DHEADER=NAME.h] [-DEMULATOR=...] -P expect_caught.cmake
 # Passes if a test of PROGRAM that FILTER selects fails, or a sanitizer or
 # the lock's check of its invariants reports the fault first: PROGRAM was
-# built against a planted fault that those tests must catch.
+# built against a planted fault that those tests must catch. HEADER: the
+# file in include/spin_rwlock/ that the fault was planted in; EMULATOR: the
+# command that runs PROGRAM in a cross build (a list), if any.
 if(NOT PLANTED)
-  message(FATAL_ERROR "the fault was not planted: its pattern no longer matches its file in include/spin_rwlock/")
+  message(FATAL_ERROR "the fault was not planted: its pattern no longer matches include/spin_rwlock/${HEADER}")
 endif()
 # A hang is what many of these faults cause: the tests' hang limit is 5 s
 # here instead of 20 s (FAIR_TEST_HANG_LIMIT, tests/fair_test_access.h).
-execute_process(COMMAND ${CMAKE_COMMAND} -E env FAIR_TEST_HANG_LIMIT=5 ${PROGRAM} --gtest_filter=${FILTER}
+execute_process(COMMAND ${CMAKE_COMMAND} -E env FAIR_TEST_HANG_LIMIT=5 ${EMULATOR} ${PROGRAM} --gtest_filter=${FILTER}
   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output TIMEOUT 100)
 string(REGEX MATCHALL "\\[  FAILED  \\] [A-Za-z0-9_/.]+" failed "${output}")
 if(status EQUAL 0)

@@ -41,7 +41,7 @@ fair_mutant(reader_enters_relaxed QUICK EXPECT tsan
   REPLACEMENT "checked(seen + kOneReader), std::memory_order_relaxed")
 fair_mutant(writer_enters_relaxed QUICK EXPECT tsan
   BREAKS "a writer's entry does not acquire"
-  PATTERN "(kWriterInside|checked\\(seen \\| kWriterInside\\)|entered), std::memory_order_acquire"
+  PATTERN "(kWriterInside|checked\\(enterAsWriter\\(seen\\)\\)|entered), std::memory_order_acquire"
   REPLACEMENT "\\1, std::memory_order_relaxed")
 fair_mutant(writer_release_relaxed QUICK EXPECT tsan
   BREAKS "a writer's release does not release: the next holder may miss its stores"
@@ -60,8 +60,8 @@ fair_mutant(hand_over_seen_relaxed EXPECT tsan
 fair_mutant(give_up_reader_relaxed EXPECT relacy:reader_give_up_relaxed
   WHY "ThreadSanitizer sees it only when the stress happens to let a reader's deadline pass while a hand-over flips the phase under its failing swap"
   BREAKS "a timed-out reader whose swap fails on the flipped phase holds the read side without an acquire"
-  PATTERN "leaveReaderQueue\\(seen\\)\\), std::memory_order_acquire,\n( +)std::memory_order_acquire"
-  REPLACEMENT "leaveReaderQueue(seen)), std::memory_order_relaxed,\n\\1std::memory_order_relaxed")
+  PATTERN "\\(seen, left, std::memory_order_acquire,\n( +)std::memory_order_acquire\\)"
+  REPLACEMENT "(seen, left, std::memory_order_relaxed,\n\\1std::memory_order_relaxed)")
 fair_mutant(raise_starving_relaxed EXPECT tsan
   BREAKS "a reader raising the starving flag may see the flipped phase, and so hold the read side, without an acquire"
   PATTERN "seen \\| kReadersStarving\\), std::memory_order_acquire,\n( +)std::memory_order_acquire"
@@ -104,7 +104,8 @@ fair_mutant(queued_reader_skips_queue_count EXPECT stress
 fair_mutant(reader_misses_hand_over EXPECT lock
   BREAKS "a queued reader does not notice that a hand-over let it in, and enters a second time"
   PATTERN "if \\(\\(seen & kReaderPhase\\) != phase\\) return true;" REPLACEMENT "")
-fair_mutant(timed_reader_drops_hand_over EXPECT stress
+fair_mutant(timed_reader_drops_hand_over EXPECT relacy:timed_reader_drops_hand_over
+  WHY "the stress reaches it only when a hand-over lets a timed reader in between its deadline and its swap out of the queue: it caught it once in the first sweep, and in none of 6 runs since (nor 3 on the header before the word at rest was cleared)"
   BREAKS "a timed-out reader let in by a hand-over while it gave up returns false, holding the read side for ever"
   PATTERN "return !giveUpAsQueuedReader\\(phase\\);" REPLACEMENT "return (giveUpAsQueuedReader(phase), false);")
 
@@ -130,6 +131,32 @@ fair_mutant(hand_over_never EXPECT lock
   BREAKS "a leaving writer ignores starving readers"
   PATTERN "if \\(has\\(w, kReadersStarving\\) && queued != 0\\)" REPLACEMENT "if (false && queued != 0)")
 
+# ---- The word at rest: the phase and the generation ----
+
+fair_mutant(entry_keeps_stale_flips QUICK EXPECT lock:Table/FairFastPaths.HoldAfterTheHistory/*
+  BREAKS "a writer that enters from outside the queue keeps the phase a hand-over left: its release, and every one after, takes the slow path"
+  PATTERN "return withoutStaleFlips\\(w \\| kWriterInside\\);" REPLACEMENT "return w | kWriterInside;")
+fair_mutant(stale_flips_never_cleared EXPECT lock:Table/FairFastPaths.HoldAfterTheHistory/*
+  BREAKS "no slow path clears the phase or the generation: after a hand-over or an opening every write pair takes both slow paths"
+  PATTERN "constexpr Word withoutStaleFlips\\(Word w\\) {\n" REPLACEMENT "constexpr Word withoutStaleFlips(Word w) {\n    return w;\n")
+fair_mutant(phase_cleared_while_readers_queued EXPECT stress
+  BREAKS "a writer that enters past queued readers clears the phase they read: after a hand-over had set it, they take themselves for inside beside the writer"
+  PATTERN "if \\(queuedReaders\\(w\\) == 0 && \\(nobodyInside\\(w\\) \\|\\| writerInside\\(w\\)\\)\\) w &= ~kReaderPhase;"
+  REPLACEMENT "if (nobodyInside(w) || writerInside(w)) w &= ~kReaderPhase;")
+fair_mutant(phase_cleared_while_readers_inside EXPECT stress
+  BREAKS "a waiter that gives up beside the readers of a hand-over clears the phase before they have looked: they take themselves for queued still"
+  PATTERN "if \\(queuedReaders\\(w\\) == 0 && \\(nobodyInside\\(w\\) \\|\\| writerInside\\(w\\)\\)\\) w &= ~kReaderPhase;"
+  REPLACEMENT "if (queuedReaders(w) == 0) w &= ~kReaderPhase;")
+fair_mutant(generation_cleared_while_writers_queued EXPECT lock
+  BREAKS "a writer that enters beside writers just moved into the queue clears the generation before they have looked: they take themselves for outside still"
+  PATTERN "if \\(queuedWriters\\(w\\) == 0 && writersOutside\\(w\\) == 0\\) w &= ~kOutsideGeneration;"
+  REPLACEMENT "if (writersOutside(w) == 0) w &= ~kOutsideGeneration;")
+fair_mutant(generation_cleared_while_writers_outside EXPECT equivalent
+  WHY "the generation is cleared only in a word with no queued writer, and writers wait outside only a closed queue, which holds a queued writer until the opening that moves them all into it: no word with an empty queue has writers outside"
+  BREAKS "the generation is cleared with writers outside the queue"
+  PATTERN "if \\(queuedWriters\\(w\\) == 0 && writersOutside\\(w\\) == 0\\) w &= ~kOutsideGeneration;"
+  REPLACEMENT "if (queuedWriters(w) == 0) w &= ~kOutsideGeneration;")
+
 # ---- Limits ----
 
 fair_mutant(readers_limit_off_by_one QUICK EXPECT lock:FairLimits.OneThreadTakesTheReadSideUpTo254Times
@@ -151,6 +178,12 @@ fair_mutant(writers_outside_limit_off EXPECT lock:FairLimits.WritersOutsideStopA
 fair_mutant(queued_reader_room_off EXPECT edges
   BREAKS "a queued reader lets itself in beside 254 readers: the readers field reads as a writer inside"
   PATTERN "readersInside\\(seen\\) == kMaxReaders" REPLACEMENT "readersInside(seen) > kMaxReaders")
+
+fair_mutant(queued_reader_at_limit_ignores_deadline QUICK
+  EXPECT edges:FairLimitEdges.ATimedQueuedReaderLetGoAtTheReadersLimitGivesUpAtItsDeadline
+  BREAKS "a timed queued reader let go at the readers limit waits for room past its deadline, as long as the reads inside are held"
+  PATTERN "if \\(waiting.deadlinePassed\\(\\)\\) return !giveUpAsQueuedReader\\(phase\\);\n( +)seen = waitForRoom\\(\\);"
+  REPLACEMENT "seen = waitForRoom();")
 
 # ---- Wakes ----
 
@@ -187,7 +220,8 @@ fair_mutant(hand_over_keeps_parked EXPECT lock
   PATTERN "~\\(kQueuedReaders \\| kReadersParked \\| kReadersStarving\\)" REPLACEMENT "~(kQueuedReaders | kReadersStarving)")
 fair_mutant(release_wakes_no_writer EXPECT lock
   BREAKS "a leaving writer with no reader to let in does not wake the parked writer"
-  PATTERN "    if \\(writerWantsWaking\\(w\\)\\) w \\|= kWriterWoken;\n    return w;" REPLACEMENT "    return w;")
+  PATTERN "    if \\(writerWantsWaking\\(w\\)\\) w \\|= kWriterWoken;\n    return withoutStaleFlips\\(w\\);"
+  REPLACEMENT "    return withoutStaleFlips(w);")
 fair_mutant(woken_flag_outlives_the_wake EXPECT lock
   BREAKS "a writer leaving the queue does not spend the woken flag: later releases think a writer is awake"
   PATTERN "w = \\(w - kOneQueuedWriter\\) & ~kWriterWoken;" REPLACEMENT "w = w - kOneQueuedWriter;")
@@ -245,14 +279,16 @@ fair_mutant(queued_writer_ignores_deadline EXPECT lock
   PATTERN "if \\(waiting.deadlinePassed\\(\\)\\) {\n( +)giveUpAsQueuedWriter" REPLACEMENT "if (false) {\n\\1giveUpAsQueuedWriter")
 fair_mutant(queued_reader_ignores_deadline EXPECT lock
   BREAKS "a queued timed reader never gives up"
-  PATTERN "if \\(waiting.deadlinePassed\\(\\)\\) return !giveUp" REPLACEMENT "if (false) return !giveUp")
+  PATTERN "if \\(waiting.deadlinePassed\\(\\)\\) return !giveUp([^\n]*)\n( +)if \\(waiting.patienceJustRanOut"
+  REPLACEMENT "if (false) return !giveUp\\1\n\\2if (waiting.patienceJustRanOut")
 fair_mutant(sit_out_past_the_deadline QUICK EXPECT clock:FairEntitlement.SittingOutEndsByTheCallersDeadline/*
   BREAKS "a waiter that sits out sleeps its whole period even when the caller's deadline is sooner"
-  PATTERN "if \\(callers.when < until.when\\) until = callers;" REPLACEMENT "(void)callers;")
+  PATTERN "if \\(callers.when < period.when\\) {" REPLACEMENT "if (false) {")
 fair_mutant(sit_out_ignores_deadline EXPECT equivalent
   WHY "the loop that sat out checks the deadline again before it sits out or queues; a call whose deadline passed may still take a free lock, which a timed call may do"
   BREAKS "sitting out does not report the caller's deadline"
-  PATTERN "until.when\\);[^\n]*\n        return !deadline.passed\\(\\);" REPLACEMENT "until.when);\n        return true;")
+  PATTERN "deadline\\);  // \\[order:sit_out_ticket\\]\n        return !deadline.passed\\(\\);"
+  REPLACEMENT "deadline);  // [order:sit_out_ticket]\n        return true;")
 fair_mutant(timeout_overflows EXPECT edges FILE waiting.h
   BREAKS "a timeout too long to add to now wraps into the past: the call gives up at once"
   PATTERN "if \\(std::chrono::duration<double>\\(timeout\\) >= std::chrono::duration<double>\\(TimePoint::max\\(\\) - now\\)\\)\n        return TimePoint::max\\(\\);"
@@ -278,7 +314,7 @@ fair_mutant(patience_ends_late EXPECT clock FILE waiting.h
   REPLACEMENT "bool passed(typename Clock::time_point now) const { return now > when; }")
 fair_mutant(sleep_past_the_patience EXPECT lock
   BREAKS "a queued waiter sleeps past its patience, so it does not claim its turn until someone wakes it"
-  PATTERN "if \\(!outOfPatience_ && patience_.when < until.when\\) until = patience_;" REPLACEMENT "")
+  PATTERN "outOfPatience_ \\? Moment::never\\(\\) : patience_" REPLACEMENT "Moment::never()")
 fair_mutant(starving_without_phase_guard QUICK EXPECT lock:FairRules.AReaderLetInOnItsWayToRaiseStarvingLeavesTheFlagDown
   BREAKS "the starving flag is raised without checking that the reader is still queued"
   PATTERN "while \\(\\(seen & kReaderPhase\\) == phase && !has\\(seen, kReadersStarving\\)\\)"
@@ -333,6 +369,37 @@ fair_mutant(entitled_late EXPECT clock
   BREAKS "a waiter is entitled only after kEntitledAfter, not at it"
   PATTERN "return now - arrival_ < kEntitledAfter;" REPLACEMENT "return now - arrival_ <= kEntitledAfter;")
 
+fair_mutant(room_sleeper_not_entitled QUICK EXPECT clock:FairSitOutWake.AWriterThatSleptForRoomOutsideQueuesAtTheOpening
+  BREAKS "a writer that slept for room outside a closed queue sits out behind the writers the opening moved in, as a newcomer would, while they can close the queue again"
+  PATTERN "restriction.entitle\\(\\);" REPLACEMENT "")
+fair_mutant(sitters_never_woken QUICK EXPECT clock:FairSitOutWake.AReaderSittingOutBehindAQueuedReaderGetsInWithIt
+  BREAKS "nothing wakes the readers sitting out behind a queued reader: they sleep out their period after it was let in"
+  PATTERN "if \\(readersSitOutBehind\\(before\\) && !readersSitOutBehind\\(after\\)\\) wakeAll"
+  REPLACEMENT "if ((void)before, (void)after, false) wakeAll")
+fair_mutant(sitters_counted_as_writers EXPECT clock:FairSitOutWake.AReaderSittingOutBehindAQueuedReaderGetsInWithIt
+  BREAKS "a reader sitting out counts itself and sleeps on the writers' sit-out word, which nobody wakes"
+  PATTERN "const Sleeper sleeper\\(slot\\(\\), kSittingOutReaderSleepers\\);"
+  REPLACEMENT "const Sleeper sleeper(slot(), kSittingOutWriterSleepers);")
+fair_mutant(sitter_sleeps_without_look EXPECT relacy:sitter_sleeps_without_look
+  WHY "the wake-up it misses comes between its count and its sleep only; then it sleeps out its period (400 us) and looks again: no test can place the release there"
+  BREAKS "a reader sitting out sleeps without its last look: the release that lets the queued readers go may come between"
+  PATTERN "if \\(readersSitOutBehind\\(seen\\)\\)\n( +)Restriction::sleepAPeriod" REPLACEMENT "if (true)\n\\1Restriction::sleepAPeriod")
+fair_mutant(giving_up_reader_forgets_sitters EXPECT speed
+  WHY "the readers sitting out behind the last queued reader, which gives up, wake at the end of their period (400 us) and queue then; model/fair_shared_mutex.pml's PLANTED_GIVE_UP_FORGETS_SITTERS shows the wake-up owed"
+  BREAKS "the last queued reader to give up does not wake the readers sitting out behind it"
+  PATTERN "wakeSittersIfFreed\\(slot\\(\\), seen, left\\);\n                wakeWritersIfWanted" REPLACEMENT "wakeWritersIfWanted")
+
+# ---- Clocks ----
+
+fair_mutant(system_clock_sleeps_monotonic QUICK EXPECT syscall:FairSystemCalls.ASystemClockDeadlineSleepsAgainstTheRealtimeClock
+  FILE waiting.h
+  BREAKS "a system_clock deadline is slept for on the monotonic clock: a jump of the system clock is seen only when the sleep ends"
+  PATTERN "kRealtime = std::is_same_v<UserClock, std::chrono::system_clock>" REPLACEMENT "kRealtime = false")
+fair_mutant(other_clock_sleeps_a_day EXPECT syscall:FairSystemCalls.AnotherClocksDeadlineSleepsASecondAtMostAtATime
+  FILE waiting.h
+  BREAKS "a deadline on a clock the lock does not know is slept for up to a day at a time: a jump of that clock is seen that late"
+  PATTERN "\\|\\| kRealtime \\? 86400 : 1;" REPLACEMENT "|| kRealtime ? 86400 : 86400;")
+
 # ---- The wait table ----
 
 fair_mutant(one_slot_for_all EXPECT wait_table:ManyLocks.LandInTheTableAndSpreadOverIt FILE wait_table.h
@@ -341,6 +408,10 @@ fair_mutant(one_slot_for_all EXPECT wait_table:ManyLocks.LandInTheTableAndSpread
 fair_mutant(slot_hash_out_of_range QUICK EXPECT wait_table:ManyLocks.LandInTheTableAndSpreadOverIt FILE wait_table.h
   BREAKS "the slot hash keeps one bit too many: half the locks index past the table"
   PATTERN ">> \\(64 - kSlotBits\\)" REPLACEMENT ">> (63 - kSlotBits)")
+fair_mutant(futex_call_reads_32bit_time EXPECT edges:FairTimedSleep.* FILE linux_futex_platform.h
+  WHY "only where time_t is 64 bits on a 32-bit target, whose build (the test command's i686-time64 step) plants it and checks it; elsewhere the branch is not compiled and the copy is the header"
+  BREAKS "a 32-bit target with a 64-bit time_t sleeps through SYS_futex, which reads the deadline's seconds as seconds and nanoseconds: every timed sleep ends at once, and a timed wait spins"
+  PATTERN "sizeof\\(std::time_t\\) == 8 \\? SYS_futex_time64 : SYS_futex" REPLACEMENT "SYS_futex")
 fair_mutant(sleeper_kinds_share_a_word EXPECT speed FILE wait_table.h
   WHY "every kind sleeps on one futex word: a wake-up of one kind wakes the others, which look and sleep again"
   BREAKS "the sleeper kinds' words in a slot"
@@ -359,14 +430,29 @@ fair_mutant(invariants_unchecked QUICK EXPECT lock:FairInvariants.ABuildThatChec
 fair_mutant(invariants_allow_writers_outside_an_open_queue EXPECT lock:FairInvariants.EachBrokenOneIsFound
   BREAKS "the invariants let writers stand outside a queue that is open"
   PATTERN "\\(writersOutside\\(w\\) == 0 \\|\\| has\\(w, kWritersClosed\\)\\)" REPLACEMENT "true")
+fair_mutant(invariants_allow_a_stale_generation EXPECT lock:FairInvariants.EachBrokenOneIsFound
+  BREAKS "the invariants let the generation stand with no writer queued or outside, where every slow path clears it"
+  PATTERN "\\(!has\\(w, kOutsideGeneration\\) \\|\\| queuedWriters\\(w\\) != 0 \\|\\| writersOutside\\(w\\) != 0\\)"
+  REPLACEMENT "true")
 
 # ---- Destroyed right after the last unlock ----
 
 fair_mutant(reader_release_touches_the_lock QUICK EXPECT wait_table:*Destroyed* DEFINES FAIR_DESTROY_PLANTED=true
   BREAKS "the last reader out reads the lock's word after the release that let a writer in"
-  PATTERN "== \\(kOneReader \\| kWritersParked\\)\\)\n            wakeAll\\(slot, kQueuedWriterSleepers\\);"
-  REPLACEMENT "== (kOneReader | kWritersParked))\n            (void)slot, wakeWritersIfWanted();")
+  PATTERN "== \\(kOneReader \\| kWritersParked\\)\\)\n            wakeAll\\(slotOf\\(this\\), kQueuedWriterSleepers\\);"
+  REPLACEMENT "== (kOneReader | kWritersParked))\n            wakeWritersIfWanted();")
 fair_mutant(writer_release_touches_the_lock QUICK EXPECT wait_table:*Destroyed* DEFINES FAIR_DESTROY_PLANTED=false
   BREAKS "a leaving writer reads the lock's word after the release that let a reader in"
   PATTERN "SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE\\(\\);"
   REPLACEMENT "SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE(); (void)word_.load(std::memory_order_relaxed);")
+
+# ---- Cancellation ----
+
+fair_mutant(sleep_is_a_cancellation_point QUICK EXPECT edges:FairCancel.* FILE linux_futex_platform.h
+  BREAKS "every sleep (queued, sitting out, outside the closed queue) first reaches a cancellation point of the C library: a caller whose cancellation is pending ends in std::terminate inside a noexcept call"
+  PATTERN "(std::chrono::time_point<WaitClock, Duration> until\\) noexcept {\n)"
+  REPLACEMENT "\\1        { timespec none{}; nanosleep(&none, nullptr); }\n")
+fair_mutant(room_wait_is_a_cancellation_point QUICK EXPECT edges:FairCancel.*AtTheLimit
+  BREAKS "the wait for room at a limit reaches a cancellation point instead of sched_yield"
+  PATTERN "    Word waitForRoom\\(\\) noexcept {\n        Platform::yield\\(\\);"
+  REPLACEMENT "    Word waitForRoom() noexcept {\n        { timespec none{}; nanosleep(&none, nullptr); }")

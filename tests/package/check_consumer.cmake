@@ -4,8 +4,9 @@
 #                 check which versions find_package accepts),
 #                 add_subdirectory (add SOURCE_DIR as a subdirectory),
 #                 pkg_config (install, then compile with pkg-config's flags) or
-#                 deb (build the Debian package, unpack it, then both of
-#                 pkg_config's and find_package's consumers against it)
+#                 deb (build the Debian packages, check and unpack them,
+#                 then both of pkg_config's and find_package's consumers
+#                 against the headers' package)
 #   SOURCE_DIR    this project's source tree
 #   BUILD_DIR     this project's configured build tree
 #   WORK_DIR      scratch directory, emptied first
@@ -15,6 +16,12 @@
 #   PKG_CONFIG    the pkg-config program (pkg_config mode)
 #   CONSUMER_DEFINES  macros for the C++17 consumer, separated by commas
 #   CPACK_COMMAND the cpack program (deb mode)
+#   LINTIAN       lintian, which must report nothing on the packages (deb
+#                 mode; empty: they are not linted)
+#   TOOLCHAIN_FILE, CXX_FLAGS, EMULATOR  a cross build's toolchain file, its
+#                 CMAKE_CXX_FLAGS (which a consumer's own flags must not
+#                 replace) and the command that runs its programs (a list);
+#                 empty in a native build
 cmake_minimum_required(VERSION 3.20)
 
 function(run_step description)
@@ -57,7 +64,8 @@ endfunction()
 # where it could meet another library's header of the same name.
 set(installed_headers include/spin_rwlock/spin_rwlock.h include/spin_rwlock/fair_shared_mutex.h
   include/spin_rwlock/read_mostly_shared_mutex.h include/spin_rwlock/platform.h
-  include/spin_rwlock/linux_futex_platform.h include/spin_rwlock/wait_table.h include/spin_rwlock/waiting.h)
+  include/spin_rwlock/linux_futex_platform.h include/spin_rwlock/linux_process_wide.h include/spin_rwlock/wait_table.h
+  include/spin_rwlock/waiting.h include/spin_rwlock/thread_sanitizer.h)
 function(expect_headers_in_their_folder prefix)
   file(GLOB in_root RELATIVE ${prefix}/include ${prefix}/include/*)
   if(NOT in_root STREQUAL "spin_rwlock")
@@ -98,10 +106,22 @@ function(expect_programs_in_subfolder)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
+# A cross build's consumer takes the same toolchain; the prefix it finds the
+# package in joins the toolchain's find roots, which would otherwise
+# re-root it under the target's own.
+set(toolchain_args "")
+if(TOOLCHAIN_FILE)
+  set(toolchain_args --toolchain ${TOOLCHAIN_FILE})
+endif()
+function(find_roots_for prefix)
+  if(TOOLCHAIN_FILE)
+    set(find_root_args -DCMAKE_FIND_ROOT_PATH=${prefix} PARENT_SCOPE)
+  endif()
+endfunction()
 set(consumer_args
   -S ${SOURCE_DIR}/examples -B ${WORK_DIR}/build -G ${GENERATOR}
-  -DCMAKE_CXX_COMPILER=${CXX_COMPILER}
-  "-DCMAKE_CXX_FLAGS=-Wall -Wextra -Werror")
+  -DCMAKE_CXX_COMPILER=${CXX_COMPILER} ${toolchain_args}
+  "-DCMAKE_CXX_FLAGS=${CXX_FLAGS} -Wall -Wextra -Werror")
 
 # Compiles the C++17 consumer with pkg-config's flags for the tree in PREFIX
 # and runs it.
@@ -125,9 +145,10 @@ function(check_pkg_config_consumer prefix)
   separate_arguments(flags UNIX_COMMAND "${step_output}")
   string(REPLACE "," ";" defines "${CONSUMER_DEFINES}")
   list(TRANSFORM defines PREPEND -D)
-  run_step("compile consumer" ${CXX_COMPILER} -std=c++17 -Wall -Wextra -Wpedantic -Werror ${defines}
+  separate_arguments(cross_flags UNIX_COMMAND "${CXX_FLAGS}")
+  run_step("compile consumer" ${CXX_COMPILER} ${cross_flags} -std=c++17 -Wall -Wextra -Wpedantic -Werror ${defines}
     ${SOURCE_DIR}/tests/package/cxx17_consumer.cpp -o ${WORK_DIR}/cxx17_consumer ${flags})
-  run_step("run consumer" ${WORK_DIR}/cxx17_consumer)
+  run_step("run consumer" ${EMULATOR} ${WORK_DIR}/cxx17_consumer)
   expect_output("C++17 consumer: 0 wrong holds\n")
   message(STATUS "${MODE}: ${step_output}")
 endfunction()
@@ -136,8 +157,9 @@ endfunction()
 # when EXPECTED: a 0.x release accepts its own minor version only.
 function(expect_version_accepted prefix wanted expected)
   set(dir ${WORK_DIR}/version_${wanted})
+  find_roots_for(${prefix})
   execute_process(COMMAND ${CMAKE_COMMAND} -S ${SOURCE_DIR}/tests/package/version_probe -B ${dir}
-      -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} -DWANTED=${wanted}
+      -G ${GENERATOR} -DCMAKE_CXX_COMPILER=${CXX_COMPILER} ${toolchain_args} ${find_root_args} -DWANTED=${wanted}
       -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF
     RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT result EQUAL 0)
@@ -168,31 +190,140 @@ function(check_version_policy prefix)
   message(STATUS "${MODE}: find_package accepts ${major}.${minor} only")
 endfunction()
 
-# Builds the Debian package from BUILD_DIR, checks its name, version and
-# files, and unpacks it into WORK_DIR/root; the tree is in WORK_DIR/root/usr.
-function(build_and_unpack_deb)
+# The Debian packages, split as Debian splits a library: each name, its
+# architecture, the files it must hold and the folders it may hold files in.
+set(dev_package libspin-rwlock-dev)
+set(dev_files ${installed_headers} share/cmake/spin_rwlock/spin_rwlockConfig.cmake
+  share/cmake/spin_rwlock/spin_rwlockConfigVersion.cmake share/cmake/spin_rwlock/spin_rwlockTargets.cmake
+  share/pkgconfig/spin_rwlock.pc share/doc/${dev_package}/copyright share/doc/${dev_package}/changelog.gz)
+set(dev_folders include/spin_rwlock share/cmake/spin_rwlock share/pkgconfig share/doc/${dev_package})
+set(tools_package spin-rwlock-tools)
+set(tools_files bin/spin_rwlock_demo bin/spin_rwlock_timeline share/man/man1/spin_rwlock_demo.1.gz
+  share/man/man1/spin_rwlock_timeline.1.gz share/doc/${tools_package}/copyright
+  share/doc/${tools_package}/changelog.gz)
+set(tools_folders bin share/man/man1 share/doc/${tools_package})
+
+# Checks the package NAME built for ARCH: its fields, the files it must hold
+# (FILES_VAR) and that it holds nothing outside its folders (FOLDERS_VAR).
+# Unpacks it into WORK_DIR/NAME; the tree is in WORK_DIR/NAME/usr.
+function(check_deb name arch files_var folders_var)
+  set(deb ${WORK_DIR}/deb/${name}_${VERSION}_${arch}.deb)
+  if(NOT EXISTS ${deb})
+    message(FATAL_ERROR "cpack made no ${name}_${VERSION}_${arch}.deb (it made: ${debs})")
+  endif()
+  run_step("dpkg-deb --field" ${dpkg_deb} --field ${deb} Package Version Architecture)
+  expect_output("Package: ${name}\nVersion: ${VERSION}\nArchitecture: ${arch}\n")
+  run_step("dpkg-deb -x" ${dpkg_deb} -x ${deb} ${WORK_DIR}/${name})
+  set(prefix ${WORK_DIR}/${name}/usr)
+  foreach(file ${${files_var}})
+    if(NOT EXISTS ${prefix}/${file})
+      message(FATAL_ERROR "${name} lacks /usr/${file}")
+    endif()
+  endforeach()
+  # The changelog's newest entry is this version (lintian reads the format,
+  # not the version).
+  find_program(gzip gzip REQUIRED)
+  run_step("gzip -dc changelog.gz" ${gzip} -dc ${prefix}/share/doc/${name}/changelog.gz)
+  if(NOT step_output MATCHES "^spin-rwlock \\(${VERSION}\\) ")
+    message(FATAL_ERROR "${name}: the changelog's newest entry is not ${VERSION}:\n${step_output}")
+  endif()
+  file(GLOB_RECURSE held RELATIVE ${WORK_DIR}/${name} LIST_DIRECTORIES false ${WORK_DIR}/${name}/*)
+  list(TRANSFORM ${folders_var} PREPEND "^usr/" OUTPUT_VARIABLE patterns)
+  list(TRANSFORM patterns APPEND "/")
+  list(JOIN patterns "|" pattern)
+  foreach(file ${held})
+    if(NOT file MATCHES "${pattern}")
+      message(FATAL_ERROR "${name} holds /${file}, outside its folders (${${folders_var}})")
+    endif()
+  endforeach()
+endfunction()
+
+# lintian on PACKAGES must report no error and no warning.
+function(expect_lintian_clean)
+  execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${ARGN}
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT result EQUAL 0 OR output MATCHES "(^|\n)[EW]: ")
+    message(FATAL_ERROR "lintian (${result}) reports:\n${output}")
+  endif()
+endfunction()
+
+# The same check must fail on a warning alone: the tools' package repacked
+# without the demonstration's manual page (and its line of md5sums) gives
+# lintian's warning no-manual-page and no error.
+function(expect_lintian_fails_on_a_warning tools_deb)
+  set(planted ${WORK_DIR}/planted_without_manual_page)
+  run_step("dpkg-deb -R" ${dpkg_deb} -R ${tools_deb} ${planted})
+  file(REMOVE ${planted}/usr/share/man/man1/spin_rwlock_demo.1.gz)
+  file(READ ${planted}/DEBIAN/md5sums sums)
+  string(REGEX REPLACE "[^\n]*spin_rwlock_demo\\.1\\.gz\n" "" sums "${sums}")
+  file(WRITE ${planted}/DEBIAN/md5sums "${sums}")
+  run_step("dpkg-deb -b" ${dpkg_deb} --root-owner-group -b ${planted} ${planted}.deb)
+  execute_process(COMMAND ${LINTIAN} --fail-on error,warning ${planted}.deb
+    RESULT_VARIABLE result OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(result EQUAL 0 OR NOT output MATCHES "(^|\n)W: ${tools_package}: no-manual-page \\[usr/bin/spin_rwlock_demo\\]"
+     OR output MATCHES "(^|\n)E: ")
+    message(FATAL_ERROR "lintian (${result}) on the tools without the demonstration's manual page, "
+      "where the check must fail on that warning alone:\n${output}")
+  endif()
+  message(STATUS "${MODE}: lintian fails on the tools without the demonstration's manual page")
+endfunction()
+
+# dpkg installs both packages into a root of their own over the single
+# package spin-rwlock that 0.1 made (a stand-in with some of its paths),
+# which they replace: its files become theirs and it is removed.
+function(expect_install_over_the_single_package)
+  set(old ${WORK_DIR}/single_package)
+  file(WRITE ${old}/usr/include/spin_rwlock/spin_rwlock.h "// 0.1\n")
+  file(WRITE ${old}/usr/bin/spin_rwlock_demo "0.1\n")
+  file(WRITE ${old}/usr/share/doc/spin_rwlock/LICENSE "0.1\n")
+  file(WRITE ${old}/DEBIAN/control "Package: spin-rwlock\nVersion: 0.1.0\nArchitecture: ${host_arch}\n"
+    "Maintainer: spin_rwlock maintainers <maintainers@spin-rwlock.example.org>\n"
+    "Description: the single package of 0.1\n all of it in one\n")
+  run_step("dpkg-deb -b" ${dpkg_deb} --root-owner-group -b ${old} ${old}.deb)
+  set(root ${WORK_DIR}/installed)
+  file(MAKE_DIRECTORY ${root}/var/lib/dpkg/info ${root}/var/lib/dpkg/updates)
+  file(TOUCH ${root}/var/lib/dpkg/status)
+  # The root has no C library to depend on, and no log but its own.
+  set(dpkg_install ${dpkg} --root=${root} --log=${root}/dpkg.log --force-not-root --force-depends -i)
+  run_step("dpkg -i spin-rwlock" ${dpkg_install} ${old}.deb)
+  run_step("dpkg -i ${dev_package} ${tools_package}" ${dpkg_install} ${debs})
+  run_step("dpkg-query -W" ${dpkg}-query --admindir=${root}/var/lib/dpkg -W -f "\${Package} \${db:Status-Status}\\n")
+  expect_output("${dev_package} installed\n${tools_package} installed\n")
+  foreach(file ${dev_files})
+    if(NOT EXISTS ${root}/usr/${file})
+      message(FATAL_ERROR "installed over spin-rwlock, ${dev_package} lacks /usr/${file}")
+    endif()
+  endforeach()
+  message(STATUS "${MODE}: both install over the single package of 0.1, which they replace")
+endfunction()
+
+# Builds the Debian packages from BUILD_DIR and checks each; the headers'
+# package is unpacked into WORK_DIR/libspin-rwlock-dev, its tree is in prefix.
+function(build_and_unpack_debs)
   find_program(dpkg_deb dpkg-deb REQUIRED)
   run_step("cpack" ${CPACK_COMMAND} --config ${BUILD_DIR}/CPackConfig.cmake -G DEB -B ${WORK_DIR}/deb)
   file(GLOB debs ${WORK_DIR}/deb/*.deb)
   list(LENGTH debs count)
-  if(NOT count EQUAL 1)
-    message(FATAL_ERROR "cpack made ${count} packages, not one: ${debs}")
+  if(NOT count EQUAL 2)
+    message(FATAL_ERROR "cpack made ${count} packages, not ${dev_package} and ${tools_package}: ${debs}")
   endif()
-  run_step("dpkg-deb --field" ${dpkg_deb} --field ${debs} Package Version)
-  expect_output("Package: spin-rwlock\nVersion: ${VERSION}\n")
-  run_step("dpkg-deb -x" ${dpkg_deb} -x ${debs} ${WORK_DIR}/root)
-  set(prefix ${WORK_DIR}/root/usr)
-  foreach(file ${installed_headers} share/doc/spin_rwlock/LICENSE share/cmake/spin_rwlock/spin_rwlockConfig.cmake
-               share/cmake/spin_rwlock/spin_rwlockConfigVersion.cmake share/pkgconfig/spin_rwlock.pc
-               bin/spin_rwlock_demo bin/spin_rwlock_timeline)
-    if(NOT EXISTS ${prefix}/${file})
-      message(FATAL_ERROR "the package lacks /usr/${file}")
-    endif()
-  endforeach()
-  expect_headers_in_their_folder(${prefix})
-  run_step("the packaged timeline" ${prefix}/bin/spin_rwlock_timeline --version)
+  find_program(dpkg dpkg REQUIRED)
+  run_step("dpkg --print-architecture" ${dpkg} --print-architecture)
+  string(STRIP "${step_output}" host_arch)
+  check_deb(${dev_package} all dev_files dev_folders)
+  check_deb(${tools_package} ${host_arch} tools_files tools_folders)
+  expect_headers_in_their_folder(${WORK_DIR}/${dev_package}/usr)
+  run_step("the packaged timeline" ${WORK_DIR}/${tools_package}/usr/bin/spin_rwlock_timeline --version)
   expect_output("spin_rwlock_timeline ${VERSION}\n")
-  set(prefix ${prefix} PARENT_SCOPE)
+  expect_install_over_the_single_package()
+  if(LINTIAN)
+    expect_lintian_clean(${debs})
+    message(STATUS "${MODE}: lintian reports nothing on ${dev_package} and ${tools_package}")
+    expect_lintian_fails_on_a_warning(${WORK_DIR}/deb/${tools_package}_${VERSION}_${host_arch}.deb)
+  else()
+    message(STATUS "${MODE}: lintian not found, the packages are not linted")
+  endif()
+  set(prefix ${WORK_DIR}/${dev_package}/usr PARENT_SCOPE)
 endfunction()
 
 if(MODE STREQUAL "pkg_config")
@@ -203,13 +334,14 @@ endif()
 
 if(MODE STREQUAL "find_package" OR MODE STREQUAL "deb")
   if(MODE STREQUAL "deb")
-    build_and_unpack_deb()
+    build_and_unpack_debs()
     check_pkg_config_consumer(${prefix})
   else()
     install_into_prefix()
     check_version_policy(${prefix})
   endif()
-  run_step("configure consumer" ${CMAKE_COMMAND} ${consumer_args}
+  find_roots_for(${prefix})
+  run_step("configure consumer" ${CMAKE_COMMAND} ${consumer_args} ${find_root_args}
     -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_FIND_USE_PACKAGE_REGISTRY=OFF)
   # Found in our prefix, not in some other installed copy.
   expect_cached(spin_rwlock_DIR "^${prefix}/")
@@ -226,7 +358,7 @@ else()
 endif()
 
 run_step("build consumer" ${CMAKE_COMMAND} --build ${WORK_DIR}/build)
-run_step("run consumer" ${WORK_DIR}/build/square_cache)
+run_step("run consumer" ${EMULATOR} ${WORK_DIR}/build/square_cache)
 expect_output("100 squares cached, 0 wrong answers\n")
 message(STATUS "${MODE}: ${step_output}")
 

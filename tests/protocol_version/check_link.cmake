@@ -11,7 +11,9 @@
 # <spin_rwlock/HEADER>, and CLASS is named in namespace spin_rwlock. An entry
 # HEADER:CLASS:OTHER renames the protocol of the header OTHER instead (one
 # that HEADER includes): the lock of HEADER must change its names with it.
-# Run with cmake -P and -DLOCKS=h:C,h:C -DINCLUDE_DIR= -DWORK_DIR= -DCXX_COMPILER= -DSAME=
+# BASE_INCLUDE_DIR, if given, comes after INCLUDE_DIR: the headers a copy in
+# INCLUDE_DIR includes but that folder lacks.
+# Run with cmake -P and -DLOCKS=h:C,h:C -DINCLUDE_DIR= -DWORK_DIR= -DCXX_COMPILER= -DSAME= [-DBASE_INCLUDE_DIR=]
 cmake_minimum_required(VERSION 3.20)
 
 function(run description expect_success)
@@ -22,6 +24,11 @@ function(run description expect_success)
   set(step_result ${result} PARENT_SCOPE)
   set(step_output "${output}" PARENT_SCOPE)
 endfunction()
+
+set(base_include "")
+if(BASE_INCLUDE_DIR)
+  set(base_include -I${BASE_INCLUDE_DIR})
+endif()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 string(REPLACE "," ";" LOCKS "${LOCKS}")
@@ -55,9 +62,10 @@ foreach(entry IN LISTS LOCKS)
     "#include <spin_rwlock/${header}>\nvoid holdBriefly(spin_rwlock::${lock_class}& lock);\n"
     "int main() { static spin_rwlock::${lock_class} lock; holdBriefly(lock); }\n")
   run("compile holder.cpp against ${header}" ON
-    ${CXX_COMPILER} -std=c++17 -pthread -I${INCLUDE_DIR} -c ${dir}/holder.cpp -o ${dir}/holder.o)
+    ${CXX_COMPILER} -std=c++17 -pthread -I${INCLUDE_DIR} ${base_include} -c ${dir}/holder.cpp -o ${dir}/holder.o)
   run("compile caller.cpp against the other ${header}" ON
-    ${CXX_COMPILER} -std=c++17 -pthread -I${other_include} -I${INCLUDE_DIR} -c ${dir}/caller.cpp -o ${dir}/caller.o)
+    ${CXX_COMPILER} -std=c++17 -pthread -I${other_include} -I${INCLUDE_DIR} ${base_include} -c ${dir}/caller.cpp
+      -o ${dir}/caller.o)
   run("link" ${SAME} ${CXX_COMPILER} -pthread ${dir}/holder.o ${dir}/caller.o -o ${dir}/program)
   if(SAME)
     message(STATUS "${lock_class}: one protocol links")
