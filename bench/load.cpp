@@ -24,6 +24,15 @@
 // cost of a read in each thirtieth of it after the writer's release, beside
 // the fresh lock's.
 //
+// Read, then write on a miss (--upgrade FILE, JSON of its own): at 8, 16 and
+// the usable processors' threads, with 1 % and 10 % of the keys missing,
+// each thread looks a random key of a table of 1,000 up under the read side
+// and, on a miss, writes it (read_then_write.h), pausing for the short gap
+// between looks; each strategy of getting from the read to the write side
+// (relock, an atomic upgrade, tbb's upgrade_to_writer) is a contender: the
+// throughput, the CPU per look, the measured share of misses and of retries.
+// A write that finds its key present after an atomic upgrade fails the run.
+//
 // Every cell is measured in rounds; in each round every contender runs it
 // once, in an order that turns from round to round, on a lock made for that
 // run. A reader that sees a half-done write, or a final count of writes that
@@ -47,6 +56,7 @@
 
 #include "contenders.h"
 #include "load.h"
+#include "read_then_write.h"
 
 namespace {
 
@@ -55,16 +65,18 @@ using std::chrono::milliseconds;
 using std::chrono::nanoseconds;
 
 constexpr const char* kUsage =
-    "usage: spin_rwlock_load [--mixed FILE] [--wait FILE] [options]\n"
+    "usage: spin_rwlock_load [--mixed FILE] [--wait FILE] [--upgrade FILE] [options]\n"
     "  --mixed FILE       run the mixed load, write its JSON to FILE\n"
     "  --wait FILE        run the waiting scenarios, write their JSON to FILE\n"
+    "  --upgrade FILE     run read-then-write-on-a-miss, write its JSON to FILE\n"
     "  --repetitions N    rounds of every cell (default 3)\n"
     "  --mixed-ms MS      length of one mixed-load run (default 50)\n"
     "  --wait-ms MS       length of one waiting run (default 250)\n"
     "  --gap-ns NS        the short local work, calibrated as a fixed loop (default 100)\n"
     "  --long-read-ms MS  the long read that meets a writer (default 200)\n"
     "  --observe-ms MS    how long the reads after it are timed (default 3000)\n"
-    "  --threads LIST     mixed-load thread counts (default 1, 2, 4, ... 2 x usable processors)\n"
+    "  --threads LIST     mixed-load thread counts (default 1, 2, 4, ... 2 x usable processors), and\n"
+    "                     read-then-write ones (default 8, 16, usable processors)\n"
     "  --write-pcts LIST  mixed-load write shares in per cent (default 0,1,10,50,100)\n"
     "  --works LIST       mixed-load local work in ns, each calibrated (default 0,GAP)\n"
     "  --locks LIST       only these contenders (names as in the reports)\n"
@@ -74,7 +86,7 @@ constexpr const char* kUsage =
     "half-done write or a file could not be written, 2 a bad option or value.\n";
 
 struct Options {
-    std::string mixedPath, waitPath;
+    std::string mixedPath, waitPath, upgradePath;
     int repetitions = 3;
     int mixedMs = 50, waitMs = 250;
     int longReadMs = 200, observeMs = 3000;
@@ -384,6 +396,68 @@ AfterLongReadResult measureAfterLongRead(int readers, nanoseconds longRead, nano
     return result;
 }
 
+// ---- read, then write on a miss ---------------------------------------------------
+
+struct UpgradeCell {
+    int threads;
+    int missPercent;
+};
+
+struct UpgradeResult {
+    RunClock clock;
+    std::uint64_t looks = 0, misses = 0, retries = 0, violations = 0;
+    bool countKept = true;  // the table still holds as many keys as it started with
+};
+
+struct alignas(kCacheLine) UpgradeTally {
+    std::uint64_t looks = 0, misses = 0, retries = 0;
+};
+
+template <class Strategy>
+UpgradeResult measureUpgrade(const UpgradeCell& cell, const LocalWork& gap, nanoseconds length) {
+    struct Run {
+        Strategy strategy;
+        KeyTable table;
+    };
+    auto run = std::make_unique<Run>();
+    const std::uint32_t absent = kKeys * static_cast<std::uint32_t>(cell.missPercent) / 100;
+    run->table.fill(absent);
+    std::vector<UpgradeTally> tallies(cell.threads);
+    UpgradeResult result;
+    result.clock = runThreads(cell.threads, length, [&](int index, const std::atomic<bool>& stop) {
+        FastRandom random(0x85EBCA6Bu * static_cast<std::uint32_t>(index + 1));
+        UpgradeTally tally;
+        while (!stop.load(std::memory_order_relaxed)) {
+            const std::uint32_t key = random.below(kKeys);
+            const Outcome outcome = run->strategy.readThenWrite(run->table, key, random.below(kKeys));
+            ++tally.looks;
+            tally.misses += outcome.missed;
+            tally.retries += outcome.retried;
+            localWork(gap.steps);
+        }
+        tallies[index] = tally;
+    });
+    for (const auto& tally : tallies) {
+        result.looks += tally.looks;
+        result.misses += tally.misses;
+        result.retries += tally.retries;
+    }
+    result.violations = run->table.violations;
+    result.countKept = run->table.presentCount == kKeys - absent &&
+                       std::count(run->table.present.begin(), run->table.present.end(), 1) == kKeys - absent;
+    return result;
+}
+
+struct UpgradeContender {
+    std::string name;
+    UpgradeResult (*measure)(const UpgradeCell&, const LocalWork&, nanoseconds);
+};
+
+template <class... Strategies>
+std::vector<UpgradeContender> upgradeContendersOf(ContenderList<Strategies...>) {
+    return {UpgradeContender{Strategies::kName, &measureUpgrade<Strategies>}...};
+}
+
 // ---- the contenders -----------------------------------------------------------
 
 struct Contender {
@@ -536,6 +610,21 @@ std::string afterLongReadJson(const Contender& lock, int repetition, const After
     return out.str();
 }
 
+std::string upgradeJson(const UpgradeContender& strategy, const UpgradeCell& cell, int repetition,
+                        const UpgradeResult& result) {
+    const double looks = static_cast<double>(std::max<std::uint64_t>(result.looks, 1));
+    std::ostringstream out;
+    out << "    {\"scenario\": \"read_then_write\", \"lock\": " << quoted(strategy.name)
+        << ", \"repetition_index\": " << repetition << ", \"threads\": " << cell.threads
+        << ", \"keys\": " << kKeys << ", \"miss_pct\": " << cell.missPercent << ", \"looks\": " << result.looks
+        << ", \"misses\": " << result.misses << ", \"retries\": " << result.retries
+        << ", \"violations\": " << result.violations << ", \"count_kept\": " << (result.countKept ? "true" : "false")
+        << ", \"elapsed_ns\": " << result.clock.elapsedNs << ", \"cpu_ns\": " << result.clock.cpuNs
+        << ", \"looks_per_second\": " << result.looks * 1e9 / result.clock.elapsedNs
+        << ", \"cpu_ns_per_look\": " << result.clock.cpuNs / looks << "}";
+    return out.str();
+}
+
 // ---- running ------------------------------------------------------------------
 
 class Progress {
@@ -671,6 +760,60 @@ std::string waitRuns(const Options& options, const std::vector<Contender>& locks
     return runs + behindWriterRuns(options, locks, failures) + afterLongReadRuns(options, locks, cpus, failures);
 }
 
+// 8, 16 and the usable processors, each once, in order (or those of
+// --threads).
+std::vector<int> upgradeThreadCounts(const Options& options, int cpus) {
+    if (!options.threads.empty()) return options.threads;
+    std::vector<int> counts{8, 16, cpus};
+    std::sort(counts.begin(), counts.end());
+    counts.erase(std::unique(counts.begin(), counts.end()), counts.end());
+    return counts;
+}
+
+// The strategies of the locks that --locks names (a strategy is named for
+// its lock, then how it goes from reading to writing), or all of them but
+// the planted one.
+std::vector<UpgradeContender> chosenStrategies(const std::vector<std::string>& locks) {
+    auto all = upgradeContendersOf(UpgradeStrategies{});
+    std::vector<UpgradeContender> kept;
+    if (locks.empty()) {
+        for (const auto& strategy : all)
+            if (strategy.name != kPlantedGapName) kept.push_back(strategy);
+        return kept;
+    }
+    for (const auto& strategy : all)
+        for (const auto& lock : locks)
+            if (strategy.name.rfind(lock + " ", 0) == 0) kept.push_back(strategy);
+    return kept;
+}
+
+std::string upgradeRuns(const Options& options, const std::vector<int>& threadCounts, const LocalWork& gap,
+                        Failures& failures) {
+    const auto strategies = chosenStrategies(options.locks);
+    std::vector<UpgradeCell> cells;
+    for (int missPercent : {1, 10})
+        for (int threads : threadCounts) cells.push_back({threads, missPercent});
+    Progress progress("read, then write on a miss", cells.size() * strategies.size() * options.repetitions);
+    std::string runs;
+    for (int round = 0; round < options.repetitions; ++round) {
+        for (const auto& cell : cells) {
+            for (std::size_t i = 0; i < strategies.size(); ++i) {
+                const UpgradeContender& strategy = strategies[(i + round) % strategies.size()];
+                const UpgradeResult result = strategy.measure(cell, gap, milliseconds(options.mixedMs));
+                const std::string where = strategy.name + ", read then write, " + std::to_string(cell.threads) +
+                                          " threads, " + std::to_string(cell.missPercent) + " % missing";
+                if (result.violations)
+                    failures.lines.push_back(where + ": " + std::to_string(result.violations) +
+                                             " writes found their key already present: the write side saw a stale look");
+                if (!result.countKept) failures.lines.push_back(where + ": the table's count of keys is wrong");
+                runs += (runs.empty() ? "" : ",\n") + upgradeJson(strategy, cell, round, result);
+                progress.step();
+            }
+        }
+    }
+    return runs;
+}
+
 bool writeFile(const std::string& path, const std::string& context, const char* listName, const std::string& runs) {
     std::ofstream out(path);
     out << "{\n  \"context\": " << context << ",\n  \"" << listName << "\": [\n" << runs << "\n  ]\n}\n";
@@ -718,6 +861,7 @@ std::vector<int> numbersIn(const std::string& option, const std::string& text, i
 void takeValue(Options& options, const std::string& option, const std::string& value, int& gapNs, bool& worksGiven) {
     if (option == "--mixed") options.mixedPath = value;
     else if (option == "--wait") options.waitPath = value;
+    else if (option == "--upgrade") options.upgradePath = value;
     else if (option == "--repetitions") options.repetitions = numberIn(option, value, 1);
     else if (option == "--mixed-ms") options.mixedMs = numberIn(option, value, 1);
     else if (option == "--wait-ms") options.waitMs = numberIn(option, value, 1);
@@ -739,7 +883,7 @@ void takeValue(Options& options, const std::string& option, const std::string& v
 }
 
 bool takesValue(const std::string& option) {
-    for (const char* known : {"--mixed", "--wait", "--repetitions", "--mixed-ms", "--wait-ms", "--gap-ns", "--threads",
+    for (const char* known : {"--mixed", "--wait", "--upgrade", "--repetitions", "--mixed-ms", "--wait-ms", "--gap-ns", "--threads",
                               "--write-pcts", "--works", "--locks", "--long-read-ms", "--observe-ms"})
         if (option == known) return true;
     return false;
@@ -773,7 +917,8 @@ Options parseOptions(int argc, char** argv) {
     }
     options.gapNs = gapNs;
     if (!worksGiven) options.works = {0, gapNs};
-    if (options.mixedPath.empty() && options.waitPath.empty()) usageError("give --mixed FILE, --wait FILE or both");
+    if (options.mixedPath.empty() && options.waitPath.empty() && options.upgradePath.empty())
+        usageError("give --mixed FILE, --wait FILE, --upgrade FILE or several");
     return options;
 }
 
@@ -796,8 +941,12 @@ std::vector<Contender> chosen(const std::vector<std::string>& names) {
 int main(int argc, char** argv) {
     Options options = parseOptions(argc, argv);
     const int cpus = usableCpus();
+    const std::vector<int> upgradeThreads = upgradeThreadCounts(options, cpus);
     if (options.threads.empty()) options.threads = threadCounts(cpus);
-    const auto locks = chosen(options.locks);
+    // (--locks names the contenders of the mixed load and the waiting, which
+    // it must know, and the locks of the read-then-write strategies.)
+    const bool mixedOrWait = !options.mixedPath.empty() || !options.waitPath.empty();
+    const auto locks = mixedOrWait ? chosen(options.locks) : std::vector<Contender>{};
     const std::string startLoad = loadAverage();
     const LocalWork gap = calibrateLocalWork(options.gapNs);
     std::fprintf(stderr, "%d usable processors; short gap %u steps, %.0f ns\n", cpus, gap.steps, gap.ns);
@@ -805,12 +954,14 @@ int main(int argc, char** argv) {
     Failures failures;
     const std::string mixed = options.mixedPath.empty() ? "" : mixedRuns(options, locks, failures);
     const std::string waits = options.waitPath.empty() ? "" : waitRuns(options, locks, cpus, gap, failures);
+    const std::string upgrades = options.upgradePath.empty() ? "" : upgradeRuns(options, upgradeThreads, gap, failures);
     const std::string context = contextJson(options, cpus, gap, argv[0], startLoad);
     bool written = true;
     if (!options.mixedPath.empty()) written &= writeFile(options.mixedPath, context, "benchmarks", mixed);
     if (!options.waitPath.empty()) written &= writeFile(options.waitPath, context, "runs", waits);
+    if (!options.upgradePath.empty()) written &= writeFile(options.upgradePath, context, "runs", upgrades);
 
     for (const auto& line : failures.lines) std::cerr << "spin_rwlock_load: " << line << "\n";
-    if (!failures.lines.empty()) std::cerr << "spin_rwlock_load: FAILED: the guarded block was torn\n";
+    if (!failures.lines.empty()) std::cerr << "spin_rwlock_load: FAILED: a lock let a thread see what it must not\n";
     return failures.lines.empty() && written ? 0 : 1;
 }

@@ -84,11 +84,12 @@ inline LocalWork calibrateLocalWork(double targetNs) {
 class FastRandom {
 public:
     explicit FastRandom(std::uint32_t seed) : state_(seed | 1u) {}
-    std::uint32_t belowHundred() {
+    std::uint32_t belowHundred() { return below(100); }
+    std::uint32_t below(std::uint32_t bound) {
         state_ ^= state_ << 13;
         state_ ^= state_ >> 17;
         state_ ^= state_ << 5;
-        return static_cast<std::uint32_t>((std::uint64_t{state_} * 100) >> 32);
+        return static_cast<std::uint32_t>((std::uint64_t{state_} * bound) >> 32);
     }
 
 private:

@@ -745,6 +745,56 @@ def failed_checks(cells, cases):
     return failures
 
 
+# ---- read, then write on a miss ------------------------------------------------------------------------
+
+UPGRADE_BASELINE = "std::shared_mutex relock"
+
+
+def load_upgrades(path):
+    """The read-then-write runs of each cell (miss %, threads) by strategy and round."""
+    cells = defaultdict(lambda: defaultdict(dict))
+    if path is None:
+        return cells
+    for run in json.loads(path.read_text())["runs"]:
+        cells[(run["miss_pct"], run["threads"])][run["lock"]][run["repetition_index"]] = run
+    return cells
+
+
+def upgrade_strategies(cells):
+    names = {name for cell in cells.values() for name in cell}
+    ours = sorted(name for name in names if name.startswith((FAIR + " ", READ_MOSTLY + " ")))
+    return ours + sorted(names - set(ours))
+
+
+def upgrade_rows(cells):
+    """Per cell and strategy: looks per second over the baseline's in the same round, CPU per look, the
+    measured share of misses, and the share of misses that were retried."""
+    rows = []
+    for (miss, threads) in sorted(cells):
+        cell = cells[(miss, threads)]
+        for name in upgrade_strategies(cells):
+            by_round = cell.get(name, {})
+            if not by_round:
+                continue
+            speed = ratio_per_round(cell, name, lambda run: run["looks_per_second"], UPGRADE_BASELINE)
+            cpu = per_round(by_round, lambda run: run["cpu_ns_per_look"]).median
+            looks = sum(run["looks"] for run in by_round.values())
+            misses = sum(run["misses"] for run in by_round.values())
+            retries = sum(run["retries"] for run in by_round.values())
+            own_rate = rate(per_round(by_round, lambda run: run["looks_per_second"]).median)
+            rows.append([f"{miss} %", str(threads), name, f"{times(speed)} ({own_rate})", f"{cpu:.0f} ns",
+                         f"{100 * misses / max(looks, 1):.2f} %", f"{100 * retries / max(misses, 1):.1f} %"])
+    return table(["missing", "threads", "strategy", f"looks/s over {UPGRADE_BASELINE}", "CPU per look",
+                  "misses", "retried"], rows)
+
+
+def failed_upgrades(cells):
+    return [f"{run['lock']}: {run['violations']} writes after an atomic upgrade found their key present, "
+            f"count kept: {run['count_kept']}"
+            for cell in cells.values() for by_round in cell.values() for run in by_round.values()
+            if run["violations"] or not run["count_kept"]]
+
+
 # ---- the report ---------------------------------------------------------------------------------------
 
 def missing_lines(contexts):
@@ -769,6 +819,7 @@ def report(args):
     pair_context, pairs = load_pairs(args.pairs)
     mixed_context, cells = load_mixed(args.mixed)
     _, cases = load_waits(args.wait)
+    upgrades = load_upgrades(args.upgrade)
     instructions = load_instructions(args.callgrind)
     cpus = mixed_context["num_cpus"]
     locks = ordered({lock for cell in cells.values() for lock in cell})
@@ -844,12 +895,22 @@ def report(args):
               "over the rounds; \"back to the fresh lock's cost from\": the moment from which every window costs at "
               "most 1.25 x the fresh lock's (\"never\" if the last window costs more in some round).", "",
               *after_long_read_rows(cases, locks), ""]
+    if upgrades:
+        lines += ["## Read, then write on a miss", "",
+                  "A table of 1,000 keys with 1 % or 10 % of them missing; each thread looks a random key up under "
+                  "the read side and, on a miss, inserts it and erases another under the write side (so the share "
+                  "stays), pausing for the short gap between looks. Relock: release, lock, look again; upgrade: "
+                  "from the read side to the upgrade hold (a try; on failure, relock) to the write side, atomically, "
+                  "with no second look; upgrade_to_writer: tbb's, which may release on the way and then looks again. "
+                  "Retried: a miss whose write found the key inserted meanwhile (relock) or whose atomic way failed "
+                  "(upgrade, tbb). Medians over the rounds, [range] of the ratio.", "",
+                  *upgrade_rows(upgrades), ""]
     if plots:
         lines += ["## Plots", ""]
         for name in plots:
             lines += [f"![{PLOT_CAPTIONS[name]}]({name}.png)", ""]
     (args.out / "results.md").write_text("\n".join(lines))
-    return failed_checks(cells, cases)
+    return failed_checks(cells, cases) + failed_upgrades(upgrades)
 
 
 def main():
@@ -857,6 +918,7 @@ def main():
     parser.add_argument("--pairs", type=pathlib.Path, required=True, help="spin_rwlock_bench's JSON")
     parser.add_argument("--mixed", type=pathlib.Path, required=True, help="spin_rwlock_load's mixed-load JSON")
     parser.add_argument("--wait", type=pathlib.Path, required=True, help="spin_rwlock_load's waiting JSON")
+    parser.add_argument("--upgrade", type=pathlib.Path, help="spin_rwlock_load's read-then-write JSON")
     parser.add_argument("--callgrind", type=pathlib.Path, help="spin_rwlock_count's callgrind dumps")
     parser.add_argument("--compile-commands", type=pathlib.Path)
     parser.add_argument("--out", type=pathlib.Path, required=True)
@@ -864,7 +926,7 @@ def main():
     args = parser.parse_args()
     failures = report(args)
     for line in failures:
-        print(f"report.py: a lock let a reader in with a writer: {line}")
+        print(f"report.py: a lock let a thread see what it must not: {line}")
     raise SystemExit(1 if failures else 0)
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every contender through the benchmarks and writes the results to one
 # folder: Google Benchmark's JSON of the uncontended pairs (bench.json), the
-# mixed load and the waiting scenarios (mixed.json, wait.json), callgrind's
+# mixed load, the waiting scenarios and read-then-write-on-a-miss
+# (mixed.json, wait.json, upgrade.json), callgrind's
 # instruction counts, the machine code of the uncontended paths, results.md
 # and gnuplot plots (throughput.png, cpu_time.png, waits.png).
 #
@@ -106,16 +107,16 @@ echo "== uncontended pairs, each at least $min_time s, 7 repetitions interleaved
 "$bench" --benchmark_min_time="$min_time" --benchmark_enable_random_interleaving=true \
   --benchmark_out="$out/bench.json" --benchmark_out_format=json --benchmark_color=false >"$out/bench.log" 2>&1
 
-echo "== mixed load and waiting: $rounds rounds, runs of $mixed_ms ms and $wait_ms ms"
+echo "== mixed load, waiting, read then write on a miss: $rounds rounds, runs of $mixed_ms ms and $wait_ms ms"
 thread_counts=()
 [[ -n $threads ]] && thread_counts=(--threads "$threads")
-"$load" --mixed "$out/mixed.json" --wait "$out/wait.json" --repetitions "$rounds" \
+"$load" --mixed "$out/mixed.json" --wait "$out/wait.json" --upgrade "$out/upgrade.json" --repetitions "$rounds" \
   --mixed-ms "$mixed_ms" --wait-ms "$wait_ms" --long-read-ms "$long_read_ms" --observe-ms "$observe_ms" \
   "${thread_counts[@]}" 2> >(tee "$out/load.log" >&2)
 
 method="Uncontended pairs: Google Benchmark, at least ${min_time} s per repetition, 7 repetitions with the"
 method+=" contenders interleaved at random, a fresh lock each time. Mixed load and waiting: spin_rwlock_load,"
-method+=" $rounds rounds of every cell, runs of $mixed_ms ms (mixed) and $wait_ms ms (waiting), the contenders"
+method+=" $rounds rounds of every cell, runs of $mixed_ms ms (mixed, read then write) and $wait_ms ms (waiting), the contenders"
 method+=" interleaved within each round in an order that turns from round to round, a fresh lock for every run;"
 method+=" the long read that meets a writer lasts $long_read_ms ms, and the reads after it are timed for $observe_ms ms."
 [[ $counted == yes ]] && method+=" Instructions counted by callgrind over 10000 pairs, less the empty loop."
@@ -123,17 +124,18 @@ method+=" the long read that meets a writer lasts $long_read_ms ms, and the read
 [[ $mode == quick ]] && method+=" A --quick run: a smoke test whose figures mean nothing."
 counts=()
 [[ $counted == yes ]] && counts=(--callgrind "$out/callgrind")
-python3 bench/report.py --pairs "$out/bench.json" --mixed "$out/mixed.json" --wait "$out/wait.json" "${counts[@]}" \
+python3 bench/report.py --pairs "$out/bench.json" --mixed "$out/mixed.json" --wait "$out/wait.json" \
+  --upgrade "$out/upgrade.json" "${counts[@]}" \
   --compile-commands "$build_dir/compile_commands.json" --out "$out" --method "$method"
 
 # The outputs this run should have made, given the tools it had.
-expected=(bench.json mixed.json wait.json results.md)
+expected=(bench.json mixed.json wait.json upgrade.json results.md)
 command -v gnuplot >/dev/null && expected+=(throughput.png cpu_time.png waits.png)
 [[ $counted == yes ]] && expected+=(uncontended_paths.asm)
 for file in "${expected[@]}"; do
   [[ -s $out/$file ]] || { echo "run_bench.sh: $out/$file was not written" >&2; exit 1; }
 done
-for section in "## Uncontended pairs" "## Mixed load" "## Waiting"; do
+for section in "## Uncontended pairs" "## Mixed load" "## Waiting" "## Read, then write on a miss"; do
   grep -q "^$section" "$out/results.md" || { echo "run_bench.sh: results.md lacks $section" >&2; exit 1; }
 done
 echo "== results in $out: ${expected[*]}; no reader saw a torn write"
