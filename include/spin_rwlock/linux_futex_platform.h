@@ -60,7 +60,7 @@ struct LinuxFutexPlatform {
         nap.tv_nsec = length.count();  // under a second: fits wherever long is narrower
         // The system call itself: the C library's nanosleep is a
         // cancellation point, which a noexcept call must not reach.
-        syscall(SYS_nanosleep, &nap, nullptr);
+        syscall(kNapCall, CLOCK_MONOTONIC, 0, &nap, nullptr);
     }
 
     // FUTEX_WAIT_BITSET for its absolute deadline: on CLOCK_REALTIME for a
@@ -129,6 +129,13 @@ struct LinuxFutexPlatform {
     static constexpr long kFutexCall = sizeof(std::time_t) == 8 ? SYS_futex_time64 : SYS_futex;
 #else
     static constexpr long kFutexCall = SYS_futex;
+#endif
+    // The same for a nap: clock_nanosleep_time64 (Linux 5.1) where time_t is
+    // 64 bits on a 32-bit target.
+#if defined(SYS_clock_nanosleep_time64)
+    static constexpr long kNapCall = sizeof(std::time_t) == 8 ? SYS_clock_nanosleep_time64 : SYS_clock_nanosleep;
+#else
+    static constexpr long kNapCall = SYS_clock_nanosleep;
 #endif
 
     // The process-wide objects are each lock's own, in its protocol's

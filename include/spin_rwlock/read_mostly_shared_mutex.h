@@ -65,8 +65,8 @@
 // inside wait for one. Nobody wakes a revoking writer: it spins with the
 // pause instruction, then yields, then sleeps with a time-out that doubles
 // up to 1 ms, so it sees the last reader leave within 1 ms of it leaving
-// (the nanosleep system call itself: as in FairSharedMutex, no call is a
-// cancellation point).
+// (the platform's nap: on Linux the clock_nanosleep system call itself; as
+// in FairSharedMutex, no call is a cancellation point).
 // Readers do not hold it up for ever: new readers find the bias off and
 // queue behind it, so it waits only for the fast readers already inside, as
 // any writer waits for the readers inside. Writers are as fair to each other
