@@ -23,6 +23,8 @@
 #                    may miss
 #   [WHY "the reason, for equivalent, speed, memory-model and relacy"]
 #   [QUICK]         built and checked by every run of the test command
+#   [CHECKED]       its planted copies are built with SPIN_RWLOCK_CHECK_INVARIANTS
+#                   (a fault of the invariants' check, which only such a build runs)
 #   [DEFINES ...]   compile definitions for the quick build of the suite
 #   [FILE name]     the header in include/spin_rwlock/ (default fair_shared_mutex.h)
 #   PATTERN "regex" REPLACEMENT "text")
@@ -424,7 +426,7 @@ fair_mutant(linux_cap_lowers_the_limits EXPECT lock:Table/FairWordAfterOperation
   BREAKS "the Linux platform caps every count one below its field's limit: the 254th reader is refused"
   PATTERN "std::uint32_t cap\\(std::uint32_t full, Limit\\) noexcept { return full; }"
   REPLACEMENT "std::uint32_t cap(std::uint32_t full, Limit) noexcept { return full - 1; }")
-fair_mutant(invariants_unchecked QUICK EXPECT lock:FairInvariants.ABuildThatChecksThemStopsAtTheNextChangeOfABrokenWord
+fair_mutant(invariants_unchecked QUICK CHECKED EXPECT lock:FairInvariants.ABuildThatChecksThemStopsAtTheNextChangeOfABrokenWord
   BREAKS "a build with SPIN_RWLOCK_CHECK_INVARIANTS does not check the invariants of the words the lock computes"
   PATTERN "Platform::check\\(keepsInvariants\\(w\\)," REPLACEMENT "(void)(keepsInvariants(w)),(void)(")
 fair_mutant(invariants_allow_writers_outside_an_open_queue EXPECT lock:FairInvariants.EachBrokenOneIsFound

@@ -6,7 +6,8 @@
 #   fair_mutant_get(NAME FIELD OUT)   EXPECT, WHY, BREAKS, PATTERN,
 #                                     REPLACEMENT, DEFINES, FILE (the header,
 #                                     fair_shared_mutex.h unless the entry
-#                                     names another), or QUICK (TRUE/FALSE)
+#                                     names another), QUICK or CHECKED
+#                                     (TRUE/FALSE)
 #   fair_mutant_plant(NAME HEADER_DIR DIR FOUND)
 #                                     writes DIR/spin_rwlock/FILE, the copy of
 #                                     HEADER_DIR/FILE with the fault; FOUND
@@ -19,12 +20,15 @@ set(FAIR_MUTATION_DIR ${CMAKE_CURRENT_LIST_DIR})
 function(fair_mutant name)
   set(field "")
   set(quick FALSE)
+  set(checked FALSE)
   set(defines "")
   math(EXPR last "${ARGC} - 1")
   foreach(i RANGE 1 ${last})
     set(arg "${ARGV${i}}")
     if(arg STREQUAL "QUICK")
       set(quick TRUE)
+    elseif(arg STREQUAL "CHECKED")
+      set(checked TRUE)
     elseif(arg MATCHES "^(EXPECT|WHY|BREAKS|PATTERN|REPLACEMENT|DEFINES|FILE)$")
       set(field ${arg})
     elseif(field STREQUAL "DEFINES")
@@ -36,6 +40,7 @@ function(fair_mutant name)
     endif()
   endforeach()
   set_property(GLOBAL PROPERTY "fair_mutant_${name}_QUICK" ${quick})
+  set_property(GLOBAL PROPERTY "fair_mutant_${name}_CHECKED" ${checked})
   get_property(file GLOBAL PROPERTY "fair_mutant_${name}_FILE")
   if("${file}" STREQUAL "")
     set_property(GLOBAL PROPERTY "fair_mutant_${name}_FILE" fair_shared_mutex.h)
