@@ -189,7 +189,9 @@ struct LockSuite : rl::test_suite<Suite, kThreads> {
     using Lock = spin_rwlock::BasicFairSharedMutex<Platform>;
     static constexpr Word kWritersOutsideLimit = Platform::cap(field::kMaxWritersOutside, spin_rwlock::Limit::kWritersOutside);
 
-    relacy_platform::Process<Platform> process;
+    // The tables' lines are aligned to 64 bytes.
+    relacy_platform::Aligned<relacy_platform::Process<Platform>> alignedProcess;
+    relacy_platform::Process<Platform>& process = alignedProcess.object();
     Lock mutex;
     rl::var<int> data;
     int writes = 0;  // the writes that took place: the data's value at the end

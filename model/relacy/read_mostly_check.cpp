@@ -141,12 +141,16 @@ struct InCall {
 
 template <class Suite, unsigned kThreads>
 struct LockSuite : rl::test_suite<Suite, kThreads> {
-    relacy_platform::Process<Platform> process;
-    Lock mutex;
+    // The tables' lines are aligned to 64 bytes.
+    relacy_platform::Aligned<relacy_platform::Process<Platform>> alignedProcess;
+    relacy_platform::Process<Platform>& process = alignedProcess.object();
+    relacy_platform::Aligned<Lock> alignedLock;  // the lock is aligned to 64 bytes
+    Lock& mutex = alignedLock.object();
     rl::var<int> data;
     int writes = 0;
 
     void before() {
+        RL_ASSERT(reinterpret_cast<std::uintptr_t>(&mutex) % alignof(Lock) == 0);
         relacy_platform::begin(process);
         watched = Watched{};
         watched.bias = Access::bias(mutex);

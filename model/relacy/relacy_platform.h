@@ -42,6 +42,34 @@
 #include <spin_rwlock/read_mostly_shared_mutex.h>
 #include <spin_rwlock/wait_table.h>
 
+#include <cstddef>
+#include <cstdint>
+#include <new>
+
+namespace relacy_platform {
+// An object aligned to more than malloc's 16 bytes (the read-mostly lock's
+// 64) as a member of a suite, which Relacy allocates with malloc: built in
+// storage of the suite's own, aligned by hand. (Defined before relacy.hpp,
+// which makes new a macro.)
+template <class T>
+class Aligned {
+public:
+    Aligned() : object_(::new (alignedStorage()) T()) {}
+    ~Aligned() { object_->~T(); }
+    Aligned(const Aligned&) = delete;
+    Aligned& operator=(const Aligned&) = delete;
+    T& object() { return *object_; }
+
+private:
+    void* alignedStorage() {
+        const std::uintptr_t at = reinterpret_cast<std::uintptr_t>(storage_);
+        return storage_ + (alignof(T) - at % alignof(T)) % alignof(T);
+    }
+    unsigned char storage_[sizeof(T) + alignof(T)];
+    T* object_;
+};
+}  // namespace relacy_platform
+
 #include "relacy_memory.h"
 
 #include <chrono>
