@@ -5,45 +5,32 @@
 //
 // ReadMostlySharedMutex meets the standard's SharedTimedMutex
 // (std::shared_lock, std::unique_lock, the timed tries). Its constructor is
-// constexpr, it allocates nothing itself (but see the table, below), and it is
-// 128 bytes aligned to 64 (alignof 64, so a structure that holds one is padded
-// to 64 too), two cache lines: one for the bias word (8), which every reader
+// constexpr, it allocates nothing itself (a thread's first fast read
+// registers the thread's clean-up, for which glibc allocates one record),
+// and it is 128 bytes aligned to 64 (a structure that holds one is padded to
+// 64 too), two cache lines: one for the bias word (8), which every reader
 // loads and which changes only when the bias turns, and one for the
-// FairSharedMutex (4), the re-biasing policy's back-off and count of short
-// biases (2 + 2) and the time before which the bias stays off (8), which slow
-// readers and writers write. On one line (24 bytes) a slow reader's load of the
-// bias would pull in the line its swap of FairSharedMutex's word then takes
-// again: measured, 10-20 % of the throughput under writes. Process-private,
-// as FairSharedMutex, and written once over a platform as it is:
-// ReadMostlySharedMutex is BasicReadMostlySharedMutex over FairSharedMutex,
-// whose platform keeps the table and the per-thread state (platform.h).
+// FairSharedMutex (4) and the re-biasing policy's fields (2 + 2 + 8), which
+// slow readers and writers write. Process-private, as FairSharedMutex, and
+// written once over a platform as it is: ReadMostlySharedMutex is
+// BasicReadMostlySharedMutex over FairSharedMutex, whose platform keeps the
+// table and the per-thread state (platform.h). The arguments and figures
+// behind this note: docs/read-mostly-shared-mutex.md.
 //
-// The table of visible readers, one per process: 1,024 lines of 64 bytes (65 KB
-// with its claim flags), one line per thread that has read through the fast
+// The table of visible readers, one per process (as FairSharedMutex's wait
+// table is, for every way a library is loaded: docs/in-a-process.md): 1,024
+// lines of 64 bytes, one line per thread that has read through the fast
 // path, each of 8 entries (16 where an address is 4 bytes). A thread's entry
-// for a lock is chosen by a hash of
-// the lock's address; it holds the lock's address while the thread holds that
-// lock through the fast path, else 0. A thread claims a line on its first read
-// and returns it when it exits; threads beyond 1,024 at once, and a second read
-// of a lock with the same entry, take FairSharedMutex's read side (a thread
-// given no line asks again, on such a read, once a line has been returned since
-// it last asked). Claiming a line registers the thread's clean-up with the C
-// library (a thread_local with a destructor): glibc allocates its record then,
-// one calloc per thread, freed when the thread exits, and keeps the shared
-// object whose code made that first read loaded until the thread exits (a
-// dlclose before then does not unload it).
-//
-// The table and the per-thread state are one per process in every shared
-// library of either visibility, linked or opened with dlopen (RTLD_LOCAL too),
-// built by g++ or clang, as FairSharedMutex's wait table is. An executable that
-// includes this header itself shares them with the libraries only if it exports
-// them (it does when linked against such a library, or with -rdynamic or
-// -Wl,--export-dynamic-symbol='spin_rwlock_*'); else its copy is its own, and
-// once both copies are in use the process ends with a message saying so, at the
-// second's first use, before any lock is used across the two.
+// for a lock is chosen by a hash of the lock's address; it holds the lock's
+// address while the thread holds that lock through the fast path, else 0. A
+// thread claims a line on its first read and returns it when it exits;
+// threads beyond 1,024 at once, and a second read of a lock with the same
+// entry, take FairSharedMutex's read side (a thread given no line asks
+// again, on such a read, once a line has been returned since it last asked).
 //
 // The bias word:
-//   > 0        on, since that time (steady-clock nanoseconds; 1 at the start)
+//   > 0        on, since that time (the lock's clock, in nanoseconds; 1 at
+//              the start)
 //   0          off; once the writer inside has scanned, no fast reader is in
 //   kHeldBack  off, set by a writer waiting for the write side: fast readers
 //              may still be inside, so the next writer inside scans
@@ -58,36 +45,26 @@
 //
 // Writing. A writer takes FairSharedMutex's write side, and if the bias word
 // is not 0 turns it to 0 and waits until no claimed line's entry holds the
-// lock (a revocation: one entry per line ever claimed). A writer that has to
-// wait for the write side first turns a bias that is on to kHeldBack, so
-// that new readers queue in FairSharedMutex behind it, as its own writers
-// make them, instead of keeping every core busy while the slow-path readers
-// inside wait for one. Nobody wakes a revoking writer: it spins with the
-// pause instruction, then yields, then sleeps with a time-out that doubles
-// up to 1 ms, so it sees the last reader leave within 1 ms of it leaving
-// (the platform's nap: on Linux the clock_nanosleep system call itself; as
-// in FairSharedMutex, no call is a cancellation point).
-// Readers do not hold it up for ever: new readers find the bias off and
-// queue behind it, so it waits only for the fast readers already inside, as
-// any writer waits for the readers inside. Writers are as fair to each other
-// and to slow readers as FairSharedMutex is.
+// lock (a revocation: one entry per line up to the highest ever claimed). A
+// writer that has to wait for the write side first turns a bias that is on
+// to kHeldBack, so that new readers queue in FairSharedMutex behind it
+// instead of keeping every core busy. Nobody wakes a revoking writer: it
+// spins with the pause instruction, then yields, then naps, each nap twice
+// the last up to 1 ms, so it sees the last reader leave within 1 ms of it
+// leaving (as in FairSharedMutex, no call is a cancellation point). It waits
+// only for the fast readers already inside, as any writer waits for the
+// readers inside; writers are as fair to each other and to slow readers as
+// FairSharedMutex is.
 //
-// Re-biasing. The bias comes back on a slow-path read (one in kClockEvery,
-// 8, reads the clock), unless held back, once the time set by the last
+// Re-biasing. The bias comes back, only from off, on a slow-path read (one
+// in kClockEvery, 8, reads the clock), once the time set by the last
 // revocation has passed: kMultiplier (4) times what the revocation cost, or
-// kCostlyMultiplier (64) times if it took 10 us or more (readers were
-// descheduled inside, as with more threads than cores: the next one will
-// wait as long), plus a back-off that doubles from 1 ms up to 1 s after a
-// costly revocation or after two biases in a row that lasted less than twice
-// their revocation's cost, and halves after a bias that lasted longer; all of
-// it kLongestInhibitionNanos (1 s) at most, however long the revocation
-// waited (a read held for minutes, say). So a write-heavy load keeps the bias
-// off and costs what FairSharedMutex costs plus a load of the bias word per
-// operation, and once the last writer has left the bias comes back at the
-// first slow-path read that reads the clock 1 s after the last revocation
-// ended, unless two timed writers left it held back (Timed writers, below).
-// It comes back only from off, by a compare-and-swap: a writer waiting for
-// the write side may have held back a bias another slow reader turned on.
+// kCostlyMultiplier (64) times if it took 10 us or more, plus a back-off
+// that doubles from 1 ms up to 1 s after a costly revocation or two short
+// biases in a row and halves after a long one; 1 s at most in all
+// (kLongestInhibitionNanos). So a write-heavy load keeps the bias off and
+// costs what FairSharedMutex costs plus a load of the bias word per
+// operation.
 //
 // Memory order. Two store-then-load pairs make the exclusion: a reader
 // stores its entry, then loads the bias [reader_publish, reader_recheck_bias];
@@ -95,33 +72,13 @@
 // writer_scan_slot]. All four are sequentially consistent, so they lie in one
 // total order: if the reader's load saw the bias on, it came before the
 // writer's store, so the reader's store came before the writer's load and the
-// writer sees the entry and waits. Anything weaker (release stores, acquire
-// loads) lets each side's load pass its own store, as x86's store buffer
-// does: the reader sees the old bias and the writer the old entry, and both
-// are inside. A seq_cst fence between each pair would do as well; a seq_cst
-// store is such a fence on x86. Holding back [writer_hold_back] only keeps
-// new readers out early: a writer enters only after its own clear and scan,
-// which it makes whenever the word is not 0, and kHeldBack is not 0. The
-// other orders: a reader leaves with a release store of 0
-// [reader_unpublish], which the writer's scan acquires, so the reader's
-// reads come before the writer's writes; the bias comes back with a
-// sequentially consistent compare-and-swap from 0 [bias_restore] made
-// holding the read side, which a fast reader's recheck acquires, so the
-// fast reader sees what the last writer wrote (a relaxed one would let it
-// in unordered with that writer). The entries a thread reads of its own line
-// are relaxed [reader_own_slot, release_own_slot, exit_own_slot,
-// kept_own_slot]: only that thread ever stores to its line, so it reads its
-// own last store; a read released after the clean-up clears its kept entry
-// with a release store [kept_unpublish], as any fast reader leaves. The count
-// of returned lines is released by a return [lines_returned_count] and
-// acquired by a claim [lines_returned_look], so that a thread that sees the
-// count sees the line free; a thread without a line peeks at it relaxed
-// [lines_returned_peek] (the claim looks again). Everything else is
-// sequentially consistent. Each access of the protocol is tagged
-// [order:NAME], by which the check under the C++ memory model
-// (model/relacy/, which runs this header) plants each order made weaker;
-// the look for a second copy of the table (useTheProcessTable) is not part
-// of the protocol, and the check does not run it.
+// writer sees the entry and waits. Anything weaker lets each side's load pass
+// its own store, and both are inside. Each other order says why at its
+// access. Each access of the protocol is tagged [order:NAME], by which the
+// check under the C++ memory model (model/relacy/, which runs this header)
+// plants each order made weaker; the look for a second copy of the table
+// (useTheProcessTable) is not part of the protocol, and the check does not
+// run it.
 //
 // Timed writers. One that gives up waiting for the write side puts back the
 // bias it held back, unless a writer inside has revoked it since; one that
@@ -137,27 +94,14 @@
 // is found in the releasing thread's line). A read may be released after the
 // thread's own clean-up (by a thread_local destroyed later, or by a global's
 // destructor at exit): the line is kept while it is held, and its release
-// returns it; reads begun after the clean-up take the slow path. A thread
-// that exits holding a fast-path read for good keeps the lock read for ever:
-// its line is not returned, and writers of that lock wait for ever (timed
-// ones time out), as they would for any read never released. fork: as with
-// FairSharedMutex, the child can use a lock that no other thread held,
-// waited for or was inside a call of at the fork, and release a read the
-// forking thread held; any other lock keeps what the fork caught (a writer
-// inside, waiting for a fast reader that has just left, say), and its timed
-// calls time out. The lines of the parent's other threads stay claimed.
+// returns it. A thread that exits holding a fast-path read for good keeps
+// the lock read for ever, as for any read never released. What fork leaves
+// the child: as with FairSharedMutex (docs/in-a-process.md).
 //
-// Where it loses: a write with the bias on scans one entry per line up to
-// the highest ever claimed (a cache miss each, about 1 us with 8 threads);
-// lines are claimed lowest first, so that is the most threads that have had
-// a line at once, and it does not fall when they exit. Letting it fall
-// would take a generation in the count and a new race between a returned
-// top line and a claim, for the models to follow, to save the scan of lines
-// that are free and stay in the writer's cache: after 1,000 threads had a
-// line at once, a revoking write took 557 ns instead of 73 ns. The table takes
-// 65 KB whether one lock or none is used; after a revocation (a write-heavy
-// phase, or a writer that waited for a long read) the bias stays off for up
-// to 1 s, and reads then cost what FairSharedMutex's do.
+// Where it loses (docs/read-mostly-shared-mutex.md): a write with the bias
+// on scans the table; the table takes 65 KB whether one lock or none is
+// used; after a revocation the bias stays off for up to 1 s, and reads then
+// cost what FairSharedMutex's do.
 #pragma once
 
 #include <algorithm>
@@ -305,6 +249,7 @@ struct ReaderTable {
 
     // Only the thread itself stores to its line, so it reads its own last store.
     static bool holdsAFastRead(const ThreadLine& line) {
+        // Relaxed: only this thread stores to its line.
         for (const auto& entry : line.entries)
             if (entry.load(std::memory_order_relaxed) != kNoReader) return true;  // [order:exit_own_slot]
         return false;
@@ -348,6 +293,8 @@ struct ReaderTable {
         useTheProcessTable();
         ThreadState& state = threadState();
         ThreadLine* line = &noLine();
+        // Acquire: a return released the count after it freed its line, so
+        // the probes below find that line free.
         state.linesReturnedSeen = visibleReaders().linesReturned.load(std::memory_order_acquire);  // [order:lines_returned_look]
         for (std::uint32_t i = 0; i < kLines; ++i) {
             bool free = false;
@@ -374,6 +321,7 @@ struct ReaderTable {
     [[gnu::noinline]] static bool askedForALineAgain() noexcept {
         const ThreadState& state = threadState();
         if (state.line != &noLine() || state.cleanedUp) return false;
+        // Relaxed: a peek; the claim loads the count again, with an acquire.
         if (visibleReaders().linesReturned.load(std::memory_order_relaxed) == state.linesReturnedSeen) return false;  // [order:lines_returned_peek]
         return registerThread() != &noLine();
     }
@@ -635,6 +583,9 @@ public:
         const Address me = address();
         if (line != nullptr) {
             auto& entry = line->entries[ThreadLine::entryOf(me)];
+            // Relaxed: only this thread stores to its line. The release is
+            // what a revoking writer's scan acquires: the reads come before
+            // its writes.
             if (entry.load(std::memory_order_relaxed) == me) {  // [order:release_own_slot]
                 entry.store(kNoReader, std::memory_order_release);  // [order:reader_unpublish]
                 SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE();
@@ -706,6 +657,8 @@ private:
     [[gnu::noinline]] bool releasedFromKeptLine() noexcept {
         ThreadLine* line = Table::threadState().keptLine;
         auto& entry = line->entries[ThreadLine::entryOf(address())];
+        // As any fast reader leaves: relaxed in its own line, a release of
+        // the entry.
         if (entry.load(std::memory_order_relaxed) != address()) return false;  // [order:kept_own_slot]
         entry.store(kNoReader, std::memory_order_release);  // [order:kept_unpublish]
         SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE();
@@ -734,7 +687,10 @@ private:
         if (now < biasReturnsAt_) return;
         SPIN_RWLOCK_READ_MOSTLY_BEFORE_BIAS_RESTORE();
         // Only from off: a writer waiting for the write side may have held
-        // back a bias another slow reader turned on meanwhile.
+        // back a bias another slow reader turned on meanwhile. Sequentially
+        // consistent, and made holding the read side: a fast reader's
+        // re-check acquires it, so it sees what the last writer wrote (a
+        // relaxed one would let it in unordered with that writer).
         Nanos off = 0;
         bias_.compare_exchange_strong(off, std::max<Nanos>(now, 1), std::memory_order_seq_cst);  // [order:bias_restore]
     }
@@ -744,8 +700,10 @@ private:
     // (as its own writers make them) instead of keeping every core busy while
     // the readers inside the read side wait for one. kHeldBack is not 0:
     // fast readers may still be inside, so whoever next holds the write side
-    // must scan. `seen` is the bias as the writer last loaded it; returns the
-    // bias it replaced and when, or nothing.
+    // must scan: holding back only keeps new readers out early, since a
+    // writer enters only after its own clear and scan. `seen` is the bias as
+    // the writer last loaded it; returns the bias it replaced and when, or
+    // nothing.
     HeldBias holdBackFastReaders(Nanos seen) noexcept {
         if (seen <= 0) return {};
         if (!bias_.compare_exchange_strong(seen, kHeldBack, std::memory_order_seq_cst)) return {};  // [order:writer_hold_back]
