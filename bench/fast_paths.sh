@@ -13,11 +13,11 @@
 #   -h, --help      show this and exit
 #
 # Each build is spin_rwlock_count at -O2, as the benchmark builds it. The
-# listings are compared with addresses and symbol names left out (a renamed
-# namespace is not a change of code); the counts are callgrind's instructions
-# per pair above the empty loop. Prints both and exits 0 when the listings
-# are the same, 1 when they differ; 2 for a bad option. Needs valgrind and
-# objdump (binutils).
+# listings are compared function by function, with addresses, symbol names
+# and the padding between functions left out (a renamed namespace is not a
+# change of code); the counts are callgrind's instructions per pair above the
+# empty loop. Prints both and exits 0 when the listings are the same, 1 when
+# they differ; 2 for a bad option. Needs valgrind and objdump (binutils).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -53,10 +53,11 @@ rm -rf "$base_tree"
 git worktree add --detach --quiet "$base_tree" "$against"
 trap 'git worktree remove --force "$base_tree"' EXIT
 
-# The loops of this project's locks, by their demangled names or, where
-# objdump cannot demangle a name (clang's mangling of the benchmark's name
-# arguments), by the mangled one.
-loops='^[0-9a-f]+ <.*(read|write)Pairs<bench::(SpinRWLock|FetchAddFloor|StandardShared<[a-z_:0-9]*(FairSharedMutex|ReadMostlySharedMutex))'
+# The loops of this project's locks, by their demangled names (the class
+# itself, or the template that the name stands for since the platform seam)
+# or, where objdump cannot demangle a name (clang's mangling of the
+# benchmark's name arguments), by the mangled one.
+loops='^[0-9a-f]+ <.*(read|write)Pairs<bench::(SpinRWLock|FetchAddFloor|StandardShared<[a-z_:0-9]*(Basic)?(FairSharedMutex|ReadMostlySharedMutex))'
 loops+='|^[0-9a-f]+ <_ZN[0-9A-Za-z_]*(read|write)PairsI[0-9A-Za-z_]*(FairSharedMutex|ReadMostlySharedMutex)' 
 
 # build NAME TREE: spin_rwlock_count of TREE, its listing and its counts.
@@ -69,9 +70,36 @@ build() {
     | awk -v loops="$loops" '$0 ~ loops, /^$/' \
     >"$out/$name.asm"
   # The instructions alone: no address, no symbol, no offset from the
-  # instruction pointer (the data moves when the code around it does).
-  sed -E 's/^ *[0-9a-f]+:\t//; s/[0-9a-f]* ?<.*$/<symbol>/; s/0x[0-9a-f]+\(%rip\)/OFFSET(%rip)/g' \
-    "$out/$name.asm" >"$out/$name.code"
+  # instruction pointer (the data moves when the code around it does); each
+  # function under a name that says only which loop of which lock it is, and
+  # the functions in the order of those names, each without the padding
+  # after it (the linker's order of the functions is not a change of their
+  # code).
+  python3 - "$out/$name.asm" >"$out/$name.code" <<'EOF'
+import re, sys
+functions = {}
+key = None
+for line in open(sys.argv[1]):
+    header = re.match(r"^[0-9a-f]+ <(.*)>:$", line)
+    if header:
+        name = header.group(1)
+        loop = re.search(r"(read|write)Pairs", name).group(0)
+        lock = re.search(r"(SpinRWLock|FetchAddFloor|ReadMostlySharedMutex|FairSharedMutex)", name).group(0)
+        key = f"{loop} {lock}{' cold' if 'clone .cold' in name else ''}"
+        key += f" #{sum(k.startswith(key + ' #') for k in functions) + 1}"
+        functions[key] = [f"<{key}>"]
+        continue
+    line = re.sub(r"^ *[0-9a-f]+:\t", "", line.rstrip("\n"))
+    line = re.sub(r"[0-9a-f]* ?<.*$", "<symbol>", line)
+    functions[key].append(re.sub(r"0x[0-9a-f]+\(%rip\)", "OFFSET(%rip)", line))
+# The padding after a function's last instruction is the next one's alignment.
+padding = re.compile(r"^(nop|nopl|nopw|xchg +%ax,%ax|data16|cs nopw|int3)\b|^$")
+for key in sorted(functions):
+    code = functions[key]
+    while padding.match(code[-1]):
+        code.pop()
+    print("\n".join(code))
+EOF
   rm -rf "$out/$name.callgrind" && mkdir "$out/$name.callgrind"
   valgrind --tool=callgrind --callgrind-out-file="$out/$name.callgrind/callgrind.out" \
     "$dir/bench/spin_rwlock_count" >/dev/null 2>"$out/$name.callgrind/valgrind.log"

@@ -94,9 +94,10 @@ if [[ -x $count ]] && command -v valgrind >/dev/null; then
   mkdir "$out/callgrind"
   valgrind --tool=callgrind --callgrind-out-file="$out/callgrind/callgrind.out" "$count" \
     >/dev/null 2>"$out/callgrind/valgrind.log"
-  # This project's locks and the floor only: the peers' code is theirs.
+  # This project's locks and the floor only: the peers' code is theirs. (The
+  # locks' classes are templates since the platform seam: BasicFairSharedMutex.)
   objdump -d -C --no-show-raw-insn "$count" \
-    | awk '/^[0-9a-f]+ <.*(read|write)Pairs<bench::(SpinRWLock|FetchAddFloor|StandardShared<[a-z_:0-9]*(FairSharedMutex|ReadMostlySharedMutex))/,/^$/' | sed 's/(anonymous namespace):://g' >"$out/uncontended_paths.asm"
+    | awk '/^[0-9a-f]+ <.*(read|write)Pairs<bench::(SpinRWLock|FetchAddFloor|StandardShared<[a-z_:0-9]*(Basic)?(FairSharedMutex|ReadMostlySharedMutex))/,/^$/' | sed 's/(anonymous namespace):://g' >"$out/uncontended_paths.asm"
   counted=yes
 else
   echo "== no instruction count: valgrind or spin_rwlock_count is missing"

@@ -1,5 +1,6 @@
 /*
- * fair_shared_mutex.pml: the lock of include/spin_rwlock/fair_shared_mutex.h, one step of the
+ * fair_shared_mutex.pml: the lock of include/spin_rwlock/fair_shared_mutex.h (with wait_table.h and
+ * the Linux platform's calls), one step of the
  * model per atomic access of the C++ code, run by readers and writers that
  * each take their side again and again, some of them with a deadline.
  *
@@ -24,7 +25,7 @@
  *   that overwrites it, after a last look, a failed try, a sit-out; the
  *   call's locals once a waiter gives up), so that states that differ only
  *   in a dead value are stored once. A sleeper's ticket (ticket[], moved[])
- *   is cleared once futexWait has compared it: nothing reads it again before
+ *   is cleared once the platform's wait has compared it: nothing reads it again before
  *   the Sleeper leaves. Where a loop reads only the generation of the word
  *   (outside a closed queue), its loads keep that bit alone.
  *   Local steps. A chain of local tests and assignments (waiting's checks of
@@ -42,7 +43,7 @@
  *   reload; here it is SPINS (1) reloads, then the waiter goes on to its time
  *   checks and its sleep. More reloads add nothing another process can tell:
  *   a reload changes only the local `seen`, and the last one before the time
- *   checks can come at any point of the run. sched_yield() at a limit is a
+ *   checks can come at any point of the run. Platform::yield() at a limit is a
  *   reload.
  *   The wait table. Every lock of the model hashes to one slot, which holds
  *   per kind of sleeper (queued readers, queued writers, writers outside a
@@ -74,7 +75,7 @@
  *   sit-outs repeat the same steps); a timed caller may find its deadline
  *   passed when it is back, and returns false without a trace.
  *   The futex. `sleeping[pid]` is the kind of sleeper a process is in the
- *   kernel as (0: it is not there). futexWait compares the count of
+ *   kernel as (0: it is not there). The platform's wait (the futex) compares the count of
  *   wake-ups with the ticket and returns at once if it differs, else the
  *   process blocks until a wake-up of its kind (of any lock in the slot)
  *   or its time-out; after it returns it takes itself out of the count and
@@ -137,7 +138,7 @@
  *                                           not wake the parked writer
  *   -DPLANTED_NO_HAND_OVER                  a leaving writer ignores starving readers
  *   -DPLANTED_WRITER_ENTERS_ON_WRITER       a queued writer enters while a writer is inside
- *   -DPLANTED_SLEEP_IGNORES_EXPECTED        futexWait sleeps whatever the word holds
+ *   -DPLANTED_SLEEP_IGNORES_EXPECTED        the platform's wait sleeps whatever the word holds
  *   -DPLANTED_GIVE_UP_STAYS_QUEUED          a timed-out writer stays counted in the queue
  *   -DPLANTED_STARVING_WITHOUT_PHASE_GUARD  a queued reader raises the starving flag
  *                                           after a hand-over has let it in
@@ -660,7 +661,7 @@ inline sleeper_gone(kind) {
 #define ticket_current (!moved[_pid])
 #endif
 
-/* futexWait's comparison: it sleeps only while the count of wake-ups is
+/* The platform's wait (the futex's comparison): it sleeps only while the count of wake-ups is
  * still its ticket, else returns at once. Its ticket is spent then: nothing
  * reads ticket[_pid] and moved[_pid] again before the Sleeper leaves, so they
  * are cleared here (and seen is dead until the load after the sleep). */
@@ -762,7 +763,7 @@ inline wakeups_counted(woken_kind) {
     j = 0
 }
 
-/* futexWakeAll: every sleeper of the kind in the slot, of whichever lock. */
+/* The platform's wakeAll (FUTEX_WAKE of every sleeper): every sleeper of the kind in the slot, of whichever lock. */
 inline futex_wake_all(woken_kind) {
     j = 1;
     do
@@ -1154,7 +1155,7 @@ inline waitOutsideWriterQueue() {
 #endif
 #if SPINS > 0
     :: generationOf(seen) == generation && !deadline_passed && spins < SPINS ->
-       seen = 0; atomic { STEP; spins++; seen = word & kOutsideGeneration }   /* cpuPause(), load */
+       seen = 0; atomic { STEP; spins++; seen = word & kOutsideGeneration }   /* Platform::pause(), load */
 #endif
     :: generationOf(seen) == generation && !deadline_passed && spins == SPINS ->
        sleeper_counts_itself(CLOSED_OUT);

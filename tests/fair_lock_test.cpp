@@ -308,6 +308,15 @@ TEST_P(FairWordAfterOperation, GivesTheResultAndLeavesTheWord) {
     EXPECT_EQ(describe(look(mutex)), describe(c.after)) << "on " << describe(c.before);
 }
 
+// Every word of the table, before and after, keeps the word's invariants
+// (the header's keepsInvariants): the table stands for waiters that could
+// be there.
+TEST_P(FairWordAfterOperation, StartsAndEndsWithWordsThatKeepTheInvariants) {
+    const WordCase& c = GetParam();
+    EXPECT_TRUE(field::keepsInvariants(c.before)) << describe(c.before);
+    EXPECT_TRUE(field::keepsInvariants(c.after)) << describe(c.after);
+}
+
 constexpr Word kStarvingReaders = kReadersParked | kReadersStarving;
 
 INSTANTIATE_TEST_SUITE_P(
@@ -871,6 +880,52 @@ INSTANTIATE_TEST_SUITE_P(
         ParkCase{"ReaderBehindAWriterBehindReaders", Side::Read, {Call::Lock, Call::LockShared},
                  kStarvingReaders | kWritersParked | kWritersClosed | kReadersYield, false}),
     [](const testing::TestParamInfo<ParkCase>& info) { return std::string(info.param.name); });
+
+// ---- The word's invariants ----
+
+// Each invariant, broken once: a flag of queued writers with none queued,
+// writers outside an open queue, the generation with no writer queued or
+// outside, a flag of queued readers with none queued, a woken writer not
+// parked.
+struct BrokenWord {
+    const char* name;
+    Word word;
+};
+const BrokenWord kBrokenWords[] = {
+    {"readers yield, no writer queued", inside(1) | kReadersYield},
+    {"closed, no writer queued", inside(1) | kWritersClosed},
+    {"writers parked, no writer queued", kWriter | kWritersParked},
+    {"writer woken, no writer queued", kWriter | kWritersParked | kWriterWoken},
+    {"writers outside an open queue", inside(1) | writerQueue(1) | outsideTheQueue(1)},
+    {"the generation, no writer queued or outside", inside(1) | kOutsideGeneration},
+    {"readers parked, no reader queued", kWriter | kReadersParked},
+    {"readers starving, no reader queued", kWriter | kReadersStarving},
+    {"woken, not parked", kWriter | writerQueue(1) | kWriterWoken},
+};
+
+TEST(FairInvariants, EachBrokenOneIsFound) {
+    for (const BrokenWord& broken : kBrokenWords)
+        EXPECT_FALSE(field::keepsInvariants(broken.word)) << broken.name << ": " << describe(broken.word);
+}
+
+// The sanitizer builds of the test command define SPIN_RWLOCK_CHECK_INVARIANTS:
+// there the lock checks every word it computes, and a word that breaks an
+// invariant (set here behind the lock's back; no operation makes one) stops
+// the program at the next change the lock makes of it.
+TEST(FairInvariants, ABuildThatChecksThemStopsAtTheNextChangeOfABrokenWord) {
+#ifdef SPIN_RWLOCK_CHECK_INVARIANTS
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            FairSharedMutex mutex;
+            Access::setWord(mutex, inside(2) | kReadersYield);
+            mutex.unlock_shared();
+        },
+        "broken invariant: FairSharedMutex's word keeps its invariants");
+#else
+    GTEST_SKIP() << "this build does not define SPIN_RWLOCK_CHECK_INVARIANTS";
+#endif
+}
 
 // ---- The fast paths after any history ----
 // A hand-over flips the reader phase and an opening of the writer queue the

@@ -209,6 +209,23 @@ INSTANTIATE_TEST_SUITE_P(
         CancelCase{"TimedReaderBehindWriter", false, Holder::Side::Write, false, true}),
     [](const testing::TestParamInfo<CancelCase>& info) { return info.param.name; });
 
+// ---- The revoking writer's naps ----
+
+// A revoking writer that waits for a fast reader naps, each nap twice the
+// last up to 1 ms (the platform's nap): each lasts at least its length,
+// which the system call guarantees once it reads the length right. (Where
+// time_t is 64 bits on a 32-bit target, SYS_nanosleep read the 64-bit
+// timespec as a 32-bit one, and every nap lasted only the timer's slack.)
+TEST(ReadMostlyScanNap, EachNapLastsAtLeastItsLength) {
+    using Platform = spin_rwlock::LinuxFutexPlatform;
+    const std::chrono::nanoseconds lengths[] = {std::chrono::nanoseconds(Platform::kLongestNapNanos), 500us, 200us};
+    for (const std::chrono::nanoseconds length : lengths) {
+        const auto before = std::chrono::steady_clock::now();
+        Platform::nap(length);
+        EXPECT_GE(std::chrono::steady_clock::now() - before, length) << "a nap of " << length.count() << " ns";
+    }
+}
+
 // ---- fork ----
 
 // Run right after a fast reader of this thread has cleared its entry, once,

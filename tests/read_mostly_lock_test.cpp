@@ -413,6 +413,28 @@ TEST(ReadMostlyBias, ComesBackWithinEightSlowReadsOnceAllowed) {
     m.unlock_shared();
 }
 
+// ---- The invariant ----
+
+// The sanitizer builds of the test command define SPIN_RWLOCK_CHECK_INVARIANTS:
+// there a writer's release checks that the bias is off, as nobody can turn
+// it on while a writer holds the lock; a bias set on behind its back stops
+// the program there.
+TEST(ReadMostlyInvariant, ABuildThatChecksItStopsAtAReleaseWithTheBiasOn) {
+#ifdef SPIN_RWLOCK_CHECK_INVARIANTS
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(
+        {
+            ReadMostlySharedMutex mutex;
+            mutex.lock();
+            Access::setBias(mutex, 1);
+            mutex.unlock();
+        },
+        "broken invariant: ReadMostlySharedMutex's bias is off while a writer holds it");
+#else
+    GTEST_SKIP() << "this build does not define SPIN_RWLOCK_CHECK_INVARIANTS";
+#endif
+}
+
 // ---- The table's lines ----
 
 // Locks in every entry of a line, so that no entry of the line shared by

@@ -52,6 +52,10 @@ public:
     }
     // (The setters below write fields guarded by the write side: call them
     // holding it.)
+    // The bias word, set behind the lock's back (a test of the invariant).
+    static void setBias(ReadMostlySharedMutex& mutex, std::int64_t bias) {
+        mutex.bias_.store(bias, std::memory_order_relaxed);
+    }
     // The bias may come back on the next slow-path read that looks at the
     // clock.
     static void allowBiasNow(ReadMostlySharedMutex& mutex) { mutex.biasReturnsAt_ = 0; }
@@ -61,7 +65,7 @@ public:
     // The moment (steady-clock nanoseconds) from which a slow-path read may
     // turn the bias back on, and the lock's reading of that clock now.
     static std::int64_t biasReturnsAt(const ReadMostlySharedMutex& mutex) { return mutex.biasReturnsAt_; }
-    static std::int64_t clockNow() { return read_mostly_detail::nanosNow(); }
+    static std::int64_t clockNow() { return ReadMostlySharedMutex::nanosNow(); }
     // The FairSharedMutex underneath, whose word a test may read.
     static const FairSharedMutex& inner(const ReadMostlySharedMutex& mutex) { return mutex.inner_; }
     static std::uint32_t claimedLines() {

@@ -5,302 +5,104 @@
 // FairSharedMutex meets the standard's SharedTimedMutex: std::unique_lock,
 // std::shared_lock, std::scoped_lock and the timed tries work with it. It is
 // 4 bytes, its constructor is constexpr (a global is ready before main), and
-// it allocates nothing and needs no tear-down. Linux only: waiters sleep with
-// the futex system call. Process-private: do not share it between processes.
+// it allocates nothing and needs no tear-down. Process-private: do not share
+// it between processes. The lock is written once, over a platform
+// (platform.h): FairSharedMutex is BasicFairSharedMutex on Linux's
+// (linux_futex_platform.h), and the check under the C++ memory model runs
+// this same text on Relacy's. The arguments, bounds and figures behind this
+// note: docs/fair-shared-mutex.md.
 //
 // The word (bit 0 is the lowest):
-//
 //   bits   field              who changes it, and when
 //   0-7    readers inside     +1 by an entering reader, -1 by a leaving one;
 //                             all ones (255) means a writer is inside
 //   8-14   queued readers     readers waiting for a writer to leave
 //   15     reader phase       flips when a leaving writer hands the read side
-//                             to every queued reader at once; a queued reader
-//                             that sees it flip knows it is inside; cleared
-//                             by a slow path that leaves no reader queued
-//                             and none inside
+//                             to every queued reader at once
 //   16     readers parked     set by a queued reader before it sleeps, cleared
 //                             by whoever wakes the queued readers
-//   17     readers starving   set by a queued reader that has run out of
-//                             patience: the next writer to leave hands over
+//   17     readers starving   set by a queued reader out of patience: the
+//                             next writer to leave hands over
 //   18-23  queued writers     writers waiting to enter
-//   24-26  writers outside    writers waiting outside the closed queue: +1 by
-//                             one that arrives while it is closed, -1 by one
-//                             that times out there; the opening moves them all
-//                             into the queue
-//   27     outside generation flips when the opening of the queue moves the
-//                             writers outside into it; a writer outside that
-//                             sees it flip knows it is queued; cleared by a
-//                             slow path that leaves no writer queued or
-//                             outside
+//   24-26  writers outside    writers waiting outside the closed queue,
+//                             counted; the opening moves them all into it
+//   27     outside generation flips when an opening moves the writers
+//                             outside into the queue
 //   28     readers yield      set by a writer that queues while readers are
-//                             inside, or goes to sleep: new readers wait
-//   29     writers closed     set by a queued writer that has run out of
-//                             patience: arriving writers wait outside the
-//                             queue until every queued writer has entered
-//   30     writers parked     set by a queued writer before it sleeps,
-//                             cleared when the writer queue empties
-//   31     writer woken       set by a writer's release that wakes the queued
-//                             writers, so that the next does not wake them
-//                             again; cleared by the next queued writer that
-//                             enters, gives up or goes to sleep
+//                             inside, or sleeps: new readers wait
+//   29     writers closed     set by a queued writer out of patience:
+//                             arriving writers wait outside the queue
+//   30     writers parked     set by a queued writer before it sleeps
+//   31     writer woken       set by a release that wakes the queued writers,
+//                             cleared by the next of them that acts
+// The phase and the generation mean something only to a waiter that saw
+// them before: a queued reader that sees the phase flip is inside, a writer
+// outside that sees the generation flip is queued; a slow path that leaves
+// none of their waiters clears them. So at rest (nobody inside, queued or
+// outside) the word is 0, or the phase alone after the readers of a
+// hand-over, until the next writer enters: after any history the write pair
+// is one swap in from 0 and one out to 0. In motion the flags of queued
+// writers (yield, closed, parked, woken) stand only while a writer is
+// queued, writers outside only while the queue is closed, the generation
+// only while a writer is queued or outside, the queued readers' flags only
+// while a reader is queued, and woken only while parked (keepsInvariants; a
+// build with SPIN_RWLOCK_CHECK_INVARIANTS checks every word the lock makes).
 //
-// At rest (nobody inside, queued or outside) the word is 0, or the phase
-// alone when the readers of a hand-over were the last inside; a writer
-// alone inside, nobody queued or outside, finds the writer mark and nothing
-// else. So after any history the write pair is one swap in from 0 and one
-// out to 0, but for the first writer after the readers of a hand-over, whose
-// entry clears the phase. The flags last only while a waiter of their queue
-// is there. The phase and the generation are what tell a handed-over reader
-// and a moved-in writer apart from a waiting one, and neither can flip back
-// before its waiters have looked: a reader a hand-over let in is counted
-// inside until it has, a writer an opening moved in counted in the queue.
+// Preference. Within a short patience (100 us) whoever runs and may enter
+// does, as with std::shared_mutex: no hand-over to a thread that is asleep.
+// Past it, the waiter that ran out gets its turn. A writer that waits for
+// readers makes new readers wait behind it; a starving reader makes the next
+// leaving writer hand the read side to every queued reader at once; a writer
+// out of patience closes the writer queue, whose writers then enter once
+// each while arriving writers wait outside it until the opening moves them
+// in. So no reader and no writer that finds the counts within their limits
+// waits for ever (model/fair_shared_mutex.pml checks it); each wait is
+// bounded in turns and holds plus time.
 //
-// Policy. Within a short patience the lock lets in whoever is running and
-// compatible, as std::shared_mutex does: that keeps a hot thread going and
-// never hands the lock to a thread that is asleep. Past it, the waiter that
-// ran out gets its turn, so no reader and no writer that finds the counts
-// within their limits (below) waits for ever (model/fair_shared_mutex.pml
-// checks it):
-//   - A writer is inside alone; readers are inside together.
-//   - Readers do not starve writers: a writer that has to wait for readers
-//     makes new readers wait behind it, so once the readers inside have left
-//     a writer enters (it, or a writer that came first).
-//   - Writers do not starve readers: a reader that has waited its patience
-//     (kReaderPatience) makes the next leaving writer hand the read side to
-//     every queued reader at once, before any other writer enters.
-//   - Writers among themselves: a writer that has waited its patience
-//     (kWriterPatience) closes the writer queue. Writers that arrive then
-//     wait outside it, counted; each queued writer enters once, and the
-//     queue opens again when it is empty, in one step with moving the
-//     writers outside into it. So a queued writer waits at most its patience
-//     and one hold of each writer queued with it (with, between two of
-//     those, the readers inside when the queue closed, or let in by a
-//     hand-over), and a writer outside is queued by the next opening, before
-//     anyone can close the queue again. A ticket per writer would give a
-//     strict order, but a timed-out writer cannot hand back a ticket from
-//     the middle of the queue; a count it can.
-//   - Every bound is under Bounds.
+// Waiting, in three stages: sitting out (a writer behind any queued waiter
+// sleeps 400 us where no release wakes it; a reader behind a queued reader
+// sleeps counted, and the change that lets that reader go, or takes it out,
+// wakes it; each until it is entitled 1.2 ms after it arrived, or at once
+// for a writer that slept for room outside: concurrency restriction, after
+// Dice's "Malthusian Locks"); spinning with the pause instruction while the
+// word keeps changing (half a microsecond at most); then sleeping in the
+// lock's slot of the wait table (wait_table.h), its kind's parked bit
+// raised, until woken or its patience or the caller's deadline ends. A
+// release that finds no parked bit makes no system call, nor does one that
+// finds no sleeper counted in the slot. After the release that may hand the
+// lock on, the releasing thread touches only the table: the thread let in
+// may destroy the lock at once. No call is a cancellation point. The table
+// is one object per process, for every way a library is loaded
+// (linux_process_wide.h; docs/in-a-process.md, with what fork leaves).
 //
-// Waiting, in three stages:
-//   - Sitting out (concurrency restriction, after Dice's "Malthusian Locks"
-//     and Dice and Kogan's "Avoiding Scalability Collapse by Restricting
-//     Concurrency"). A writer that would queue while any waiter is queued,
-//     and a reader that would queue while a reader is queued, do not queue:
-//     they sleep for kSitOutPeriod (400 us), then look again; no release
-//     wakes a writer there. Once kEntitledAfter (1.2 ms) has passed since it
-//     first would have queued a waiter is entitled and queues whatever it
-//     finds (as is, at once, a writer that has slept for room outside a
-//     closed queue). So the queues hold one or two waiters while the rest
-//     sleep long, and the threads that run keep the lock's cache line
-//     between them instead of every waiter being woken to fight for it.
-//     Readers sit out only behind readers (a reader that sat out behind
-//     every queued writer waited whole periods beside one busy writer), and
-//     counted in the slot: the change that ends their reason (a writer's
-//     release that lets the queued readers in or hands over, a writer or
-//     the last queued reader that gives up) wakes them, so they come in with
-//     the readers let in, or queue if a writer holds readers back again.
-//   - Spinning: a queued waiter spins with the CPU's pause instruction while
-//     the word keeps changing (the holder is probably about to leave), half
-//     a microsecond at most.
-//   - Sleeping: then it raises its kind's parked bit in the word and sleeps
-//     on a futex word of the lock's slot in the wait table (below), until
-//     woken or until its patience ends. A queued writer that sleeps also
-//     raises readers-yield, so the readers let in meanwhile cannot keep it
-//     out (and each last one out wake it) for as long as it sleeps.
-// A release wakes only kinds it finds asleep: by a parked bit in the word,
-// and then a count of sleepers in the slot (readers sitting out, behind a
-// queued reader, by the count alone); with none, it makes no system call.
-// The uncontended release, which nobody waits behind, looks at neither. A
-// leaving writer wakes the parked readers it lets in, and the readers
-// sitting out behind them; the last reader out, or a leaving writer with no
-// reader to let in, wakes the parked queued writers (a writer's release
-// once, until one of them acts). No call is a cancellation point
-// (pthread_cancel): the sleeps are the futex system call made through
-// syscall() and the waits at a limit sched_yield, neither of which is one,
-// so a pending cancellation takes effect at the caller's next cancellation
-// point, after the call has returned.
+// Limits: 254 readers inside, 127 queued readers, 63 queued writers, 7
+// writers outside a closed queue. A caller that would pass one yields and
+// tries again (a timed one until its deadline), so no count carries into
+// the next field; a writer beyond the 7 outside sleeps until the opening
+// that moves them in. Waiters at a limit have no bound in turns.
 //
-// The wait table: 128 slots of 64 bytes (8 KB), a lock's slot chosen by a
-// hash of its address; each holds one futex word per kind of sleeper
-// (queued readers, queued writers, writers outside a closed queue, readers
-// and writers sitting out) and a count of the sleepers of each kind but the
-// writers sitting out, whom nobody wakes. Nobody sleeps on the lock's
-// word: every entry and exit changes it, so under load a sleep on it would
-// end at once. Locks that share a slot share its words, and a wake-up wakes
-// every sleeper of its kind in the slot, so no wake-up meant for one lock is
-// lost to another's waiter, which looks at its own word and sleeps again.
-// No sleep is capped to hide a lost wake-up: a queued waiter's sleep ends
-// at its patience or the caller's deadline, a closed-out writer's only when
-// woken, a sitting-out reader's at its period (a deadline on a clock the
-// lock does not know is read again each second: see Timed calls). The table
-// is one object per process, in the executable and in every shared library
-// of either visibility, linked or opened with dlopen (RTLD_LOCAL too), built
-// by g++ or clang; a second copy in use, where the dynamic linker would not
-// bind them to one, ends the process with a message (see processWaitTable).
+// Timed calls that time out leave the word as if they had never been
+// called, but for a flag they share with other waiters (parked, yield,
+// closed, starving), which lasts until those have gone. A system_clock
+// deadline is slept for against that clock itself (a jump past it ends the
+// sleep); one on a clock the lock does not know is read again at every
+// wake-up, and each sleep lasts the time then left, a second at most.
+// Patience and sitting out are on the lock's clock.
 //
-// fork: the child, which has only the forking thread, can use a lock that no
-// other thread held, waited for or was inside a call of at the fork, and
-// release what the forking thread held. Any other lock keeps what the fork
-// caught in its word (a writer still queued behind the last reader's
-// release, say), holders and waiters that the child has not and that
-// nobody there takes out: its timed calls time out as beside a holder that
-// never leaves, its untimed ones may wait for ever. The table itself is
-// sound in the child (see findProcessWaitTable).
+// Memory order: entering is an acquire, leaving a release, and every change
+// of the word is a read-modify-write, so the guarded data can be plain.
+// Loads that only choose the next compare-and-swap are relaxed: the swap
+// checks them again; so are the swaps that hand over no data. Sleeping and
+// waking are a store, then a load, on each side (wait_table.h). Each order
+// weaker than sequential consistency says why at its access, and the check
+// under the C++ memory model (model/relacy/) catches each made weaker.
 //
-// After the release that may hand the lock on (the last reader's subtract,
-// a writer's swap), the releasing thread touches only the table: the thread
-// let in may leave and destroy the lock at once, as the standard allows.
-//
-// Bounds, in turns and holds, plus time, for a waiter that finds every
-// count within its limit (below). model/fair_shared_mutex.pml checks the
-// counted part, with the wait table (one slot, shared by two locks in one of
-// its runs) and sitting out; the time part rests on the clocks and periods
-// here:
-//   - A reader waits at most: sitting out until entitled (kEntitledAfter
-//     plus one period), unless the change that lets the queued reader it
-//     sits out behind go wakes it first; then, queued, its patience
-//     (kReaderPatience) and one writer's hold, since the next writer to
-//     leave hands the read side to the starving queued readers before any
-//     other writer enters.
-//   - A queued writer waits at most its patience (kWriterPatience), then
-//     closes the writer queue: one hold of each writer queued with it, with,
-//     between two of them, the readers inside when the queue closed or let
-//     in by one hand-over. A writer sits out first, until entitled.
-//   - A writer that arrives while the queue is closed waits outside it,
-//     counted, for the drain of the closed queue: one hold of each writer
-//     queued (63 at most), with, between two of them, the readers of one
-//     hand-over or inside when it closed. The opening moves it into the
-//     queue in the same step, before any writer can close the queue again
-//     (a writer outside the queue cannot close it, and the queue it joins
-//     holds it); from there on it is a queued writer: its patience, then
-//     one hold of each writer queued with it. It neither sits out nor needs
-//     to run for the opening to count it: the waker's swap does. (Letting
-//     them join by themselves, with the queue kept from closing until they
-//     have, would make the queued writer out of patience wait for them to
-//     run: a bound in the scheduler's time again. Moving them in the
-//     opener's swap costs the generation bit, by which each learns it is
-//     queued: it cannot flip twice, or be cleared, before the writer has
-//     seen it, since the next opening needs the queue empty, and clearing
-//     it a queue with nobody outside either, this writer gone from it too.)
-//   - At a limit (below) a caller has no bound in turns. A reader that
-//     finds 254 readers inside or 127 queued, and a writer that finds 63
-//     queued, yields and looks again, in no order with the others that wait
-//     for room (a timed one gives up at its deadline). A writer that finds 7
-//     writers outside the closed queue sleeps, uncounted, until the opening
-//     that moves them in, and is entitled from then on: it queues if the
-//     queue is still open when it runs, else counts itself outside if there
-//     is room, else sleeps until the next opening. So the bounds above hold
-//     while at most 254 readers hold or want the read side at once, at most
-//     127 readers wait behind a writer, at most 63 writers are queued, and
-//     at most 7 writers arrive at a closed queue before it opens: the 255th
-//     reader, the 128th queued reader, the 64th queued writer and the 8th
-//     writer to arrive at a closed queue may wait unbounded.
-//   - Patience is time, not a count of turns: under heavy contention the
-//     lock stays unfair for up to the patience, and that is what keeps it
-//     fast (see docs/benchmark.md).
-//
-// Measured (bench/results/results.md: 8 of 15 processors of an AMD EPYC
-// guest shared with other work, load average 1.3 to 9.0, g++ 12.2.0 -O2,
-// about 100 ns of work between operations, ratios to std::shared_mutex in
-// the same round, medians of 3 rounds). Met: 1, 10 and 50 % writes on 8
-// threads 1.13-1.66 x at 0.62-1.48 x the CPU; 1 % on 16 threads 1.20 x at
-// 1.40 x; reads only 1.24 x on 8 and 16; 100 % writes on 16 threads 5.40 x,
-// 1.06 x absl::Mutex; a writer against 16 back-to-back readers p99 1.79 us
-// (max 11.9 ms, the scheduler's time slice); reader p99 beside 1 and 4
-// writers 4.48 and 13.3 us (std's 41 and 46.1 us); the write pair 0.64 x.
-// Missed: on 16 threads (more than processors) 10 % writes 0.96 x (short by
-// 4 %) and 50 % writes 0.83 x (by 17 %), each at 1.96 x the CPU (limit
-// 1.5 x, over by 31 %): glibc's lock runs about one thread while the rest
-// sleep (its smallest over largest per-thread count 0.01 in both cells, this
-// lock's 0.46 and 0.50), this one keeps every thread taking turns within its
-// patience, and a thread descheduled while holding or queued stalls those
-// behind it; 100 % writes on 8 threads 0.95 x absl::Mutex (rounds 0.85-1.33,
-// within their spread; 2.05 x std): absl::Mutex lets a few threads do most
-// of the writing there (smallest over largest 0.14, this lock's 0.49; its
-// CPU per operation 0.12 x std, this lock's 0.18 x), which likely moves the
-// lock's line between fewer cores, where this one passes the write side
-// round; and the uncontended read pair, 0.98 x (limit 0.8 x): both locks
-// make two locked instructions, which cost the same here.
-//
-// Limits, each a named constant below: 254 readers inside, 127 queued
-// readers, 63 queued writers, 7 writers outside a closed queue. A caller
-// that would pass a limit neither queues nor sleeps: it yields the
-// processor and tries again until there is room (a timed one until its
-// deadline), so no count ever carries into the next field; a writer beyond
-// the 7 outside sleeps instead, where the next opening wakes it (a
-// timed-out writer outside that makes room does not). The opening moves at
-// most 7 writers into a queue that is empty, so it needs no room check.
-// Waiters at a limit have no bound (see Bounds). The readers field is 8
-// bits: raising the ceiling would take bits from another field, and the
-// word has none to spare (docs/fair-shared-mutex.md, the bit budget).
-//
-// Timed calls (try_lock_for, try_lock_until and their _shared forms) that
-// time out return false and take themselves out of their queue, leaving the
-// word as if they had never been called: counts as before (a writer outside
-// a closed queue takes itself out of the count of writers outside, or, if
-// the opening moved it in first, out of the queue), and what they held back
-// let go (readers that a gone writer kept out are woken, a closed queue
-// that it emptied opens). The one trace they may leave is a flag that
-// other waiters share (parked, yield, closed, starving), which lasts until
-// those waiters have gone. A waiter that sits out and times out there has
-// touched nothing. A system_clock deadline is slept for against
-// CLOCK_REALTIME itself, an absolute deadline of the futex: if that clock
-// jumps forward past the deadline, the kernel ends the sleep and the call
-// gives up; if it jumps back, the call waits until the clock reaches the
-// deadline again. A deadline on another clock the lock does not know is
-// read again at every wake-up, and each sleep lasts the time then left, a
-// second at most: a jump of that clock is noticed within a second.
-// Patience and sitting out are on the steady clock.
-//
-// Memory order: entering is an acquire, leaving a release, so whatever a
-// holder wrote is visible to the next holder of either side, and the guarded
-// data can be plain data. Every change of the word is a read-modify-write,
-// so an acquire synchronises with every release before it. A reader let in
-// by a hand-over synchronises with the writer's release through its acquire
-// load of the flipped phase. Loads that only choose the next compare-and-
-// swap are relaxed: the swap checks them again. So are the swaps that count
-// a writer outside the closed queue or take a timed-out one out of that
-// count, and its loads of the generation: they hand over no data (a writer
-// moved into the queue enters later by a queued writer's acquire swap).
-// Sleeping and waking form a store-then-load pattern on each side: a
-// sleeper counts itself in the slot and then looks at the lock's word a
-// last time; a waker changes the word and then looks at the slot's count. What keeps both from missing the
-// other's store: the sleeper's count is sequentially consistent, and so is
-// its last look when it is a load; the waker puts a sequentially consistent
-// fence between its change of the word (a release, or a relaxed swap) and
-// its look at the count. The rest is weaker, and each suffices:
-//   - the waker's look at the count is relaxed: had it missed the count,
-//     the count would follow the fence in the single total order of
-//     sequentially consistent operations, and so would the last look after
-//     it, which then sees the change sequenced before the fence;
-//   - a last look by a swap is acq_rel (acquire on failure, for a flipped
-//     phase): a change of the word after it reads its release sequence, so
-//     the waker's fence synchronises with it and the count happens before
-//     the waker's look; a change before it makes it fail;
-//   - the count of wake-ups is relaxed and the ticket an acquire: the fence
-//     is a release fence before the bump, so a sleeper whose ticket reads
-//     the bump sees the change in its last look, and one whose ticket came
-//     before it finds the count of wake-ups changed when it sleeps;
-//   - the sleeper's leaving count is relaxed: the count changes only by
-//     read-modify-writes, so a waker that reads past a decrement still sees
-//     the counts before it.
-// The check under the C++ memory model (model/relacy/fair_check.cpp,
-// Relacy) backs these orders: each made weaker, one at a time, shows there
-// as a data race or a lost wake-up, except a relaxed ticket and a last-look
-// swap without its release, which Relacy cannot show
-// (model/relacy/CMakeLists.txt says why).
-//
-// Contract for callers (the lock checks none of it):
-//   - Every lock is matched by one unlock, every lock_shared by one
-//     unlock_shared. The lock records no owner: any thread may release, and
-//     releasing a side that is not held corrupts the word.
-//   - No recursion: a thread that holds either side does not ask for either
-//     side again, not even the read side. A writer waiting in between would
-//     make the second request wait for the first to end.
-//   - No upgrade: a reader that wants to write releases first.
-//   - A deadline's clock does not throw from now(): the lock reads it in
-//     noexcept code, where an exception ends the program (std::terminate).
+// Contract for callers (the lock checks none of it): every lock is matched
+// by one unlock, every lock_shared by one unlock_shared, and the lock
+// records no owner (releasing a side that is not held corrupts the word); no
+// recursion, not even of the read side (a writer waiting in between would
+// make the second request wait for the first); no upgrade; a deadline's
+// clock does not throw from now() (the lock reads it in noexcept code).
 //
 // Usage: as std::shared_mutex or std::shared_timed_mutex.
 //
@@ -320,35 +122,29 @@
 //   }
 #pragma once
 
-#if !defined(__linux__)
-#error "fair_shared_mutex.h sleeps on a Linux futex"
-#endif
-
-#include <link.h>
-#include <linux/futex.h>
-#include <sched.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
-#include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <climits>
 #include <cstddef>
 #include <cstdint>
-#include <cstdlib>
-#include <cstring>
-#include <ctime>
-#include <type_traits>
 
+#include <spin_rwlock/platform.h>
 #include <spin_rwlock/thread_sanitizer.h>
+#include <spin_rwlock/wait_table.h>
+#include <spin_rwlock/waiting.h>
+#if defined(__linux__)
+#include <spin_rwlock/linux_futex_platform.h>
+#include <spin_rwlock/linux_process_wide.h>
+#endif
 
-// The futex sleeps against CLOCK_MONOTONIC, to which the lock hands a
-// steady_clock time as it is: where the library says which clock
-// steady_clock reads (libstdc++ does), it must be that one.
-// (tests/fair_edges_test.cpp checks it at run time for any library.)
-#if defined(__GLIBCXX__) && !defined(_GLIBCXX_USE_CLOCK_MONOTONIC)
-#error "fair_shared_mutex.h: std::chrono::steady_clock does not read CLOCK_MONOTONIC here"
+// The platform the public names use (platform.h): Linux's, unless this names
+// another. (It needs no part in the inline namespace's name: the platform is
+// in every name of the lock's.)
+#ifndef SPIN_RWLOCK_PLATFORM
+#if defined(__linux__)
+#define SPIN_RWLOCK_PLATFORM ::spin_rwlock::LinuxFutexPlatform
+#else
+#error "FairSharedMutex has a platform on Linux only; SPIN_RWLOCK_PLATFORM may name another (platform.h)"
+#endif
 #endif
 
 // Clang's thread-safety attributes, the same as spin_rwlock.h defines.
@@ -377,77 +173,75 @@
     SPIN_RWLOCK_THREAD_ANNOTATION(try_acquire_shared_capability(__VA_ARGS__))
 #endif
 
-// The process-wide objects (the wait table here, ReadMostlySharedMutex's
-// table and per-thread state) are defined by the assembler, the same for
-// every compiler: a unique symbol (STB_GNU_UNIQUE) in a COMDAT group, which
-// glibc's dynamic linker binds to one definition for every shared library,
-// whatever its visibility and however it was loaded (RTLD_LOCAL too). The
-// compiler sees extern declarations with default visibility. Code built for
-// an executable (without -fPIC, or with -fPIE) reaches the per-thread state
-// by its offset from the thread pointer, as it does its own thread_locals.
-#define SPIN_RWLOCK_PROCESS_WIDE __attribute__((visibility("default")))
-#if !defined(__PIC__) || defined(__PIE__)
-#define SPIN_RWLOCK_PROCESS_WIDE_TLS SPIN_RWLOCK_PROCESS_WIDE __attribute__((tls_model("local-exec")))
-#else
-#define SPIN_RWLOCK_PROCESS_WIDE_TLS SPIN_RWLOCK_PROCESS_WIDE
-#endif
-// Per object (the executable, or one shared library): not shared with others.
-#define SPIN_RWLOCK_PER_OBJECT __attribute__((visibility("hidden")))
-// A macro argument as assembler text, expanded first (so that a size may be
-// an expression of __SIZEOF_POINTER__, which the assembler then computes).
-#define SPIN_RWLOCK_ASM_TEXT(x) SPIN_RWLOCK_ASM_TEXT_EXPANDED(x)
-#define SPIN_RWLOCK_ASM_TEXT_EXPANDED(x) #x
-// SYMBOL, of SIZE bytes aligned to ALIGN, whose CONTENTS are assembler
-// directives, in a section of the given name prefix, flags and type.
-#define SPIN_RWLOCK_DEFINE_PROCESS_WIDE(symbol, section, flags, type, align, size, contents)                \
-    __asm__(".pushsection " section "." symbol ",\"" flags "G\",%" type "," symbol ",comdat\n"              \
-            ".weak " symbol "\n.type " symbol ", %gnu_unique_object\n.size " symbol ", " SPIN_RWLOCK_ASM_TEXT( \
-                size) "\n.balign " SPIN_RWLOCK_ASM_TEXT(align) "\n" symbol ":\n" contents "\n.popsection")
-// A table, zero at load, and beside it in its group a note (PT_NOTE, owner
-// "spin_rwlock", of type NOTE) whose descriptor is the 32-bit offset from
-// itself to the table. By the notes a library finds the executable's copy, which the
-// executable exports only when linked to (with -rdynamic, or against a
-// library that has one), and any copy finds the others.
-#define SPIN_RWLOCK_DEFINE_PROCESS_WIDE_TABLE(symbol, note, align, size)                            \
-    __asm__(".pushsection .bss." symbol ",\"awG\",%nobits," symbol ",comdat\n"                    \
-            ".weak " symbol "\n.type " symbol ", %gnu_unique_object\n.size " symbol ", " #size "\n" \
-            ".balign " #align "\n" symbol ":\n.L" symbol ".here:\n.zero " #size "\n"                \
-            ".pushsection .note.spin_rwlock." symbol ",\"aG\",%note," symbol ",comdat\n"            \
-            ".balign 4\n.long 12\n.long 4\n.long " #note "\n.asciz \"spin_rwlock\"\n"               \
-            ".long .L" symbol ".here - .\n.popsection\n.popsection")
 // Test hooks, empty unless a test defines them: right after a release that
 // may hand the lock on, where the lock may already be gone; where a waiter
 // is about to sit out, given the moment on the lock's clock (below) when
-// its sleep is to end; where a sleeper of a kind (k...Sleepers below; so far
-// only a writer outside a closed queue) is about to count itself and take
-// its last look at the word; where a queued reader out of patience is about
-// to raise the starving flag, from the word it last saw; and where the
-// writer queue has just opened, before the writers that waited outside it
-// are woken.
+// its sleep is to end; where a sleeper of a kind (k...Sleepers of
+// wait_table.h; so far only a writer outside a closed queue) is about to
+// count itself and take its last look at the word; where a queued reader out
+// of patience is about to raise the starving flag, from the word it last
+// saw; and where the writer queue has just opened, before the writers that
+// waited outside it are woken. Each one defined adds a part to the name of
+// the inline namespace (platform.h).
 #ifndef SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE
 #define SPIN_RWLOCK_FAIR_AFTER_READER_RELEASE()
+#define SPIN_RWLOCK_PART_AFTER_READER_RELEASE
+#else
+#define SPIN_RWLOCK_PART_AFTER_READER_RELEASE _after_reader_release_hook
 #endif
 #ifndef SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE
 #define SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE()
+#define SPIN_RWLOCK_PART_AFTER_WRITER_RELEASE
+#else
+#define SPIN_RWLOCK_PART_AFTER_WRITER_RELEASE _after_writer_release_hook
 #endif
 #ifndef SPIN_RWLOCK_FAIR_SITS_OUT
 #define SPIN_RWLOCK_FAIR_SITS_OUT(until)
+#define SPIN_RWLOCK_PART_SITS_OUT
+#else
+#define SPIN_RWLOCK_PART_SITS_OUT _sits_out_hook
 #endif
 #ifndef SPIN_RWLOCK_FAIR_BEFORE_SLEEP
 #define SPIN_RWLOCK_FAIR_BEFORE_SLEEP(kind)
+#define SPIN_RWLOCK_PART_BEFORE_SLEEP
+#else
+#define SPIN_RWLOCK_PART_BEFORE_SLEEP _before_sleep_hook
 #endif
 #ifndef SPIN_RWLOCK_FAIR_BEFORE_STARVING
 #define SPIN_RWLOCK_FAIR_BEFORE_STARVING()
+#define SPIN_RWLOCK_PART_BEFORE_STARVING
+#else
+#define SPIN_RWLOCK_PART_BEFORE_STARVING _before_starving_hook
 #endif
 #ifndef SPIN_RWLOCK_FAIR_WRITER_QUEUE_OPENED
 #define SPIN_RWLOCK_FAIR_WRITER_QUEUE_OPENED()
+#define SPIN_RWLOCK_PART_WRITER_QUEUE_OPENED
+#else
+#define SPIN_RWLOCK_PART_WRITER_QUEUE_OPENED _writer_queue_opened_hook
 #endif
-// The clock that patience, sitting out and timeouts given as durations read;
-// a test may give the lock a clock it moves itself. Sleeps still end on the
-// monotonic clock, after the time left on this one.
+// The clock that patience, sitting out and timeouts given as durations read
+// (the platform's steady clock unless this names another): a test may give
+// the lock a clock it moves itself. Sleeps still end on the platform's
+// clock, after the time left on this one.
 #ifndef SPIN_RWLOCK_FAIR_CLOCK
-#define SPIN_RWLOCK_FAIR_CLOCK std::chrono::steady_clock
+#define SPIN_RWLOCK_PART_CLOCK
+#else
+#define SPIN_RWLOCK_PART_CLOCK _own_clock
 #endif
+// The parts of this configuration, shared with the read-mostly lock's
+// namespace, which holds this lock.
+#define SPIN_RWLOCK_FAIR_PARTS                                                                                 \
+    SPIN_RWLOCK_JOIN(                                                                                          \
+        SPIN_RWLOCK_JOIN(                                                                                      \
+            SPIN_RWLOCK_JOIN(SPIN_RWLOCK_JOIN(SPIN_RWLOCK_JOIN(SPIN_RWLOCK_PART_AFTER_READER_RELEASE,          \
+                                                               SPIN_RWLOCK_PART_AFTER_WRITER_RELEASE),         \
+                                              SPIN_RWLOCK_JOIN(SPIN_RWLOCK_PART_SITS_OUT,                      \
+                                                               SPIN_RWLOCK_PART_BEFORE_SLEEP)),                \
+                             SPIN_RWLOCK_JOIN(SPIN_RWLOCK_PART_BEFORE_STARVING,                                \
+                                              SPIN_RWLOCK_PART_WRITER_QUEUE_OPENED)),                          \
+            SPIN_RWLOCK_PART_CLOCK),                                                                           \
+        SPIN_RWLOCK_JOIN(SPIN_RWLOCK_PART_CHECKED, SPIN_RWLOCK_PART_TSAN_ANNOTATIONS))
+#define SPIN_RWLOCK_FAIR_NAMESPACE SPIN_RWLOCK_JOIN(fair_protocol_v2, SPIN_RWLOCK_FAIR_PARTS)
 
 // The waiting and the slow release stay out of line, so that the callers'
 // fast paths keep their registers.
@@ -457,11 +251,11 @@ namespace spin_rwlock {
 class FairSharedMutexTestAccess;
 
 // The inline namespace is named for the protocol (the word's fields and the
-// wait table): two versions that do not agree on it fail to link together
-// in one program. Everything is in fair_detail so that the class can name
-// the fields and helpers unqualified; the public names are brought out into
-// spin_rwlock at the end.
-inline namespace fair_protocol_v2 {
+// wait table) and the configuration (above): two versions or settings that
+// do not agree on it fail to link together in one program. Everything is in
+// fair_detail so that the class can name the fields and helpers unqualified;
+// the public names are brought out into spin_rwlock at the end.
+inline namespace SPIN_RWLOCK_FAIR_NAMESPACE {
 namespace fair_detail {
 
 using Word = std::uint32_t;
@@ -513,17 +307,6 @@ static_assert(isCount(kReadersInside, kOneReader) && isCount(kQueuedReaders, kOn
 static_assert(kMaxReaders * kOneReader < kWriterInside, "no count of readers looks like the writer");
 static_assert(kMaxQueuedReaders <= kMaxReaders, "a hand-over of the whole queue fits inside");
 static_assert(kMaxWritersOutside <= kMaxQueuedWriters, "the writers outside fit in the queue that opens empty");
-static_assert(std::atomic<Word>::is_always_lock_free && sizeof(std::atomic<Word>) == sizeof(Word),
-              "the futex sleeps on the atomic word itself");
-
-// Spins before a waiter parks. A pause lasts tens of nanoseconds (about 30
-// on the machine the benchmark ran on), so this is about half a microsecond:
-// long enough for a short hold and a cache-line transfer or two, short
-// against a sleep and a wake-up. Longer spins measured worse on 8 and more
-// threads: the spinners' loads keep the line away from the holder.
-inline constexpr int kSpinsBeforePark = 16;
-// Pauses for which the word must stay unchanged before a waiter sleeps early.
-inline constexpr int kStillSpins = 4;
 
 // How long a waiter lets others pass before it claims its turn. Short enough
 // to bound every wait by far less than a scheduler's time slice; long enough
@@ -533,25 +316,26 @@ inline constexpr std::chrono::microseconds kReaderPatience{100};
 inline constexpr std::chrono::microseconds kWriterPatience{100};
 
 // Concurrency restriction. A waiter that would queue behind another of its
-// kind sits out for kSitOutPeriod where no release wakes it, and looks
-// again; once kEntitledAfter has passed since it arrived it sits out no
-// more and queues. The queue holds one waiter of each kind while more wait,
-// so a release wakes at most those few, and the threads that run keep the
-// lock's line hot between them. Entitlement is several periods long: if it
-// equalled the period, every waiter that sat out together would come back
-// entitled together.
+// kind sits out for kSitOutPeriod, and looks again; once kEntitledAfter has
+// passed since it arrived it sits out no more and queues. The queue holds
+// one waiter of each kind while more wait, so a release wakes at most those
+// few, and the threads that run keep the lock's line hot between them.
+// Entitlement is several periods long: if it equalled the period, every
+// waiter that sat out together would come back entitled together.
 inline constexpr std::chrono::microseconds kSitOutPeriod{400};
 inline constexpr std::chrono::microseconds kEntitledAfter{1200};
 
 // The kinds of sleepers, each on a futex word of its own in the lock's slot
-// of the wait table (as bits, so that a test can name several). Writers
-// sitting out are not counted: nobody wakes them.
-inline constexpr std::uint32_t kQueuedReaderSleepers = 1u << 0;
-inline constexpr std::uint32_t kQueuedWriterSleepers = 1u << 1;
-inline constexpr std::uint32_t kClosedOutSleepers = 1u << 2;
-inline constexpr std::uint32_t kSittingOutWriterSleepers = 1u << 3;
-inline constexpr std::uint32_t kSittingOutReaderSleepers = 1u << 4;
-inline constexpr int kSleeperKinds = 5;
+// of the wait table (wait_table.h), and the table's helpers.
+using wait_table::kClosedOutSleepers;
+using wait_table::kQueuedReaderSleepers;
+using wait_table::kQueuedWriterSleepers;
+using wait_table::kSittingOutReaderSleepers;
+using wait_table::kSittingOutWriterSleepers;
+using wait_table::kSleeperKinds;
+using wait_table::sleeperCount;
+using wait_table::sleepWord;
+using wait_table::wakeAll;
 
 constexpr Word readersInside(Word w) { return w & kReadersInside; }
 constexpr bool writerInside(Word w) { return readersInside(w) == kWriterInside; }
@@ -563,10 +347,6 @@ constexpr bool has(Word w, Word flag) { return (w & flag) != 0; }
 
 // New readers wait while a writer is inside, or a queued writer has asked.
 constexpr bool readersHeldBack(Word w) { return writerInside(w) || has(w, kReadersYield | kWritersClosed); }
-// One comparison: the flags lie above the readers field, so either of them
-// set makes the masked word larger than any count of readers, as does the
-// writer's all-ones count.
-constexpr bool readerMayEnter(Word w) { return (w & (kReadersInside | kReadersYield | kWritersClosed)) < kMaxReaders; }
 static_assert(kReadersYield > kReadersInside && kWritersClosed > kReadersInside);
 // A writer outside the queue may enter while nobody is inside and the queue
 // is open; a queued writer, while nobody is inside.
@@ -646,114 +426,38 @@ constexpr Word writerLeaves(Word w) {
     return withoutStaleFlips(w);
 }
 
-// The wait table: the futex words that waiters sleep on, one slot of them
-// per cache line, a lock's slot chosen by a hash of its address. A waiter
-// never sleeps on the lock's own word: every entry and exit changes it, so
-// under load a sleep on it would end at once. A slot's words change only
-// when sleepers are woken: each is a count of the wake-ups of one kind.
-// Beside each, a count of the sleepers of that kind, so that a release that
-// finds none asleep makes no system call. Locks that share a slot share its
-// words, and every wake-up wakes all the sleepers of its kind in the slot:
-// those of another lock look at their own word and sleep again, so sharing
-// costs a spurious wake-up, never a lost one. Waking all is cheap because
-// the restriction keeps few asleep there.
-inline constexpr int kSlotBits = 7;
-inline constexpr std::size_t kSlots = std::size_t{1} << kSlotBits;  // 128 slots, 8 KB
+// The invariants of the word, at rest and in motion: the flags that queued
+// writers raise (readers-yield, closed, parked, woken) only while a writer
+// is queued; writers outside only while the queue is closed; the
+// generation only while a writer is queued or outside; the queued readers'
+// flags (parked, starving) only while a reader is queued; woken only while
+// parked. (The phase may outlast the readers of a hand-over: no invariant.)
+// A build with SPIN_RWLOCK_CHECK_INVARIANTS checks every word the lock
+// computes (BasicFairSharedMutex::checked).
+constexpr bool keepsInvariants(Word w) {
+    return (!has(w, kReadersYield | kWritersClosed | kWritersParked | kWriterWoken) || queuedWriters(w) != 0) &&
+           (writersOutside(w) == 0 || has(w, kWritersClosed)) &&
+           (!has(w, kOutsideGeneration) || queuedWriters(w) != 0 || writersOutside(w) != 0) &&
+           (!has(w, kReadersParked | kReadersStarving) || queuedReaders(w) != 0) &&
+           (!has(w, kWriterWoken) || has(w, kWritersParked));
+}
 
-struct alignas(64) WaitSlot {
-    std::atomic<std::uint32_t> wakeups[kSleeperKinds];
-    std::atomic<std::uint32_t> sleepers[kSleeperKinds];
+// The process-wide objects (the wait table): the platform's own, except on
+// Linux, whose table is this protocol's (below).
+template <class Platform>
+struct ProcessWide {
+    static auto& waitTable() noexcept { return Platform::waitTable(); }
 };
-// The table starts with its in-use word (see anotherCopyInUse).
-struct WaitTable {
-    alignas(64) std::atomic<std::uint32_t> inUse;
-    WaitSlot slots[kSlots];
-};
+
+#if defined(__linux__)
+// The wait table, one per process (linux_process_wide.h says how).
+using WaitSlot = wait_table::BasicWaitSlot<LinuxFutexPlatform>;
+using WaitTable = wait_table::BasicWaitTable<LinuxFutexPlatform>;
+inline constexpr std::size_t kSlots = std::size_t{1} << WaitTable::kSlotBits;  // 128 slots, 8 KB
 static_assert(sizeof(WaitSlot) == 64 && sizeof(WaitTable) == 64 + kSlots * 64);
-
-// ---- One table per process ----
 
 // The notes' types: the table and its protocol.
 inline constexpr std::uint32_t kWaitTableNote = 0x0102;
-
-// The tables that an object's notes of `type` give, each passed to `visit`.
-template <class Visit>
-void forEachTableNote(const dl_phdr_info& object, std::uint32_t type, Visit visit) noexcept {
-    constexpr char kOwner[] = "spin_rwlock";
-    for (int i = 0; i < object.dlpi_phnum; ++i) {
-        const ElfW(Phdr)& segment = object.dlpi_phdr[i];
-        if (segment.p_type != PT_NOTE) continue;
-        const std::size_t align = segment.p_align == 8 ? 8 : 4;
-        const auto padded = [align](std::uint32_t size) { return (size + align - 1) & ~(align - 1); };
-        const char* note = reinterpret_cast<const char*>(object.dlpi_addr + segment.p_vaddr);
-        const char* const end = note + segment.p_memsz;
-        while (end - note >= 12) {
-            std::uint32_t sizes[3];  // of the name, of the descriptor; the type
-            std::memcpy(sizes, note, sizeof sizes);
-            const char* name = note + 12;
-            const char* descriptor = name + padded(sizes[0]);
-            // The offset is 32 bits on every target (a 32-bit one has no
-            // 64-bit relocation relative to the place): the table lies within
-            // 2 GB of its note, in the same object.
-            if (sizes[2] == type && sizes[0] == sizeof kOwner && sizes[1] == 4 &&
-                std::memcmp(name, kOwner, sizeof kOwner) == 0) {
-                std::int32_t offset;
-                std::memcpy(&offset, descriptor, sizeof offset);
-                visit(static_cast<const void*>(descriptor + offset));
-            }
-            note = descriptor + padded(sizes[1]);
-        }
-    }
-}
-
-// The executable's copy of a table, or null: the first object that
-// dl_iterate_phdr visits is the executable.
-inline const void* copyInTheExecutable(std::uint32_t type) noexcept {
-    struct Search {
-        std::uint32_t type;
-        const void* found;
-    } search{type, nullptr};
-    dl_iterate_phdr(
-        [](dl_phdr_info* object, std::size_t, void* data) {
-            auto& s = *static_cast<Search*>(data);
-            forEachTableNote(*object, s.type, [&s](const void* table) { s.found = table; });
-            return 1;
-        },
-        &search);
-    return search.found;
-}
-
-// Marks `mine` (a table's in-use word) in use, then looks for another copy
-// of that table in use in any loaded object. Two copies that do this at
-// once both see the other: each stores, then loads, sequentially
-// consistent. (The lookup of the tables is not part of the locks' protocol:
-// these accesses are not in the Relacy transcriptions.)
-inline bool anotherCopyInUse(std::uint32_t type, std::atomic<std::uint32_t>& mine) noexcept {
-    mine.store(1, std::memory_order_seq_cst);
-    struct Search {
-        std::uint32_t type;
-        const void* mine;
-        bool found;
-    } search{type, &mine, false};
-    dl_iterate_phdr(
-        [](dl_phdr_info* object, std::size_t, void* data) {
-            auto& s = *static_cast<Search*>(data);
-            forEachTableNote(*object, s.type, [&s](const void* table) {
-                const auto* inUse = static_cast<const std::atomic<std::uint32_t>*>(table);
-                if (table != s.mine && inUse->load(std::memory_order_seq_cst) != 0) s.found = true;
-            });
-            return 0;
-        },
-        &search);
-    return search.found;
-}
-
-// A second copy of a process-wide table in use: exclusion or a wake-up
-// would be lost between them, so the process ends here, saying why.
-[[noreturn]] inline void secondCopyInUse(const char* message, std::size_t length) noexcept {
-    [[maybe_unused]] const auto written = write(STDERR_FILENO, message, length);
-    std::abort();
-}
 
 // The copy of the table this object's code binds to: one for every shared
 // library (and for the executable, when it exports it).
@@ -775,13 +479,13 @@ SPIN_RWLOCK_PER_OBJECT inline std::atomic<WaitTable*> processWaitTableHere{nullp
 // (never a lost wake-up, never a hang).
 [[gnu::noinline, gnu::cold]] inline WaitTable& findProcessWaitTable() noexcept {
     WaitTable* table = &waitTable;
-    if (const void* executables = copyInTheExecutable(kWaitTableNote))
+    if (const void* executables = process_wide::copyInTheExecutable(kWaitTableNote))
         table = static_cast<WaitTable*>(const_cast<void*>(executables));
-    if (anotherCopyInUse(kWaitTableNote, table->inUse)) {
+    if (process_wide::anotherCopyInUse(kWaitTableNote, table->inUse)) {
         static constexpr char kMessage[] =
             "spin_rwlock: two copies of FairSharedMutex's wait table are in use in this process, and a lock "
             "shared between them would lose wake-ups; the dynamic linker bound them apart (no unique symbols?)\n";
-        secondCopyInUse(kMessage, sizeof kMessage - 1);
+        process_wide::secondCopyInUse(kMessage, sizeof kMessage - 1);
     }
     processWaitTableHere.store(table, std::memory_order_relaxed);
     return *table;
@@ -792,218 +496,23 @@ inline WaitTable& processWaitTable() noexcept {
     return table != nullptr ? *table : findProcessWaitTable();
 }
 
-inline WaitSlot& slotOf(const void* lock) noexcept {
-    // Fibonacci hashing of the address: locks side by side in an array
-    // (four bytes apart) land in different slots.
-    std::uint64_t address = reinterpret_cast<std::uintptr_t>(lock) >> 2;
-    return processWaitTable().slots[(address * 0x9E37'79B9'7F4A'7C15u) >> (64 - kSlotBits)];
-}
-
-inline std::atomic<std::uint32_t>& sleepWord(WaitSlot& slot, std::uint32_t kind) noexcept {
-    return slot.wakeups[__builtin_ctz(kind)];
-}
-inline std::atomic<std::uint32_t>& sleeperCount(WaitSlot& slot, std::uint32_t kind) noexcept {
-    return slot.sleepers[__builtin_ctz(kind)];
-}
-
-// The futex call that reads this program's timespec: where time_t is 64
-// bits on a 32-bit target (glibc's _TIME_BITS=64), SYS_futex would read its
-// seconds as seconds and nanoseconds, and futex_time64 (Linux 5.1) is the one.
-#if defined(SYS_futex_time64)
-inline constexpr long kFutexCall = sizeof(std::time_t) == 8 ? SYS_futex_time64 : SYS_futex;
-#else
-inline constexpr long kFutexCall = SYS_futex;
+template <>
+struct ProcessWide<LinuxFutexPlatform> {
+    static WaitTable& waitTable() noexcept { return processWaitTable(); }
+};
 #endif
-
-// FUTEX_WAIT_BITSET for its absolute deadline (null: none) on CLOCK_MONOTONIC,
-// or with FUTEX_CLOCK_REALTIME on CLOCK_REALTIME.
-inline void futexWait(std::atomic<std::uint32_t>& word, std::uint32_t expected, const timespec* deadline,
-                      bool realtime = false) {
-    const int operation = FUTEX_WAIT_BITSET | FUTEX_PRIVATE_FLAG | (realtime ? FUTEX_CLOCK_REALTIME : 0);
-    syscall(kFutexCall, reinterpret_cast<std::uint32_t*>(&word), operation, expected, deadline, nullptr,
-            FUTEX_BITSET_MATCH_ANY);
-}
-
-inline void futexWakeAll(std::atomic<std::uint32_t>& word) {
-    syscall(kFutexCall, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE | FUTEX_PRIVATE_FLAG, INT_MAX, nullptr,
-            nullptr, 0);
-}
-
-// A sleeper in its slot: counted among the slot's sleepers of its kind, and
-// holding a ticket (the count of wake-ups), from before its last look at
-// the lock's word until it wakes. A wake-up after that look either sees the
-// sleeper counted and changes the count of wake-ups, so that the sleep
-// returns at once, or came before the sleeper was counted, and then the
-// last look saw the change of the word that called for it.
-class Sleeper {
-public:
-    Sleeper(WaitSlot& slot, std::uint32_t kind) noexcept
-        : wakeups_(sleepWord(slot, kind)), count_(sleeperCount(slot, kind)) {
-        count_.fetch_add(1, std::memory_order_seq_cst);  // [order:sleeper_count]
-        ticket_ = wakeups_.load(std::memory_order_acquire);  // [order:sleeper_ticket]
-    }
-    ~Sleeper() { count_.fetch_sub(1, std::memory_order_relaxed); }  // [order:sleeper_uncount]
-    Sleeper(const Sleeper&) = delete;
-    Sleeper& operator=(const Sleeper&) = delete;
-
-    std::atomic<std::uint32_t>& word() const noexcept { return wakeups_; }
-    std::uint32_t ticket() const noexcept { return ticket_; }
-
-private:
-    std::atomic<std::uint32_t>& wakeups_;
-    std::atomic<std::uint32_t>& count_;
-    std::uint32_t ticket_;
-};
-
-// Wakes every sleeper of one kind in the slot, if there is any. Called
-// after a change of a lock's word that lets them go; the fence orders that
-// change before the look at the count (a store, then a load, on each side:
-// the design note's Memory order says why these orders keep both from
-// missing).
-inline void wakeAll(WaitSlot& slot, std::uint32_t kind) noexcept {
-    std::atomic_thread_fence(std::memory_order_seq_cst);  // [order:waker_fence]
-    if (sleeperCount(slot, kind).load(std::memory_order_relaxed) == 0) return;  // [order:waker_count]
-    std::atomic<std::uint32_t>& word = sleepWord(slot, kind);
-    word.fetch_add(1, std::memory_order_relaxed);  // [order:waker_ticket]
-    futexWakeAll(word);
-}
-
-inline void cpuPause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("isb" ::: "memory");
-#else
-    std::atomic_signal_fence(std::memory_order_seq_cst);
-#endif
-}
-
-using Clock = SPIN_RWLOCK_FAIR_CLOCK;
-
-// A point on the steady clock, or never.
-struct Moment {
-    Clock::time_point when;
-    static Moment never() { return {Clock::time_point::max()}; }
-    static Moment after(Clock::duration wait) { return {Clock::now() + wait}; }
-    bool passed(Clock::time_point now) const { return now >= when; }
-};
-
-// The moment on the monotonic clock, which the futex sleeps against (a
-// template, so that only the branch for the lock's clock is compiled).
-template <class TimePoint>
-std::chrono::steady_clock::time_point onTheMonotonicClock(TimePoint when) {
-    using Monotonic = std::chrono::steady_clock;
-    if constexpr (std::is_same_v<TimePoint, Monotonic::time_point>) {
-        return when;
-    } else {
-        return Monotonic::now() + std::chrono::duration_cast<Monotonic::duration>(when - Clock::now());
-    }
-}
-
-// A time since a clock's epoch as the futex takes it. Plain assignments
-// convert where time_t or long are narrower than the counts (the values
-// fit: seconds since boot or since 1970, and nanoseconds under one second);
-// a cast would be useless where they are the same type.
-inline timespec asTimespec(std::chrono::nanoseconds sinceEpoch) {
-    const auto seconds = std::chrono::floor<std::chrono::seconds>(sinceEpoch);
-    timespec limit;
-    limit.tv_sec = seconds.count();
-    limit.tv_nsec = (sinceEpoch - seconds).count();
-    return limit;
-}
-
-// Sleeps on `word` while it holds `ticket`, until `until` at most.
-inline void sleepUntil(std::atomic<std::uint32_t>& word, std::uint32_t ticket, Moment until) {
-    if (until.when == Clock::time_point::max()) return futexWait(word, ticket, nullptr);
-    const timespec limit =
-        asTimespec(std::chrono::duration_cast<std::chrono::nanoseconds>(onTheMonotonicClock(until.when).time_since_epoch()));
-    futexWait(word, ticket, &limit);
-}
-
-// The caller's deadline. Times are compared in floating-point seconds, so
-// that no deadline, however far, overflows a conversion.
-struct NoDeadline {
-    static constexpr bool passed() { return false; }
-    static Moment asSteady() { return Moment::never(); }
-    static void sleep(std::atomic<std::uint32_t>& word, std::uint32_t ticket) { futexWait(word, ticket, nullptr); }
-};
-
-template <class UserClock, class Duration>
-class Deadline {
-public:
-    explicit Deadline(const std::chrono::time_point<UserClock, Duration>& when) : when_(when) {}
-    bool passed() const { return secondsLeft() <= 0; }
-    // The deadline on the lock's clock, for one sleep: the time left then, at
-    // most a day on the lock's clock or the system clock (which the futex
-    // sleeps against itself, below), and at most a second on any other
-    // clock, whose jumps the futex cannot see: such a jump is noticed when
-    // that second ends.
-    Moment asSteady() const {
-        const double left = std::min(std::max(secondsLeft(), 0.0), kLongestSleep);
-        return Moment::after(std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(left)));
-    }
-    // Sleeps on `word` while it holds `ticket`, until the deadline at most:
-    // a system_clock deadline against CLOCK_REALTIME itself, so that the
-    // kernel ends the sleep when that clock passes it, however it jumps.
-    void sleep(std::atomic<std::uint32_t>& word, std::uint32_t ticket) const {
-        if constexpr (kRealtime) {
-            const timespec limit = realtimeEnd();
-            futexWait(word, ticket, &limit, true);
-        } else {
-            sleepUntil(word, ticket, asSteady());
-        }
-    }
-
-private:
-    static constexpr bool kRealtime = std::is_same_v<UserClock, std::chrono::system_clock>;
-    static constexpr double kLongestSleep = std::is_same_v<UserClock, Clock> || kRealtime ? 86400 : 1;
-
-    double secondsLeft() const {
-        using Seconds = std::chrono::duration<double>;
-        return Seconds(when_.time_since_epoch()).count() - Seconds(UserClock::now().time_since_epoch()).count();
-    }
-    // The deadline as CLOCK_REALTIME's absolute time, a day from now at most
-    // (no conversion of a farther one can overflow), and not before 1970.
-    timespec realtimeEnd() const {
-        using std::chrono::nanoseconds;
-        const auto now = std::chrono::duration_cast<nanoseconds>(std::chrono::system_clock::now().time_since_epoch());
-        const double left = secondsLeft();
-        const nanoseconds end = left >= kLongestSleep ? now + std::chrono::hours(24)
-                                : left <= 0          ? now
-                                                     : std::chrono::duration_cast<nanoseconds>(when_.time_since_epoch());
-        return asTimespec(std::max(end, nanoseconds::zero()));
-    }
-
-    std::chrono::time_point<UserClock, Duration> when_;
-};
-
-// Now plus `timeout`, saturated: a timeout too long to add never passes.
-template <class Rep, class Period>
-Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeout) {
-    const Clock::time_point now = Clock::now();
-    if (timeout <= timeout.zero()) return now;
-    if (std::chrono::duration<double>(timeout) >= std::chrono::duration<double>(Clock::time_point::max() - now))
-        return Clock::time_point::max();
-    return now + std::chrono::ceil<Clock::duration>(timeout);
-}
-
-// Sleeps on `word` while it holds `ticket`, until `until` (a moment of the
-// lock's: a patience, a period, or never) or the caller's deadline,
-// whichever comes first.
-template <class CallerDeadline>
-void sleepUntilEither(std::atomic<std::uint32_t>& word, std::uint32_t ticket, Moment until,
-                      const CallerDeadline& deadline) {
-    if (until.when <= deadline.asSteady().when) return sleepUntil(word, ticket, until);
-    deadline.sleep(word, ticket);
-}
 
 // Whether a waiter sits out (the restriction) or is entitled to queue. The
 // clock is read only when a waiter would queue behind another.
+template <class Platform, class Clock>
 class Restriction {
 public:
+    using Moment = waiting::Moment<Clock>;
+    using SleepWord = typename Platform::template Atomic<std::uint32_t>;
+
     bool sitsOut() {
         if (entitled_) return false;
-        const Clock::time_point now = Clock::now();
+        const typename Clock::time_point now = Clock::now();
         if (arrival_ == Clock::time_point::min()) arrival_ = now;
         return now - arrival_ < kEntitledAfter;
     }
@@ -1012,36 +521,43 @@ public:
     // A writer's sit-out: sleeps where no release wakes it, for one period
     // or until the caller's deadline; false once that has passed.
     template <class CallerDeadline>
-    static bool sitOut(WaitSlot& slot, const CallerDeadline& deadline) {
-        std::atomic<std::uint32_t>& word = sleepWord(slot, kSittingOutWriterSleepers);
+    static bool sitOut(wait_table::BasicWaitSlot<Platform>& slot, const CallerDeadline& deadline) {
+        SleepWord& word = sleepWord(slot, kSittingOutWriterSleepers);
         sleepAPeriod(word, word.load(std::memory_order_relaxed), deadline);  // [order:sit_out_ticket]
         return !deadline.passed();
     }
     // Sleeps on `word` while it holds `ticket`, for one period or until the
-    // caller's deadline, whichever is first.
+    // caller's deadline, whichever is first; with `periodEnds` false (a
+    // reader sitting out, on a platform that has it wait for its wake-up),
+    // until the caller's deadline only.
     template <class CallerDeadline>
-    static void sleepAPeriod(std::atomic<std::uint32_t>& word, std::uint32_t ticket, const CallerDeadline& deadline) {
-        const Moment period = Moment::after(kSitOutPeriod);
-        const Moment callers = deadline.asSteady();
+    static void sleepAPeriod(SleepWord& word, std::uint32_t ticket, const CallerDeadline& deadline,
+                             bool periodEnds = true) {
+        const Moment period = periodEnds ? Moment::after(kSitOutPeriod) : Moment::never();
+        const Moment callers = deadline.onLockClock();
         if (callers.when < period.when) {
             SPIN_RWLOCK_FAIR_SITS_OUT(callers.when);
-            deadline.sleep(word, ticket);
+            deadline.template sleep<Platform>(word, ticket);
         } else {
             SPIN_RWLOCK_FAIR_SITS_OUT(period.when);
-            sleepUntil(word, ticket, period);
+            Platform::wait(word, ticket, period.when);
         }
     }
 
 private:
-    Clock::time_point arrival_ = Clock::time_point::min();
+    typename Clock::time_point arrival_ = Clock::time_point::min();
     bool entitled_ = false;
 };
 
 // The part of a wait after joining a queue: spin, then sleep until the
 // patience or the caller's deadline ends, whichever is first.
-template <class CallerDeadline>
+template <class Platform, class Clock, class CallerDeadline>
 class Waiting {
 public:
+    using Moment = waiting::Moment<Clock>;
+    static constexpr int kStillSpins = Platform::kStillSpins;
+    static constexpr int kSpinsBeforePark = Platform::kSpinsBeforePark;
+
     Waiting(const CallerDeadline& deadline, Moment patience) : deadline_(deadline), patience_(patience) {}
 
     bool deadlinePassed() const { return deadline_.passed(); }
@@ -1064,17 +580,27 @@ public:
         if (stillFor_ == kStillSpins || spins_ == kSpinsBeforePark) return false;
         ++stillFor_;
         ++spins_;
-        cpuPause();
+        Platform::pause();
         return true;
     }
     // Sleeps on `word` while it holds `ticket`, until the patience or the
     // caller's deadline, whichever is first.
-    void sleep(std::atomic<std::uint32_t>& word, std::uint32_t ticket) {
-        sleepUntilEither(word, ticket, outOfPatience_ ? Moment::never() : patience_, deadline_);
+    void sleep(typename Platform::template Atomic<std::uint32_t>& word, std::uint32_t ticket) {
+        sleepUntilEither(word, ticket, outOfPatience_ ? Moment::never() : patience_);
         spins_ = stillFor_ = 0;  // whatever woke us, spin again before the next sleep
     }
 
 private:
+    // Until `until` (a moment of the lock's: a patience, or never) or the
+    // caller's deadline, whichever comes first.
+    void sleepUntilEither(typename Platform::template Atomic<std::uint32_t>& word, std::uint32_t ticket,
+                          Moment until) {
+        if (until.when <= deadline_.onLockClock().when)
+            Platform::wait(word, ticket, until.when);
+        else
+            deadline_.template sleep<Platform>(word, ticket);
+    }
+
     const CallerDeadline& deadline_;
     Moment patience_;
     bool outOfPatience_ = false;
@@ -1083,13 +609,19 @@ private:
     Word lastSeen_ = 0;
 };
 
-class SPIN_RWLOCK_CAPABILITY("mutex") FairSharedMutex {
+// The lock, written once over a platform (platform.h) and the clock that its
+// patience, sitting out and timeouts read.
+template <class P, class C = typename P::Clock>
+class SPIN_RWLOCK_CAPABILITY("mutex") BasicFairSharedMutex {
 public:
-    constexpr FairSharedMutex() noexcept : word_(0) {}
-    FairSharedMutex(const FairSharedMutex&) = delete;
-    FairSharedMutex& operator=(const FairSharedMutex&) = delete;
+    using Platform = P;
+    using Clock = C;
+
+    constexpr BasicFairSharedMutex() noexcept : word_(0) {}
+    BasicFairSharedMutex(const BasicFairSharedMutex&) = delete;
+    BasicFairSharedMutex& operator=(const BasicFairSharedMutex&) = delete;
 #if SPIN_RWLOCK_TSAN_ANNOTATIONS
-    ~FairSharedMutex() { thread_sanitizer::destroyed(this); }
+    ~BasicFairSharedMutex() { thread_sanitizer::destroyed(this); }
 #endif
 
     // Returns once the caller holds the write side alone.
@@ -1106,7 +638,7 @@ public:
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_for(const std::chrono::duration<Rep, Period>& timeout)
         SPIN_RWLOCK_TRY_ACQUIRE(true) {
-        return try_lock_until(deadlineAfter(timeout));
+        return try_lock_until(waiting::deadlineAfter<Clock>(timeout));
     }
     // Waits until `deadline` at most; on false the word is as it would be
     // had the call never been made.
@@ -1139,7 +671,7 @@ public:
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_shared_for(const std::chrono::duration<Rep, Period>& timeout)
         SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
-        return try_lock_shared_until(deadlineAfter(timeout));
+        return try_lock_shared_until(waiting::deadlineAfter<Clock>(timeout));
     }
     template <class UserClock, class Duration>
     [[nodiscard]] bool try_lock_shared_until(const std::chrono::time_point<UserClock, Duration>& deadline)
@@ -1151,6 +683,7 @@ public:
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
         const Release release(this, Side::read);
         const Word before = word_.fetch_sub(kOneReader, std::memory_order_release);  // [order:reader_release]
+        checked(before - kOneReader);
         // The release may have let a writer in, who may leave and destroy
         // the lock at once: from here on, only the table (the lock's
         // address picks the slot; nothing reads the lock).
@@ -1169,10 +702,53 @@ private:
     using Side = thread_sanitizer::Side;
     using Attempt = thread_sanitizer::Attempt;
 
+    using Moment = waiting::Moment<Clock>;
+    using NoDeadline = waiting::NoDeadline<Clock>;
+    template <class UserClock, class Duration>
+    using Deadline = waiting::Deadline<Clock, UserClock, Duration>;
+    using Restriction = fair_detail::Restriction<Platform, Clock>;
+    template <class CallerDeadline>
+    using Waiting = fair_detail::Waiting<Platform, Clock, CallerDeadline>;
+    using WaitSlot = wait_table::BasicWaitSlot<Platform>;
+    using Sleeper = wait_table::Sleeper<Platform>;
+
+    // The limits, as the platform caps them (a model checker's threads reach
+    // small ones); they keep the relations of the fields' own.
+    static constexpr Word kMaxReaders = Platform::cap(fair_detail::kMaxReaders, Limit::kReadersInside);
+    static constexpr Word kMaxQueuedReaders = Platform::cap(fair_detail::kMaxQueuedReaders, Limit::kQueuedReaders);
+    static constexpr Word kMaxQueuedWriters = Platform::cap(fair_detail::kMaxQueuedWriters, Limit::kQueuedWriters);
+    static constexpr Word kMaxWritersOutside =
+        Platform::cap(fair_detail::kMaxWritersOutside, Limit::kWritersOutside);
+    static_assert(kMaxReaders >= 1 && kMaxQueuedReaders >= 1 && kMaxQueuedWriters >= 1 && kMaxWritersOutside >= 1);
+    static_assert(kMaxQueuedReaders <= kMaxReaders && kMaxWritersOutside <= kMaxQueuedWriters);
+
+    // One comparison: the flags lie above the readers field, so either of them
+    // set makes the masked word larger than any count of readers, as does the
+    // writer's all-ones count.
+    static constexpr bool readerMayEnter(Word w) {
+        return (w & (kReadersInside | kReadersYield | kWritersClosed)) < kMaxReaders;
+    }
+
+    // `w`, a word the lock is about to store; a build with
+    // SPIN_RWLOCK_CHECK_INVARIANTS first checks its invariants and limits.
+    static Word checked(Word w) noexcept {
+#ifdef SPIN_RWLOCK_CHECK_INVARIANTS
+        Platform::check(keepsInvariants(w), "FairSharedMutex's word keeps its invariants");
+        Platform::check((writerInside(w) || readersInside(w) <= kMaxReaders) && queuedReaders(w) <= kMaxQueuedReaders &&
+                            queuedWriters(w) <= kMaxQueuedWriters && writersOutside(w) <= kMaxWritersOutside,
+                        "FairSharedMutex's counts stay within their limits");
+#endif
+        return w;
+    }
+
+    static WaitSlot& slotOf(const void* lock) noexcept {
+        return wait_table::slotOf(ProcessWide<Platform>::waitTable(), lock);
+    }
+
     SPIN_RWLOCK_FAIR_SLOW_PATH void leaveAsWriter(Word seen) noexcept {
         WaitSlot& slot = slotOf(this);
         Word left;
-        while (!word_.compare_exchange_weak(seen, left = writerLeaves(seen), std::memory_order_release,
+        while (!word_.compare_exchange_weak(seen, left = checked(writerLeaves(seen)), std::memory_order_release,
                                             std::memory_order_relaxed)) {  // [order:writer_release]
         }
         // Whoever that let in may destroy the lock: from here on, only the table.
@@ -1193,7 +769,7 @@ private:
     // left): out of line, so that the callers' fast paths stay as they are.
     SPIN_RWLOCK_FAIR_SLOW_PATH bool enterWhileFree(Word seen) noexcept {
         while (writerMayEnter(seen)) {
-            if (word_.compare_exchange_weak(seen, enterAsWriter(seen), std::memory_order_acquire,
+            if (word_.compare_exchange_weak(seen, checked(enterAsWriter(seen)), std::memory_order_acquire,
                                             std::memory_order_relaxed))  // [order:writer_enter_try]
                 return true;
         }
@@ -1203,7 +779,7 @@ private:
     bool tryEnterAsReader() noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:reader_try_look]
         while (readerMayEnter(seen)) {
-            if (word_.compare_exchange_weak(seen, seen + kOneReader, std::memory_order_acquire,
+            if (word_.compare_exchange_weak(seen, checked(seen + kOneReader), std::memory_order_acquire,
                                             std::memory_order_relaxed))  // [order:reader_enter_try]
                 return true;
         }
@@ -1217,7 +793,7 @@ private:
         Restriction restriction;
         for (;;) {
             if (writerMayEnter(seen)) {
-                if (word_.compare_exchange_weak(seen, enterAsWriter(seen), std::memory_order_acquire,
+                if (word_.compare_exchange_weak(seen, checked(enterAsWriter(seen)), std::memory_order_acquire,
                                                 std::memory_order_relaxed))  // [order:writer_enter]
                     return true;
                 continue;
@@ -1231,7 +807,9 @@ private:
                     continue;
                 }
                 // Counted outside: the opening of the queue moves it in.
-                if (word_.compare_exchange_weak(seen, seen + kOneWriterOutside, std::memory_order_relaxed,
+                // Relaxed: the count hands over no data (a writer moved into
+                // the queue enters later by a queued writer's acquire swap).
+                if (word_.compare_exchange_weak(seen, checked(seen + kOneWriterOutside), std::memory_order_relaxed,
                                                 std::memory_order_relaxed))  // [order:writer_count_outside]
                     return waitOutsideWriterQueue(seen & kOutsideGeneration, deadline);
                 continue;
@@ -1251,7 +829,8 @@ private:
                 continue;
             }
             // Readers inside: ask new ones to wait behind us from now on.
-            const Word queued = (seen + kOneQueuedWriter) | (writerInside(seen) ? 0 : kReadersYield);
+            // Relaxed: joining hands over nothing; entering acquires later.
+            const Word queued = checked((seen + kOneQueuedWriter) | (writerInside(seen) ? 0 : kReadersYield));
             if (word_.compare_exchange_weak(seen, queued, std::memory_order_relaxed, std::memory_order_relaxed))  // [order:writer_join_queue]
                 return waitInWriterQueue(deadline);
         }
@@ -1265,7 +844,8 @@ private:
 
     // Waits outside the closed queue until its opening has moved this writer
     // into it (the generation has flipped), then waits as a queued writer.
-    // Whoever opens the queue wakes every sleeper of this kind.
+    // Whoever opens the queue wakes every sleeper of this kind. The loads of
+    // the generation are relaxed, as the count: it hands over no data.
     template <class CallerDeadline>
     bool waitOutsideWriterQueue(Word generation, const CallerDeadline& deadline) noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:outside_look]
@@ -1277,8 +857,8 @@ private:
                 seen = word_.load(std::memory_order_relaxed);  // moved in meanwhile [order:outside_gave_up_look]
                 continue;
             }
-            if (spins++ < kSpinsBeforePark) {
-                cpuPause();
+            if (spins++ < Platform::kSpinsBeforePark) {
+                Platform::pause();
                 seen = word_.load(std::memory_order_relaxed);  // [order:outside_spin_look]
                 continue;
             }
@@ -1312,10 +892,11 @@ private:
 
     // A timed-out writer outside the queue takes itself out of the count.
     // False if the queue opened first and moved it in: it is queued then.
+    // Relaxed, as the count it takes itself out of.
     bool leaveOutside(Word generation) noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:leave_outside_look]
         while ((seen & kOutsideGeneration) == generation) {
-            if (word_.compare_exchange_weak(seen, seen - kOneWriterOutside, std::memory_order_relaxed,
+            if (word_.compare_exchange_weak(seen, checked(seen - kOneWriterOutside), std::memory_order_relaxed,
                                             std::memory_order_relaxed))  // [order:leave_outside]
                 return true;
         }
@@ -1328,7 +909,7 @@ private:
         Word seen = word_.load(std::memory_order_relaxed);  // [order:queued_writer_look]
         for (;;) {
             if (nobodyInside(seen)) {
-                const Word entered = enterFromWriterQueue(seen);
+                const Word entered = checked(enterFromWriterQueue(seen));
                 if (word_.compare_exchange_weak(seen, entered, std::memory_order_acquire,
                                                 std::memory_order_relaxed)) {  // [order:queued_writer_enter]
                     if (has(seen, kWritersClosed) && !has(entered, kWritersClosed)) openWriterQueue();
@@ -1364,6 +945,8 @@ private:
     }
 
     // A timed-out writer leaves the queue and lets go what it held back.
+    // Relaxed: it held no data, and the waiters it frees acquire when they
+    // enter.
     void giveUpAsQueuedWriter() noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:writer_give_up_look]
         Word left;
@@ -1371,7 +954,7 @@ private:
             left = withoutStaleFlips(leaveWriterQueue(seen));
             if (readersWantWaking(left)) left &= ~kReadersParked;
             if (writerWantsWaking(left)) left |= kWriterWoken;
-        } while (!word_.compare_exchange_weak(seen, left, std::memory_order_relaxed, std::memory_order_relaxed));  // [order:writer_give_up]
+        } while (!word_.compare_exchange_weak(seen, checked(left), std::memory_order_relaxed, std::memory_order_relaxed));  // [order:writer_give_up]
         if (has(seen, kWritersClosed) && !has(left, kWritersClosed)) openWriterQueue();
         wakeReadersIfFreed(slot(), seen, left);
         wakeSittersIfFreed(slot(), seen, left);
@@ -1399,11 +982,12 @@ private:
     // The woken flag stays until one of them acts: a wake-up may find nobody
     // asleep (they woke on their own and are spinning), and clearing the
     // flag here would be unsafe, since by then another release may have set
-    // it again for sleepers of its own.
+    // it again for sleepers of its own. Relaxed: the flag hands over no
+    // data, and wakeAll's fence orders it before the look at the sleepers.
     void wakeWritersIfWanted() noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:wake_writers_look]
         while (writerWantsWaking(seen)) {
-            if (word_.compare_exchange_weak(seen, seen | kWriterWoken, std::memory_order_relaxed,
+            if (word_.compare_exchange_weak(seen, checked(seen | kWriterWoken), std::memory_order_relaxed,
                                             std::memory_order_relaxed)) {  // [order:wake_writers_flag]
                 wakeAll(slot(), kQueuedWriterSleepers);
                 return;
@@ -1414,10 +998,15 @@ private:
     // The last look at the word before a sleep: the word must still be
     // `seen`, and becomes `sleeping` (the parked flag raised). After the
     // ticket, ordered as wakeAll says. False, with `seen` the word
-    // as it is, if it has changed.
+    // as it is, if it has changed. A look by a load is the sleeper's load of
+    // the pair: sequentially consistent. A look by a swap is acq_rel: a
+    // change of the word after it reads its release sequence, so the
+    // waker's fence synchronises with it and the sleeper's count happens
+    // before the waker's look at it (a change before it makes it fail); and
+    // acquire on failure, for a flipped phase.
     bool lastLookBeforeSleep(Word& seen, Word sleeping) noexcept {
         if (sleeping != seen)
-            return word_.compare_exchange_strong(seen, sleeping, std::memory_order_acq_rel,
+            return word_.compare_exchange_strong(seen, checked(sleeping), std::memory_order_acq_rel,
                                                  std::memory_order_acquire);  // [order:last_look_swap]
         const Word now = word_.load(std::memory_order_seq_cst);  // [order:last_look_load]
         if (now == seen) return true;
@@ -1434,7 +1023,7 @@ private:
         Restriction restriction;
         for (;;) {
             if (readerMayEnter(seen)) {
-                if (word_.compare_exchange_weak(seen, seen + kOneReader, std::memory_order_acquire,
+                if (word_.compare_exchange_weak(seen, checked(seen + kOneReader), std::memory_order_acquire,
                                                 std::memory_order_relaxed))  // [order:reader_enter]
                     return true;
                 continue;
@@ -1451,7 +1040,8 @@ private:
                 seen = word_.load(std::memory_order_relaxed);  // [order:reader_sat_out_look]
                 continue;
             }
-            if (word_.compare_exchange_weak(seen, seen + kOneQueuedReader, std::memory_order_relaxed,
+            // Relaxed: joining hands over nothing; entering acquires later.
+            if (word_.compare_exchange_weak(seen, checked(seen + kOneQueuedReader), std::memory_order_relaxed,
                                             std::memory_order_relaxed))  // [order:reader_join_queue]
                 return waitAsQueuedReader(seen & kReaderPhase,
                                           Waiting<CallerDeadline>(deadline, Moment::after(kReaderPatience)));
@@ -1467,7 +1057,8 @@ private:
         {
             const Sleeper sleeper(slot(), kSittingOutReaderSleepers);
             const Word seen = word_.load(std::memory_order_seq_cst);  // the last look before the sleep [order:sitter_last_look]
-            if (readersSitOutBehind(seen)) Restriction::sleepAPeriod(sleeper.word(), sleeper.ticket(), deadline);
+            if (readersSitOutBehind(seen))
+                Restriction::sleepAPeriod(sleeper.word(), sleeper.ticket(), deadline, Platform::kReadersSitOutAPeriod);
         }
         return !deadline.passed();
     }
@@ -1486,7 +1077,7 @@ private:
                     seen = waitForRoom();
                     continue;
                 }
-                if (word_.compare_exchange_weak(seen, leaveReaderQueue(seen) + kOneReader,
+                if (word_.compare_exchange_weak(seen, checked(leaveReaderQueue(seen) + kOneReader),
                                                 std::memory_order_acquire, std::memory_order_acquire))  // [order:queued_reader_enter]
                     return true;
                 continue;
@@ -1519,7 +1110,7 @@ private:
         while ((seen & kReaderPhase) == phase) {
             // Acquire on failure, and so on success too: a failed swap may
             // show the flipped phase.
-            const Word left = withoutStaleFlips(leaveReaderQueue(seen));
+            const Word left = checked(withoutStaleFlips(leaveReaderQueue(seen)));
             if (word_.compare_exchange_weak(seen, left, std::memory_order_acquire,
                                             std::memory_order_acquire)) {  // [order:reader_give_up]
                 wakeSittersIfFreed(slot(), seen, left);
@@ -1532,10 +1123,11 @@ private:
 
     // A queued writer out of patience closes the queue; returns the word as
     // it then is. Only the writer itself takes it out of the queue, so it is
-    // still queued when the swap lands.
+    // still queued when the swap lands. Relaxed: a flag for the writers,
+    // handing over no data.
     Word closeWriterQueue(Word seen) noexcept {
         while (!has(seen, kWritersClosed)) {
-            if (word_.compare_exchange_weak(seen, seen | kWritersClosed, std::memory_order_relaxed,
+            if (word_.compare_exchange_weak(seen, checked(seen | kWritersClosed), std::memory_order_relaxed,
                                             std::memory_order_relaxed))  // [order:close_queue]
                 return seen | kWritersClosed;
         }
@@ -1550,7 +1142,7 @@ private:
     // needs this reader to have left.) Acquire, for the flipped phase.
     Word raiseStarving(Word seen, Word phase) noexcept {
         while ((seen & kReaderPhase) == phase && !has(seen, kReadersStarving)) {
-            if (word_.compare_exchange_weak(seen, seen | kReadersStarving, std::memory_order_acquire,
+            if (word_.compare_exchange_weak(seen, checked(seen | kReadersStarving), std::memory_order_acquire,
                                             std::memory_order_acquire))  // [order:raise_starving]
                 return seen | kReadersStarving;
         }
@@ -1560,12 +1152,21 @@ private:
     // At a limit nobody is obliged to wake us, so we do not sleep: yield and
     // look again.
     Word waitForRoom() noexcept {
-        sched_yield();
+        Platform::yield();
         return word_.load(std::memory_order_acquire);  // [order:wait_for_room_look]
     }
 
-    std::atomic<Word> word_;
+    typename Platform::template Atomic<Word> word_;
 };
+
+// The public name: the lock on the native platform (or SPIN_RWLOCK_PLATFORM's),
+// on its steady clock (or SPIN_RWLOCK_FAIR_CLOCK). An alias: a forward
+// declaration of the class no longer works.
+#ifdef SPIN_RWLOCK_FAIR_CLOCK
+using FairSharedMutex = BasicFairSharedMutex<SPIN_RWLOCK_PLATFORM, SPIN_RWLOCK_FAIR_CLOCK>;
+#else
+using FairSharedMutex = BasicFairSharedMutex<SPIN_RWLOCK_PLATFORM>;
+#endif
 
 // Scoped guards that clang's -Wthread-safety follows (libstdc++'s guards
 // carry no attributes).
@@ -1597,9 +1198,10 @@ private:
 
 }  // namespace fair_detail
 
+using fair_detail::BasicFairSharedMutex;
 using fair_detail::FairReadGuard;
 using fair_detail::FairSharedMutex;
 using fair_detail::FairWriteGuard;
 
-}  // namespace fair_protocol_v2
+}  // namespace SPIN_RWLOCK_FAIR_NAMESPACE
 }  // namespace spin_rwlock

@@ -5,43 +5,32 @@
 //
 // ReadMostlySharedMutex meets the standard's SharedTimedMutex
 // (std::shared_lock, std::unique_lock, the timed tries). Its constructor is
-// constexpr, it allocates nothing itself (but see the table, below), and it is
-// 128 bytes aligned to 64 (alignof 64, so a structure that holds one is padded
-// to 64 too), two cache lines: one for the bias word (8), which every reader
+// constexpr, it allocates nothing itself (a thread's first fast read
+// registers the thread's clean-up, for which glibc allocates one record),
+// and it is 128 bytes aligned to 64 (a structure that holds one is padded to
+// 64 too), two cache lines: one for the bias word (8), which every reader
 // loads and which changes only when the bias turns, and one for the
-// FairSharedMutex (4), the re-biasing policy's back-off and count of short
-// biases (2 + 2) and the time before which the bias stays off (8), which slow
-// readers and writers write. On one line (24 bytes) a slow reader's load of the
-// bias would pull in the line its swap of FairSharedMutex's word then takes
-// again: measured, 10-20 % of the throughput under writes. Linux only,
-// process-private, as FairSharedMutex.
+// FairSharedMutex (4) and the re-biasing policy's fields (2 + 2 + 8), which
+// slow readers and writers write. Process-private, as FairSharedMutex, and
+// written once over a platform as it is: ReadMostlySharedMutex is
+// BasicReadMostlySharedMutex over FairSharedMutex, whose platform keeps the
+// table and the per-thread state (platform.h). The arguments and figures
+// behind this note: docs/read-mostly-shared-mutex.md.
 //
-// The table of visible readers, one per process: 1,024 lines of 64 bytes (65 KB
-// with its claim flags), one line per thread that has read through the fast
+// The table of visible readers, one per process (as FairSharedMutex's wait
+// table is, for every way a library is loaded: docs/in-a-process.md): 1,024
+// lines of 64 bytes, one line per thread that has read through the fast
 // path, each of 8 entries (16 where an address is 4 bytes). A thread's entry
-// for a lock is chosen by a hash of
-// the lock's address; it holds the lock's address while the thread holds that
-// lock through the fast path, else 0. A thread claims a line on its first read
-// and returns it when it exits; threads beyond 1,024 at once, and a second read
-// of a lock with the same entry, take FairSharedMutex's read side (a thread
-// given no line asks again, on such a read, once a line has been returned since
-// it last asked). Claiming a line registers the thread's clean-up with the C
-// library (a thread_local with a destructor): glibc allocates its record then,
-// one calloc per thread, freed when the thread exits, and keeps the shared
-// object whose code made that first read loaded until the thread exits (a
-// dlclose before then does not unload it).
-//
-// The table and the per-thread state are one per process in every shared
-// library of either visibility, linked or opened with dlopen (RTLD_LOCAL too),
-// built by g++ or clang, as FairSharedMutex's wait table is. An executable that
-// includes this header itself shares them with the libraries only if it exports
-// them (it does when linked against such a library, or with -rdynamic or
-// -Wl,--export-dynamic-symbol='spin_rwlock_*'); else its copy is its own, and
-// once both copies are in use the process ends with a message saying so, at the
-// second's first use, before any lock is used across the two.
+// for a lock is chosen by a hash of the lock's address; it holds the lock's
+// address while the thread holds that lock through the fast path, else 0. A
+// thread claims a line on its first read and returns it when it exits;
+// threads beyond 1,024 at once, and a second read of a lock with the same
+// entry, take FairSharedMutex's read side (a thread given no line asks
+// again, on such a read, once a line has been returned since it last asked).
 //
 // The bias word:
-//   > 0        on, since that time (steady-clock nanoseconds; 1 at the start)
+//   > 0        on, since that time (the lock's clock, in nanoseconds; 1 at
+//              the start)
 //   0          off; once the writer inside has scanned, no fast reader is in
 //   kHeldBack  off, set by a writer waiting for the write side: fast readers
 //              may still be inside, so the next writer inside scans
@@ -56,36 +45,26 @@
 //
 // Writing. A writer takes FairSharedMutex's write side, and if the bias word
 // is not 0 turns it to 0 and waits until no claimed line's entry holds the
-// lock (a revocation: one entry per line ever claimed). A writer that has to
-// wait for the write side first turns a bias that is on to kHeldBack, so
-// that new readers queue in FairSharedMutex behind it, as its own writers
-// make them, instead of keeping every core busy while the slow-path readers
-// inside wait for one. Nobody wakes a revoking writer: it spins with the
-// pause instruction, then yields, then sleeps with a time-out that doubles
-// up to 1 ms, so it sees the last reader leave within 1 ms of it leaving
-// (the nanosleep system call itself: as in FairSharedMutex, no call is a
-// cancellation point).
-// Readers do not hold it up for ever: new readers find the bias off and
-// queue behind it, so it waits only for the fast readers already inside, as
-// any writer waits for the readers inside. Writers are as fair to each other
-// and to slow readers as FairSharedMutex is.
+// lock (a revocation: one entry per line up to the highest ever claimed). A
+// writer that has to wait for the write side first turns a bias that is on
+// to kHeldBack, so that new readers queue in FairSharedMutex behind it
+// instead of keeping every core busy. Nobody wakes a revoking writer: it
+// spins with the pause instruction, then yields, then naps, each nap twice
+// the last up to 1 ms, so it sees the last reader leave within 1 ms of it
+// leaving (as in FairSharedMutex, no call is a cancellation point). It waits
+// only for the fast readers already inside, as any writer waits for the
+// readers inside; writers are as fair to each other and to slow readers as
+// FairSharedMutex is.
 //
-// Re-biasing. The bias comes back on a slow-path read (one in kClockEvery,
-// 8, reads the clock), unless held back, once the time set by the last
+// Re-biasing. The bias comes back, only from off, on a slow-path read (one
+// in kClockEvery, 8, reads the clock), once the time set by the last
 // revocation has passed: kMultiplier (4) times what the revocation cost, or
-// kCostlyMultiplier (64) times if it took 10 us or more (readers were
-// descheduled inside, as with more threads than cores: the next one will
-// wait as long), plus a back-off that doubles from 1 ms up to 1 s after a
-// costly revocation or after two biases in a row that lasted less than twice
-// their revocation's cost, and halves after a bias that lasted longer; all of
-// it kLongestInhibitionNanos (1 s) at most, however long the revocation
-// waited (a read held for minutes, say). So a write-heavy load keeps the bias
-// off and costs what FairSharedMutex costs plus a load of the bias word per
-// operation, and once the last writer has left the bias comes back at the
-// first slow-path read that reads the clock 1 s after the last revocation
-// ended, unless two timed writers left it held back (Timed writers, below).
-// It comes back only from off, by a compare-and-swap: a writer waiting for
-// the write side may have held back a bias another slow reader turned on.
+// kCostlyMultiplier (64) times if it took 10 us or more, plus a back-off
+// that doubles from 1 ms up to 1 s after a costly revocation or two short
+// biases in a row and halves after a long one; 1 s at most in all
+// (kLongestInhibitionNanos). So a write-heavy load keeps the bias off and
+// costs what FairSharedMutex costs plus a load of the bias word per
+// operation.
 //
 // Memory order. Two store-then-load pairs make the exclusion: a reader
 // stores its entry, then loads the bias [reader_publish, reader_recheck_bias];
@@ -93,31 +72,13 @@
 // writer_scan_slot]. All four are sequentially consistent, so they lie in one
 // total order: if the reader's load saw the bias on, it came before the
 // writer's store, so the reader's store came before the writer's load and the
-// writer sees the entry and waits. Anything weaker (release stores, acquire
-// loads) lets each side's load pass its own store, as x86's store buffer
-// does: the reader sees the old bias and the writer the old entry, and both
-// are inside. A seq_cst fence between each pair would do as well; a seq_cst
-// store is such a fence on x86. Holding back [writer_hold_back] only keeps
-// new readers out early: a writer enters only after its own clear and scan,
-// which it makes whenever the word is not 0, and kHeldBack is not 0. The
-// other orders: a reader leaves with a release store of 0
-// [reader_unpublish], which the writer's scan acquires, so the reader's
-// reads come before the writer's writes; the bias comes back with a
-// sequentially consistent compare-and-swap from 0 [bias_restore] made
-// holding the read side, which a fast reader's recheck acquires, so the
-// fast reader sees what the last writer wrote (a relaxed one would let it
-// in unordered with that writer). The entries a thread reads of its own line
-// are relaxed [reader_own_slot, release_own_slot, exit_own_slot,
-// kept_own_slot]: only that thread ever stores to its line, so it reads its
-// own last store; a read released after the clean-up clears its kept entry
-// with a release store [kept_unpublish], as any fast reader leaves. The count
-// of returned lines is released by a return [lines_returned_count] and
-// acquired by a claim [lines_returned_look], so that a thread that sees the
-// count sees the line free; a thread without a line peeks at it relaxed
-// [lines_returned_peek] (the claim looks again). Everything else is
-// sequentially consistent. Each access of the protocol is tagged
-// [order:NAME], and a Relacy model checks the same tags; the look for a
-// second copy of the table (useTheProcessTable) is not part of it.
+// writer sees the entry and waits. Anything weaker lets each side's load pass
+// its own store, and both are inside. Each other order says why at its
+// access. Each access of the protocol is tagged [order:NAME], by which the
+// check under the C++ memory model (model/relacy/, which runs this header)
+// plants each order made weaker; the look for a second copy of the table
+// (useTheProcessTable) is not part of the protocol, and the check does not
+// run it.
 //
 // Timed writers. One that gives up waiting for the write side puts back the
 // bias it held back, unless a writer inside has revoked it since; one that
@@ -133,37 +94,15 @@
 // is found in the releasing thread's line). A read may be released after the
 // thread's own clean-up (by a thread_local destroyed later, or by a global's
 // destructor at exit): the line is kept while it is held, and its release
-// returns it; reads begun after the clean-up take the slow path. A thread
-// that exits holding a fast-path read for good keeps the lock read for ever:
-// its line is not returned, and writers of that lock wait for ever (timed
-// ones time out), as they would for any read never released. fork: as with
-// FairSharedMutex, the child can use a lock that no other thread held,
-// waited for or was inside a call of at the fork, and release a read the
-// forking thread held; any other lock keeps what the fork caught (a writer
-// inside, waiting for a fast reader that has just left, say), and its timed
-// calls time out. The lines of the parent's other threads stay claimed.
+// returns it. A thread that exits holding a fast-path read for good keeps
+// the lock read for ever, as for any read never released. What fork leaves
+// the child: as with FairSharedMutex (docs/in-a-process.md).
 //
-// Where it loses: a write with the bias on scans one entry per line up to
-// the highest ever claimed (a cache miss each, about 1 us with 8 threads);
-// lines are claimed lowest first, so that is the most threads that have had
-// a line at once, and it does not fall when they exit. Letting it fall
-// would take a generation in the count and a new race between a returned
-// top line and a claim, for the models to follow, to save the scan of lines
-// that are free and stay in the writer's cache: after 1,000 threads had a
-// line at once, a revoking write took 557 ns instead of 73 ns. The table takes
-// 65 KB whether one lock or none is used; after a revocation (a write-heavy
-// phase, or a writer that waited for a long read) the bias stays off for up
-// to 1 s, and reads then cost what FairSharedMutex's do.
+// Where it loses (docs/read-mostly-shared-mutex.md): a write with the bias
+// on scans the table; the table takes 65 KB whether one lock or none is
+// used; after a revocation the bias stays off for up to 1 s, and reads then
+// cost what FairSharedMutex's do.
 #pragma once
-
-#if !defined(__linux__)
-#error "read_mostly_shared_mutex.h builds on FairSharedMutex, which sleeps on a Linux futex"
-#endif
-
-#include <sched.h>
-#include <sys/syscall.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -172,54 +111,234 @@
 #include <cstdint>
 
 #include <spin_rwlock/fair_shared_mutex.h>
+#include <spin_rwlock/platform.h>
 #include <spin_rwlock/thread_sanitizer.h>
+#include <spin_rwlock/waiting.h>
+#if defined(__linux__)
+#include <spin_rwlock/linux_futex_platform.h>
+#include <spin_rwlock/linux_process_wide.h>
+#endif
 
 // Test hooks, empty unless a test defines them: in unlock_shared right
 // after a fast-path reader has cleared its entry, where the lock may already
 // be gone; and where a slow reader that found the bias off, its inhibition
-// over, is about to turn it back on.
+// over, is about to turn it back on. Each, the eager bias (below) and the
+// fair lock's configuration add a part to the name of the inline namespace
+// (platform.h).
 #ifndef SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE
 #define SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE() ((void)0)
+#define SPIN_RWLOCK_PART_AFTER_FAST_RELEASE
+#else
+#define SPIN_RWLOCK_PART_AFTER_FAST_RELEASE _after_fast_release_hook
 #endif
 #ifndef SPIN_RWLOCK_READ_MOSTLY_BEFORE_BIAS_RESTORE
 #define SPIN_RWLOCK_READ_MOSTLY_BEFORE_BIAS_RESTORE() ((void)0)
+#define SPIN_RWLOCK_PART_BEFORE_BIAS_RESTORE
+#else
+#define SPIN_RWLOCK_PART_BEFORE_BIAS_RESTORE _before_bias_restore_hook
 #endif
+#ifdef SPIN_RWLOCK_READ_MOSTLY_EAGER_BIAS
+#define SPIN_RWLOCK_PART_EAGER_BIAS _eager_bias
+#else
+#define SPIN_RWLOCK_PART_EAGER_BIAS
+#endif
+#define SPIN_RWLOCK_READ_MOSTLY_PARTS                                                                          \
+    SPIN_RWLOCK_JOIN(SPIN_RWLOCK_JOIN(SPIN_RWLOCK_PART_AFTER_FAST_RELEASE, SPIN_RWLOCK_PART_BEFORE_BIAS_RESTORE), \
+                     SPIN_RWLOCK_PART_EAGER_BIAS)
+#define SPIN_RWLOCK_READ_MOSTLY_NAMESPACE \
+    SPIN_RWLOCK_JOIN(SPIN_RWLOCK_JOIN(read_mostly_protocol_v1, SPIN_RWLOCK_READ_MOSTLY_PARTS), SPIN_RWLOCK_FAIR_PARTS)
 
 namespace spin_rwlock {
 class ReadMostlySharedMutexTestAccess;
 
 // A version of the protocol that changes the table or what its entries mean
-// gets a new inline namespace, so two of them in one program fail to link.
-// The public names are brought out into spin_rwlock at the end.
-inline namespace read_mostly_protocol_v1 {
+// gets a new inline namespace, so two of them in one program fail to link,
+// as do two settings of the configuration (above); the lock's names also
+// hold the fair lock's, so a new protocol of that one changes them too. The
+// public names are brought out into spin_rwlock at the end.
+inline namespace SPIN_RWLOCK_READ_MOSTLY_NAMESPACE {
 namespace read_mostly_detail {
 
 using Address = std::uintptr_t;
+using Nanos = std::int64_t;
 
 inline constexpr std::size_t kCacheLine = 64;
-inline constexpr std::size_t kEntriesPerLine = kCacheLine / sizeof(std::atomic<Address>);  // 8, or 16
-inline constexpr std::uint32_t kLines = 1024;
 inline constexpr Address kNoReader = 0;
 inline constexpr Address kNeverFree = 1;  // not a lock's address: the entries of noLine
 
+// A thread's line of the table: kEntriesPerLine entries, each 0 or the
+// address of a lock the thread holds through the fast path.
+template <class Platform>
+struct alignas(kCacheLine) BasicThreadLine {
+    static constexpr std::size_t kEntriesPerLine = Platform::kEntriesPerLine;
+    static_assert((kEntriesPerLine & (kEntriesPerLine - 1)) == 0, "the entry is the hash's top bits");
+    typename Platform::template Atomic<Address> entries[kEntriesPerLine];
+
+    // The entry of a lock within a line: the top bits of a Fibonacci hash.
+    static std::size_t entryOf(Address lock) {
+        constexpr int kEntryBits = __builtin_ctzll(kEntriesPerLine);
+        static_assert(std::size_t{1} << kEntryBits == kEntriesPerLine);
+        if constexpr (kEntryBits == 0) {
+            return 0;
+        } else {
+            const std::uint64_t wide = lock;
+            return static_cast<std::size_t>((wide * 0x9E3779B97F4A7C15ull) >> (64 - kEntryBits));
+        }
+    }
+};
+
+// The table, one per process (a writer scanning one copy would miss the
+// readers published in another). It starts with its in-use word, as every
+// process-wide table does (linux_process_wide.h).
+template <class Platform>
+struct BasicVisibleReaders {
+    static constexpr std::uint32_t kLines = Platform::kReaderLines;
+    alignas(kCacheLine) typename Platform::template Atomic<std::uint32_t> inUse;
+    BasicThreadLine<Platform> lines[kLines];
+    typename Platform::template Atomic<bool> claimed[kLines];
+    typename Platform::template Atomic<std::uint32_t> linesInUse;     // lines ever claimed: what a writer scans
+    typename Platform::template Atomic<std::uint32_t> linesReturned;  // returns so far: a thread without a line asks again
+};
+
+// The thread's own state, one per thread in the process (all of it zero at
+// the thread's start).
+template <class Platform>
+struct BasicThreadState {
+    BasicThreadLine<Platform>* line;      // null until the first read; noLine without one, or after the clean-up
+    BasicThreadLine<Platform>* keptLine;  // kept at the clean-up for fast reads still held; their last release returns it
+    std::uint32_t linesReturnedSeen;      // given noLine: the table's returns then
+    bool cleanedUp;                       // the clean-up has run (the thread is exiting)
+};
+
+// The process-wide objects and this thread's: the platform's, except on
+// Linux, whose are this protocol's (below).
+template <class Platform>
+struct ProcessWide {
+    static auto& visibleReaders() noexcept { return Platform::visibleReaders(); }
+    // The line of a thread that has none: every entry taken (kNeverFree), so
+    // every read takes the slow path.
+    static auto& noLine() noexcept { return Platform::noLine(); }
+    static auto& threadState() noexcept { return Platform::threadState(); }
+    // Slow-path reads since this thread last looked at the clock.
+    static auto& slowReads() noexcept { return Platform::slowReads(); }
+    // Registers the thread's clean-up at its exit (ReaderTable::cleanUp).
+    static void armCleanUp() noexcept { Platform::armCleanUp(); }
+    // Before the code first publishes in the table, scans it, or releases a
+    // read for a thread that has no line in it: a platform whose process
+    // cannot hold two copies makes sure of nothing.
+    static void useTheProcessTable() noexcept {}
+};
+
+// The table of visible readers as the lock uses it: a thread's line, claimed
+// on its first read and returned at its exit.
+template <class Platform>
+struct ReaderTable {
+    using Process = ProcessWide<Platform>;
+    using ThreadLine = BasicThreadLine<Platform>;
+    using ThreadState = BasicThreadState<Platform>;
+    static constexpr std::uint32_t kLines = BasicVisibleReaders<Platform>::kLines;
+
+    static auto& visibleReaders() noexcept { return Process::visibleReaders(); }
+    static ThreadLine& noLine() noexcept { return Process::noLine(); }
+    static ThreadState& threadState() noexcept { return Process::threadState(); }
+    static void useTheProcessTable() noexcept { Process::useTheProcessTable(); }
+
+    static std::uint32_t lineIndex(const ThreadLine* line) {
+        return static_cast<std::uint32_t>(line - visibleReaders().lines);
+    }
+
+    // Only the thread itself stores to its line, so it reads its own last store.
+    static bool holdsAFastRead(const ThreadLine& line) {
+        // Relaxed: only this thread stores to its line.
+        for (const auto& entry : line.entries)
+            if (entry.load(std::memory_order_relaxed) != kNoReader) return true;  // [order:exit_own_slot]
+        return false;
+    }
+
+    static void returnLine(const ThreadLine* line) {
+        visibleReaders().claimed[lineIndex(line)].store(false, std::memory_order_seq_cst);  // [order:line_return]
+        // Release: a thread that sees the count finds the line free.
+        visibleReaders().linesReturned.fetch_add(1, std::memory_order_release);  // [order:lines_returned_count]
+    }
+
+    // The thread's clean-up when it exits, registered by the code of the
+    // object that claimed the thread's line (the first to run does it). Reads
+    // begun after it take the slow path; a fast-path read still held keeps
+    // the line, which the release of the last such read returns (a
+    // thread_local destroyed later, or a global's destructor at exit, may
+    // release it).
+    static void cleanUp() noexcept {
+        ThreadState& state = threadState();
+        if (state.cleanedUp) return;
+        state.cleanedUp = true;
+        ThreadLine* line = state.line;
+        state.line = &noLine();
+        if (line == &noLine() || line == nullptr) return;
+        if (holdsAFastRead(*line))
+            state.keptLine = line;
+        else
+            returnLine(line);
+    }
+
+    static void raiseLinesInUse(std::uint32_t atLeast) {
+        auto& linesInUse = visibleReaders().linesInUse;
+        std::uint32_t seen = linesInUse.load(std::memory_order_seq_cst);  // [order:extent_load]
+        while (seen < atLeast && !linesInUse.compare_exchange_weak(seen, atLeast, std::memory_order_seq_cst)) {  // [order:extent_raise]
+        }
+    }
+
+    // Claims the first free line, or gives the thread noLine if all are
+    // taken. The line counts in linesInUse before the thread publishes in it.
+    [[gnu::noinline]] static ThreadLine* registerThread() noexcept {
+        useTheProcessTable();
+        ThreadState& state = threadState();
+        ThreadLine* line = &noLine();
+        // Acquire: a return released the count after it freed its line, so
+        // the probes below find that line free.
+        state.linesReturnedSeen = visibleReaders().linesReturned.load(std::memory_order_acquire);  // [order:lines_returned_look]
+        for (std::uint32_t i = 0; i < kLines; ++i) {
+            bool free = false;
+            if (visibleReaders().claimed[i].load(std::memory_order_seq_cst)) continue;  // [order:line_probe]
+            if (visibleReaders().claimed[i].compare_exchange_strong(free, true, std::memory_order_seq_cst)) {  // [order:line_claim]
+                raiseLinesInUse(i + 1);
+                line = &visibleReaders().lines[i];
+                Process::armCleanUp();  // registers this object's clean-up for the thread
+                break;
+            }
+        }
+        state.line = line;
+        return line;
+    }
+
+    static ThreadLine& threadLine() noexcept {
+        ThreadLine* line = threadState().line;
+        return line != nullptr ? *line : *registerThread();
+    }
+
+    // A thread given noLine asks again, on a read that found the entry taken,
+    // once a line has been returned since it last asked (not after its
+    // clean-up).
+    [[gnu::noinline]] static bool askedForALineAgain() noexcept {
+        const ThreadState& state = threadState();
+        if (state.line != &noLine() || state.cleanedUp) return false;
+        // Relaxed: a peek; the claim loads the count again, with an acquire.
+        if (visibleReaders().linesReturned.load(std::memory_order_relaxed) == state.linesReturnedSeen) return false;  // [order:lines_returned_peek]
+        return registerThread() != &noLine();
+    }
+};
+
+#if defined(__linux__)
+// The table, the line of a thread without one, and the per-thread state, one
+// of each per process (linux_process_wide.h says how).
+using ThreadLine = BasicThreadLine<LinuxFutexPlatform>;
+using VisibleReaders = BasicVisibleReaders<LinuxFutexPlatform>;
+using ThreadState = BasicThreadState<LinuxFutexPlatform>;
+inline constexpr std::uint32_t kLines = VisibleReaders::kLines;
+inline constexpr std::size_t kEntriesPerLine = ThreadLine::kEntriesPerLine;  // 8, or 16
 static_assert(std::atomic<Address>::is_always_lock_free);
-static_assert((kEntriesPerLine & (kEntriesPerLine - 1)) == 0, "the entry is the hash's top bits");
-
-struct alignas(kCacheLine) ThreadLine {
-    std::atomic<Address> entries[kEntriesPerLine];
-};
 static_assert(sizeof(ThreadLine) == kCacheLine);
+inline std::size_t entryOf(Address lock) { return ThreadLine::entryOf(lock); }
 
-// The table, one per process (fair_shared_mutex.h says how: a writer
-// scanning one copy would miss the readers published in another). It starts
-// with its in-use word, as every process-wide table does.
-struct VisibleReaders {
-    alignas(kCacheLine) std::atomic<std::uint32_t> inUse;
-    ThreadLine lines[kLines];
-    std::atomic<bool> claimed[kLines];
-    std::atomic<std::uint32_t> linesInUse;     // lines ever claimed: what a writer scans
-    std::atomic<std::uint32_t> linesReturned;  // returns so far: a thread without a line asks again
-};
 extern VisibleReaders theVisibleReaders __asm__("spin_rwlock_read_mostly_protocol_v1_visible_readers")
     SPIN_RWLOCK_PROCESS_WIDE;
 SPIN_RWLOCK_DEFINE_PROCESS_WIDE_TABLE("spin_rwlock_read_mostly_protocol_v1_visible_readers", 0x0201, 64, 66688);
@@ -227,8 +346,6 @@ inline constexpr std::uint32_t kVisibleReadersNote = 0x0201;
 static_assert(sizeof(VisibleReaders) == 66688 && alignof(VisibleReaders) == 64 && kVisibleReadersNote == 0x0201,
               "as its definition above says");
 
-// The line of a thread that has none: every entry taken, so every read takes
-// the slow path.
 extern ThreadLine theNoLine __asm__("spin_rwlock_read_mostly_protocol_v1_no_line") SPIN_RWLOCK_PROCESS_WIDE;
 SPIN_RWLOCK_DEFINE_PROCESS_WIDE("spin_rwlock_read_mostly_protocol_v1_no_line", ".data", "aw", "progbits", 64, 64,
                                 ".fill 64 / " SPIN_RWLOCK_ASM_TEXT(__SIZEOF_POINTER__) ", " SPIN_RWLOCK_ASM_TEXT(
@@ -236,14 +353,6 @@ SPIN_RWLOCK_DEFINE_PROCESS_WIDE("spin_rwlock_read_mostly_protocol_v1_no_line", "
 static_assert(kNeverFree == 1 && sizeof(ThreadLine) == 64 && sizeof(Address) == __SIZEOF_POINTER__,
               "noLine's definition above: every entry kNeverFree");
 
-// The thread's own state, one per thread in the process (all of it zero at
-// the thread's start).
-struct ThreadState {
-    ThreadLine* line;       // null until the first read; noLine without one, or after the clean-up
-    ThreadLine* keptLine;   // kept at the clean-up for fast reads still held; their last release returns it
-    std::uint32_t linesReturnedSeen;  // given noLine: the table's returns then
-    bool cleanedUp;         // the clean-up has run (the thread is exiting)
-};
 extern __thread ThreadState theThreadState __asm__("spin_rwlock_read_mostly_protocol_v1_thread_state")
     SPIN_RWLOCK_PROCESS_WIDE_TLS;
 // Two pointers, then 8 bytes.
@@ -255,9 +364,6 @@ static_assert(sizeof(ThreadState) == SPIN_RWLOCK_READ_MOSTLY_THREAD_STATE_SIZE &
                   alignof(ThreadState) == __SIZEOF_POINTER__,
               "as its definition above says");
 
-// The process-wide objects, each reached through one function, so that a
-// platform without unique symbols can make them its own way (the look for
-// a second copy, useTheProcessTable below, guards this one's).
 inline VisibleReaders& visibleReaders() noexcept { return theVisibleReaders; }
 inline ThreadLine& noLine() noexcept { return theNoLine; }
 inline ThreadState& threadState() noexcept { return theThreadState; }
@@ -271,12 +377,12 @@ SPIN_RWLOCK_PER_OBJECT inline thread_local std::uint32_t slowReads = 0;
 SPIN_RWLOCK_PER_OBJECT inline std::atomic<bool> oneTableHere{false};
 
 [[gnu::noinline, gnu::cold]] inline void checkOneTable() noexcept {
-    if (fair_detail::anotherCopyInUse(kVisibleReadersNote, visibleReaders().inUse)) {
+    if (process_wide::anotherCopyInUse(kVisibleReadersNote, visibleReaders().inUse)) {
         static constexpr char kMessage[] =
             "spin_rwlock: two copies of ReadMostlySharedMutex's table of readers are in use in this process: a "
             "writer of one would not see the readers of the other. The executable's own copy is its own unless it "
             "exports it: link it with -rdynamic or -Wl,--export-dynamic-symbol='spin_rwlock_*'\n";
-        fair_detail::secondCopyInUse(kMessage, sizeof kMessage - 1);
+        process_wide::secondCopyInUse(kMessage, sizeof kMessage - 1);
     }
     oneTableHere.store(true, std::memory_order_relaxed);
 }
@@ -291,166 +397,61 @@ inline void useTheProcessTable() noexcept {
     if (!oneTableHere.load(std::memory_order_relaxed)) checkOneTable();
 }
 
-inline std::uint32_t lineIndex(const ThreadLine* line) {
-    return static_cast<std::uint32_t>(line - visibleReaders().lines);
-}
+template <>
+struct ProcessWide<LinuxFutexPlatform> {
+    static VisibleReaders& visibleReaders() noexcept { return read_mostly_detail::visibleReaders(); }
+    static ThreadLine& noLine() noexcept { return read_mostly_detail::noLine(); }
+    static ThreadState& threadState() noexcept { return read_mostly_detail::threadState(); }
+    static std::uint32_t& slowReads() noexcept { return read_mostly_detail::slowReads; }
+    static void armCleanUp() noexcept;
+    static void useTheProcessTable() noexcept { read_mostly_detail::useTheProcessTable(); }
+};
 
-// Only the thread itself stores to its line, so it reads its own last store.
-inline bool holdsAFastRead(const ThreadLine& line) {
-    for (const auto& entry : line.entries)
-        if (entry.load(std::memory_order_relaxed) != kNoReader) return true;  // [order:exit_own_slot]
-    return false;
-}
-
-inline void returnLine(const ThreadLine* line) {
-    visibleReaders().claimed[lineIndex(line)].store(false, std::memory_order_seq_cst);  // [order:line_return]
-    // Release: a thread that sees the count finds the line free.
-    visibleReaders().linesReturned.fetch_add(1, std::memory_order_release);  // [order:lines_returned_count]
-}
-
-// The thread's clean-up when it exits, registered by the code of the object
-// that claimed the thread's line (the first to run does it). Reads begun
-// after it take the slow path; a fast-path read still held keeps the line,
-// which the release of the last such read returns (a thread_local destroyed
-// later, or a global's destructor at exit, may release it).
+// The thread's clean-up, run by the C library when the thread exits: a
+// thread_local with a destructor, of the object whose code claimed the line.
 struct LineReturn {
     bool armed = false;
-    ~LineReturn() {
-        ThreadState& state = threadState();
-        if (state.cleanedUp) return;
-        state.cleanedUp = true;
-        ThreadLine* line = state.line;
-        state.line = &noLine();
-        if (line == &noLine() || line == nullptr) return;
-        if (holdsAFastRead(*line))
-            state.keptLine = line;
-        else
-            returnLine(line);
-    }
+    ~LineReturn() { ReaderTable<LinuxFutexPlatform>::cleanUp(); }
 };
 SPIN_RWLOCK_PER_OBJECT inline thread_local LineReturn lineReturn;
 
-inline void raiseLinesInUse(std::uint32_t atLeast) {
-    std::uint32_t seen = visibleReaders().linesInUse.load(std::memory_order_seq_cst);  // [order:extent_load]
-    auto& linesInUse = visibleReaders().linesInUse;
-    while (seen < atLeast && !linesInUse.compare_exchange_weak(seen, atLeast, std::memory_order_seq_cst)) {  // [order:extent_raise]
-    }
-}
-
-// Claims the first free line, or gives the thread noLine if all are taken.
-// The line counts in linesInUse before the thread publishes in it.
-[[gnu::noinline]] inline ThreadLine* registerThread() noexcept {
-    useTheProcessTable();
-    ThreadState& state = threadState();
-    ThreadLine* line = &noLine();
-    state.linesReturnedSeen = visibleReaders().linesReturned.load(std::memory_order_acquire);  // [order:lines_returned_look]
-    for (std::uint32_t i = 0; i < kLines; ++i) {
-        bool free = false;
-        if (visibleReaders().claimed[i].load(std::memory_order_seq_cst)) continue;  // [order:line_probe]
-        if (visibleReaders().claimed[i].compare_exchange_strong(free, true, std::memory_order_seq_cst)) {  // [order:line_claim]
-            raiseLinesInUse(i + 1);
-            line = &visibleReaders().lines[i];
-            lineReturn.armed = true;  // registers this object's clean-up for the thread
-            break;
-        }
-    }
-    state.line = line;
-    return line;
-}
-
-inline ThreadLine& threadLine() noexcept {
-    ThreadLine* line = threadState().line;
-    return line != nullptr ? *line : *registerThread();
-}
-
-// A thread given noLine asks again, on a read that found the entry taken,
-// once a line has been returned since it last asked (not after its
-// clean-up).
-[[gnu::noinline]] inline bool askedForALineAgain() noexcept {
-    const ThreadState& state = threadState();
-    if (state.line != &noLine() || state.cleanedUp) return false;
-    if (visibleReaders().linesReturned.load(std::memory_order_relaxed) == state.linesReturnedSeen) return false;  // [order:lines_returned_peek]
-    return registerThread() != &noLine();
-}
-
-// The entry of a lock within a line: the top bits of a Fibonacci hash.
-inline std::size_t entryOf(Address lock) {
-    constexpr int kEntryBits = __builtin_ctzll(kEntriesPerLine);
-    static_assert(std::size_t{1} << kEntryBits == kEntriesPerLine);
-    const std::uint64_t wide = lock;
-    return static_cast<std::size_t>((wide * 0x9E3779B97F4A7C15ull) >> (64 - kEntryBits));
-}
-
-inline void cpuPause() {
-#if defined(__x86_64__) || defined(__i386__)
-    __builtin_ia32_pause();
-#elif defined(__aarch64__)
-    asm volatile("yield");
+inline void ProcessWide<LinuxFutexPlatform>::armCleanUp() noexcept { lineReturn.armed = true; }
 #endif
-}
-
-using Clock = std::chrono::steady_clock;
-using Nanos = std::int64_t;
-
-inline Nanos nanosNow() {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
-}
 
 // How a revoking writer waits for a fast reader to leave: nobody wakes it,
 // so it spins (the reader is probably about to leave), then yields (the
-// reader may need this core), then sleeps, at most 1 ms at a time.
+// reader may need this core), then sleeps, at most kLongestNapNanos (1 ms
+// on Linux) at a time.
+template <class Platform>
 class ReaderWait {
 public:
     void pause() {
         if (round_ < kSpins) {
-            cpuPause();
+            Platform::pause();
         } else if (round_ < kSpins + kYields) {
-            sched_yield();
+            Platform::yield();
         } else {
-            timespec nap{};
-            nap.tv_nsec = sleepNanos_;  // under a second: fits wherever long is narrower
-            // The system call itself: the C library's nanosleep is a
-            // cancellation point, which a noexcept call must not reach.
-            syscall(SYS_nanosleep, &nap, nullptr);
+            Platform::nap(std::chrono::nanoseconds(sleepNanos_));
             sleepNanos_ = std::min<Nanos>(2 * sleepNanos_, kLongestSleepNanos);
         }
         ++round_;
     }
 
 private:
-    static constexpr int kSpins = 64;
-    static constexpr int kYields = 16;
-    static constexpr Nanos kLongestSleepNanos = 1'000'000;
+    static constexpr int kSpins = Platform::kScanSpins;
+    static constexpr int kYields = Platform::kScanYields;
+    static constexpr Nanos kLongestSleepNanos = Platform::kLongestNapNanos;
     int round_ = 0;
-    Nanos sleepNanos_ = 1'000;
+    Nanos sleepNanos_ = Platform::kFirstNapNanos;
 };
 
 // Deadlines for the scan: never, now, or a caller's time point.
-struct Forever {
-    static constexpr bool passed() { return false; }
-};
-struct AlreadyPassed {
-    static constexpr bool passed() { return true; }
-};
-template <class UserClock, class Duration>
-struct Until {
-    const std::chrono::time_point<UserClock, Duration>& when;
-    bool passed() const { return UserClock::now() >= when; }
-};
+using waiting::AlreadyPassed;
+using waiting::Forever;
+using waiting::Until;
 
-// Now plus `timeout` on the steady clock, saturated: a timeout too long to
-// add never passes.
-template <class Rep, class Period>
-Clock::time_point deadlineAfter(const std::chrono::duration<Rep, Period>& timeout) {
-    const Clock::time_point now = Clock::now();
-    if (timeout <= timeout.zero()) return now;
-    if (std::chrono::duration<double>(timeout) >= std::chrono::duration<double>(Clock::time_point::max() - now))
-        return Clock::time_point::max();
-    return now + std::chrono::ceil<Clock::duration>(timeout);
-}
-
-// The bias word: > 0, on since that time (steady-clock nanoseconds); 0,
-// off, and no fast reader inside once the writer inside has scanned;
+// The bias word: > 0, on since that time (the lock's clock, in nanoseconds);
+// 0, off, and no fast reader inside once the writer inside has scanned;
 // kHeldBack, off, set by a writer waiting for the write side: fast readers
 // may still be inside, and the next writer inside scans.
 inline constexpr Nanos kHeldBack = -1;
@@ -488,13 +489,20 @@ inline constexpr std::uint32_t kClockEvery = 8;
 inline constexpr bool kEagerBias = false;
 #endif
 
-class SPIN_RWLOCK_CAPABILITY("mutex") alignas(kCacheLine) ReadMostlySharedMutex {
+// The lock, written once over the lock it biases (a BasicFairSharedMutex),
+// whose platform and clock it uses.
+template <class InnerLock>
+class SPIN_RWLOCK_CAPABILITY("mutex") alignas(kCacheLine) BasicReadMostlySharedMutex {
 public:
-    constexpr ReadMostlySharedMutex() noexcept = default;
-    ReadMostlySharedMutex(const ReadMostlySharedMutex&) = delete;
-    ReadMostlySharedMutex& operator=(const ReadMostlySharedMutex&) = delete;
+    using Inner = InnerLock;
+    using Platform = typename Inner::Platform;
+    using Clock = typename Inner::Clock;
+
+    constexpr BasicReadMostlySharedMutex() noexcept = default;
+    BasicReadMostlySharedMutex(const BasicReadMostlySharedMutex&) = delete;
+    BasicReadMostlySharedMutex& operator=(const BasicReadMostlySharedMutex&) = delete;
 #if SPIN_RWLOCK_TSAN_ANNOTATIONS
-    ~ReadMostlySharedMutex() { thread_sanitizer::destroyed(this); }
+    ~BasicReadMostlySharedMutex() { thread_sanitizer::destroyed(this); }
 #endif
 
     // Returns once the caller holds the write side alone: no fast reader
@@ -521,7 +529,7 @@ public:
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_for(const std::chrono::duration<Rep, Period>& timeout)
         SPIN_RWLOCK_TRY_ACQUIRE(true) {
-        return try_lock_until(deadlineAfter(timeout));
+        return try_lock_until(waiting::deadlineAfter<Clock>(timeout));
     }
     // Waits until `deadline` at most, for the write side and then for the
     // fast readers; on false the bias is as before the call.
@@ -540,6 +548,7 @@ public:
     // The bias stays off: it comes back on a later slow-path read.
     void unlock() noexcept SPIN_RWLOCK_RELEASE() {
         const Release release(this, Side::write);
+        checkRevoked();
         inner_.unlock();
     }
 
@@ -558,7 +567,7 @@ public:
     template <class Rep, class Period>
     [[nodiscard]] bool try_lock_shared_for(const std::chrono::duration<Rep, Period>& timeout)
         SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
-        return try_lock_shared_until(deadlineAfter(timeout));
+        return try_lock_shared_until(waiting::deadlineAfter<Clock>(timeout));
     }
     template <class UserClock, class Duration>
     [[nodiscard]] bool try_lock_shared_until(const std::chrono::time_point<UserClock, Duration>& deadline)
@@ -570,19 +579,22 @@ public:
     // clear, a writer may enter and destroy the lock.
     void unlock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
         const Release release(this, Side::read);
-        ThreadLine* line = threadState().line;
+        ThreadLine* line = Table::threadState().line;
         const Address me = address();
         if (line != nullptr) {
-            std::atomic<Address>& entry = line->entries[entryOf(me)];
+            auto& entry = line->entries[ThreadLine::entryOf(me)];
+            // Relaxed: only this thread stores to its line. The release is
+            // what a revoking writer's scan acquires: the reads come before
+            // its writes.
             if (entry.load(std::memory_order_relaxed) == me) {  // [order:release_own_slot]
                 entry.store(kNoReader, std::memory_order_release);  // [order:reader_unpublish]
                 SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE();
                 return;
             }
         } else {
-            useTheProcessTable();  // the read may be another copy's: this thread has no line in this one
+            Table::useTheProcessTable();  // the read may be another copy's: this thread has no line in this one
         }
-        if (threadState().keptLine != nullptr && releasedFromKeptLine()) return;
+        if (Table::threadState().keptLine != nullptr && releasedFromKeptLine()) return;
         inner_.unlock_shared();
     }
 
@@ -595,14 +607,33 @@ private:
     using Side = thread_sanitizer::Side;
     using Attempt = thread_sanitizer::Attempt;
 
+    using Table = ReaderTable<Platform>;
+    using ThreadLine = BasicThreadLine<Platform>;
+    template <class T>
+    using Plain = typename Platform::template Plain<T>;
+
     Address address() const { return reinterpret_cast<Address>(this); }
+
+    static Nanos nanosNow() {
+        return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now().time_since_epoch()).count();
+    }
+
+    // Holding the write side, after a revocation: the bias is off, and no
+    // reader can turn it on (that takes the read side). Checked in a build
+    // with SPIN_RWLOCK_CHECK_INVARIANTS.
+    void checkRevoked() const noexcept {
+#ifdef SPIN_RWLOCK_CHECK_INVARIANTS
+        Platform::check(bias_.load(std::memory_order_relaxed) == 0,
+                        "ReadMostlySharedMutex's bias is off while a writer holds it");
+#endif
+    }
 
     // Publish, then check the bias again: the reader's half of the
     // store-then-load pair (design note).
     bool tryFastRead() noexcept {
         if (bias_.load(std::memory_order_seq_cst) <= 0) return false;  // [order:reader_check_bias]
         const Address me = address();
-        std::atomic<Address>& entry = threadLine().entries[entryOf(me)];
+        auto& entry = Table::threadLine().entries[ThreadLine::entryOf(me)];
         // Only this thread stores a lock's address here.
         if (entry.load(std::memory_order_relaxed) != kNoReader) return entryTaken();  // [order:reader_own_slot]
         entry.store(me, std::memory_order_seq_cst);  // [order:reader_publish]
@@ -616,7 +647,7 @@ private:
     // no line: this read takes the slow path, and a thread without a line
     // may ask for one again.
     static bool entryTaken() noexcept {
-        askedForALineAgain();
+        Table::askedForALineAgain();
         return false;
     }
 
@@ -624,14 +655,16 @@ private:
     // it kept; the last such release returns the line. False if the read is
     // not there: it took the slow path.
     [[gnu::noinline]] bool releasedFromKeptLine() noexcept {
-        ThreadLine* line = threadState().keptLine;
-        std::atomic<Address>& entry = line->entries[entryOf(address())];
+        ThreadLine* line = Table::threadState().keptLine;
+        auto& entry = line->entries[ThreadLine::entryOf(address())];
+        // As any fast reader leaves: relaxed in its own line, a release of
+        // the entry.
         if (entry.load(std::memory_order_relaxed) != address()) return false;  // [order:kept_own_slot]
         entry.store(kNoReader, std::memory_order_release);  // [order:kept_unpublish]
         SPIN_RWLOCK_READ_MOSTLY_AFTER_FAST_RELEASE();
-        if (!holdsAFastRead(*line)) {
-            threadState().keptLine = nullptr;
-            returnLine(line);
+        if (!Table::holdsAFastRead(*line)) {
+            Table::threadState().keptLine = nullptr;
+            Table::returnLine(line);
         }
         return true;
     }
@@ -647,13 +680,17 @@ private:
     // in kClockEvery reads the clock.
     void mayRestoreBias() noexcept {
         if (bias_.load(std::memory_order_seq_cst) != 0) return;  // [order:restore_check_bias]
+        std::uint32_t& slowReads = ProcessWide<Platform>::slowReads();
         if (++slowReads < kClockEvery) return;
         slowReads = 0;
         const Nanos now = nanosNow();
         if (now < biasReturnsAt_) return;
         SPIN_RWLOCK_READ_MOSTLY_BEFORE_BIAS_RESTORE();
         // Only from off: a writer waiting for the write side may have held
-        // back a bias another slow reader turned on meanwhile.
+        // back a bias another slow reader turned on meanwhile. Sequentially
+        // consistent, and made holding the read side: a fast reader's
+        // re-check acquires it, so it sees what the last writer wrote (a
+        // relaxed one would let it in unordered with that writer).
         Nanos off = 0;
         bias_.compare_exchange_strong(off, std::max<Nanos>(now, 1), std::memory_order_seq_cst);  // [order:bias_restore]
     }
@@ -663,8 +700,10 @@ private:
     // (as its own writers make them) instead of keeping every core busy while
     // the readers inside the read side wait for one. kHeldBack is not 0:
     // fast readers may still be inside, so whoever next holds the write side
-    // must scan. `seen` is the bias as the writer last loaded it; returns the
-    // bias it replaced and when, or nothing.
+    // must scan: holding back only keeps new readers out early, since a
+    // writer enters only after its own clear and scan. `seen` is the bias as
+    // the writer last loaded it; returns the bias it replaced and when, or
+    // nothing.
     HeldBias holdBackFastReaders(Nanos seen) noexcept {
         if (seen <= 0) return {};
         if (!bias_.compare_exchange_strong(seen, kHeldBack, std::memory_order_seq_cst)) return {};  // [order:writer_hold_back]
@@ -697,7 +736,7 @@ private:
     // it replaced while waiting for it, if anything.
     template <class ScanDeadline>
     bool revoke(Nanos seen, HeldBias heldBack, const ScanDeadline& deadline) noexcept {
-        useTheProcessTable();
+        Table::useTheProcessTable();
         bias_.store(0, std::memory_order_seq_cst);  // [order:writer_clear_bias]
         const Nanos started = nanosNow();
         if (!fastReadersLeft(deadline)) {
@@ -712,11 +751,12 @@ private:
     template <class ScanDeadline>
     bool fastReadersLeft(const ScanDeadline& deadline) const noexcept {
         const Address me = address();
-        const std::size_t entry = entryOf(me);
-        const std::uint32_t lines = visibleReaders().linesInUse.load(std::memory_order_seq_cst);  // [order:writer_scan_extent]
+        const std::size_t entry = ThreadLine::entryOf(me);
+        const auto& visibleReaders = Table::visibleReaders();
+        const std::uint32_t lines = visibleReaders.linesInUse.load(std::memory_order_seq_cst);  // [order:writer_scan_extent]
         for (std::uint32_t i = 0; i < lines; ++i) {
-            const std::atomic<Address>& slot = visibleReaders().lines[i].entries[entry];
-            for (ReaderWait wait; slot.load(std::memory_order_seq_cst) == me;) {  // [order:writer_scan_slot]
+            const auto& slot = visibleReaders.lines[i].entries[entry];
+            for (ReaderWait<Platform> wait; slot.load(std::memory_order_seq_cst) == me;) {  // [order:writer_scan_slot]
                 if (deadline.passed()) return false;
                 wait.pause();
             }
@@ -755,14 +795,17 @@ private:
     // only when the bias turns: a line of its own, so that loading it does
     // not pull in the line of FairSharedMutex's word, which every slow
     // reader and writer then swaps (a second transfer of a contended line).
-    std::atomic<Nanos> bias_{1};
-    alignas(kCacheLine) FairSharedMutex inner_;
+    typename Platform::template Atomic<Nanos> bias_{1};
+    alignas(kCacheLine) Inner inner_;
     // Written and read by writers, holding the write side.
-    std::uint16_t backOffMillis_ = 0;
-    std::uint16_t shortBiasesInARow_ = 0;
-    Nanos biasReturnsAt_ = 0;  // written by writers, read by slow readers: guarded by inner_
+    Plain<std::uint16_t> backOffMillis_ = 0;
+    Plain<std::uint16_t> shortBiasesInARow_ = 0;
+    Plain<Nanos> biasReturnsAt_ = 0;  // written by writers, read by slow readers: guarded by inner_
 };
 
+// The public name: the lock over FairSharedMutex, on its platform. An
+// alias: a forward declaration of the class no longer works.
+using ReadMostlySharedMutex = BasicReadMostlySharedMutex<FairSharedMutex>;
 static_assert(sizeof(ReadMostlySharedMutex) == 2 * kCacheLine && alignof(ReadMostlySharedMutex) == kCacheLine,
               "the lock's size and alignment as the design note states them");
 
@@ -796,9 +839,10 @@ private:
 
 }  // namespace read_mostly_detail
 
+using read_mostly_detail::BasicReadMostlySharedMutex;
 using read_mostly_detail::ReadMostlyReadGuard;
 using read_mostly_detail::ReadMostlySharedMutex;
 using read_mostly_detail::ReadMostlyWriteGuard;
 
-}  // namespace read_mostly_protocol_v1
+}  // namespace SPIN_RWLOCK_READ_MOSTLY_NAMESPACE
 }  // namespace spin_rwlock

@@ -75,6 +75,7 @@
 #include <cstdint>
 #include <limits>
 
+#include <spin_rwlock/platform.h>
 #include <spin_rwlock/thread_sanitizer.h>
 
 using RWLock = std::atomic<std::int32_t>;
@@ -169,10 +170,13 @@ inline void RWLock_doneWrite(RWLock* lock) { lock->store(0); }
 // The classes live in namespace spin_rwlock, inside an inline namespace named
 // for the protocol of the word: a release that changes what the word means
 // changes that name, so two copies of different protocols in one program fail
-// to link instead of sharing a lock they read differently. Callers write
-// spin_rwlock::SpinSharedMutex; the inline namespace is never spelled.
+// to link instead of sharing a lock they read differently; ThreadSanitizer's
+// annotations, which change the inline definitions, add a part to it
+// (platform.h). Callers write spin_rwlock::SpinSharedMutex; the inline
+// namespace is never spelled.
+#define SPIN_RWLOCK_SPIN_NAMESPACE SPIN_RWLOCK_JOIN(spin_protocol_v1, SPIN_RWLOCK_PART_TSAN_ANNOTATIONS)
 namespace spin_rwlock {
-inline namespace spin_protocol_v1 {
+inline namespace SPIN_RWLOCK_SPIN_NAMESPACE {
 
 // The lock as a standard SharedMutex: std::unique_lock, std::lock_guard and
 // std::scoped_lock take the write side, std::shared_lock the read side.
@@ -253,5 +257,5 @@ private:
     SpinSharedMutex& mutex_;
 };
 
-}  // namespace spin_protocol_v1
+}  // namespace SPIN_RWLOCK_SPIN_NAMESPACE
 }  // namespace spin_rwlock

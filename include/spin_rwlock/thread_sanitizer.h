@@ -44,7 +44,10 @@ namespace thread_sanitizer {
 enum class Side : unsigned { write, read };
 enum class Attempt : unsigned { waits, tries };
 
+// The two settings' definitions differ, and each has a namespace of its own
+// (the locks' namespaces carry the setting too: platform.h).
 #if SPIN_RWLOCK_TSAN_ANNOTATIONS
+inline namespace annotated {
 inline unsigned flagsOf(Side side, Attempt attempt) {
     return (side == Side::read ? __tsan_mutex_read_lock : 0u) | (attempt == Attempt::tries ? __tsan_mutex_try_lock : 0u);
 }
@@ -89,7 +92,9 @@ private:
 
 // The lock at `lock` is gone.
 inline void destroyed(const void* lock) noexcept { __tsan_mutex_destroy(keyOf(lock), 0); }
+}  // namespace annotated
 #else
+inline namespace not_annotated {
 // Nothing, and no code.
 class Acquisition {
 public:
@@ -101,6 +106,7 @@ public:
     constexpr Release(const void*, Side) noexcept {}
 };
 inline void destroyed(const void*) noexcept {}
+}  // namespace not_annotated
 #endif
 
 }  // namespace thread_sanitizer

@@ -1,11 +1,9 @@
 # cmake -DPROGRAM=... -DFILTER=... -DPLANTED=TRUE|FALSE [-DHEADER=NAME.h] [-DEMULATOR=...] -P expect_caught.cmake
-# Passes if a test of PROGRAM that FILTER selects fails, or a sanitizer
-# reports the fault first: PROGRAM was built against a planted fault that
-# those tests must catch. EMULATOR: the command that runs PROGRAM in a cross
-# build (a list), if any.
-if(NOT HEADER)
-  set(HEADER fair_shared_mutex.h)
-endif()
+# Passes if a test of PROGRAM that FILTER selects fails, or a sanitizer or
+# the lock's check of its invariants reports the fault first: PROGRAM was
+# built against a planted fault that those tests must catch. HEADER: the
+# file in include/spin_rwlock/ that the fault was planted in; EMULATOR: the
+# command that runs PROGRAM in a cross build (a list), if any.
 if(NOT PLANTED)
   message(FATAL_ERROR "the fault was not planted: its pattern no longer matches include/spin_rwlock/${HEADER}")
 endif()
@@ -18,6 +16,11 @@ if(status EQUAL 0)
   message(FATAL_ERROR "the planted fault went unnoticed by ${FILTER}:\n${output}")
 elseif(output MATCHES "runtime error: |ERROR: AddressSanitizer|WARNING: ThreadSanitizer")
   message(STATUS "caught by a sanitizer")
+  return()
+elseif(output MATCHES "spin_rwlock: broken invariant: ")
+  # A build with SPIN_RWLOCK_CHECK_INVARIANTS (the sanitizer builds) stops at
+  # the first word that breaks one, before the test can fail.
+  message(STATUS "caught by the lock's check of its invariants")
   return()
 elseif(NOT failed)
   message(FATAL_ERROR "${PROGRAM} ended with ${status} without a failed test:\n${output}")

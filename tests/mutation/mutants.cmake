@@ -1,6 +1,8 @@
-# Planted faults in include/spin_rwlock/fair_shared_mutex.h, one per entry: the one list that
-# both the test command (the QUICK ones) and the full sweep
-# (tests/mutation/run_sweep.sh) build from. tests/CMakeLists.txt includes it.
+# Planted faults in FairSharedMutex, one per entry, each in the header that holds its access
+# (include/spin_rwlock/fair_shared_mutex.h unless FILE names wait_table.h, linux_futex_platform.h or
+# waiting.h): the one list that the test command (the QUICK ones, and under the C++ memory
+# model every one that changes memory orders only), and the full sweep (tests/mutation/run_sweep.sh)
+# build from. tests/CMakeLists.txt includes it.
 #
 # fair_mutant(NAME
 #   BREAKS "what the fault breaks"
@@ -21,32 +23,39 @@
 #                    may miss
 #   [WHY "the reason, for equivalent, speed, memory-model and relacy"]
 #   [QUICK]         built and checked by every run of the test command
+#   [CHECKED]       its planted copies are built with SPIN_RWLOCK_CHECK_INVARIANTS
+#                   (a fault of the invariants' check, which only such a build runs)
 #   [DEFINES ...]   compile definitions for the quick build of the suite
+#   [FILE name]     the header in include/spin_rwlock/ (default fair_shared_mutex.h)
 #   PATTERN "regex" REPLACEMENT "text")
 #
 # The pattern is a CMake regular expression over the whole header, and every
 # match is replaced; a pattern that no longer matches fails the mutant's test
-# ("was not planted").
+# ("was not planted"). A mutant whose replacement changes memory orders
+# only is also run by the check under the C++ memory model on the real
+# headers (model/relacy/CMakeLists.txt: relacy_fair_planted_mutant_NAME).
 
 # ---- Memory orders of entering and leaving ----
 
 fair_mutant(reader_enters_relaxed QUICK EXPECT tsan
   BREAKS "a reader's entry does not acquire: it may read the data before the last writer's stores"
-  PATTERN "seen \\+ kOneReader, std::memory_order_acquire" REPLACEMENT "seen + kOneReader, std::memory_order_relaxed")
+  PATTERN "checked\\(seen \\+ kOneReader\\), std::memory_order_acquire"
+  REPLACEMENT "checked(seen + kOneReader), std::memory_order_relaxed")
 fair_mutant(writer_enters_relaxed QUICK EXPECT tsan
   BREAKS "a writer's entry does not acquire"
-  PATTERN "(kWriterInside|enterAsWriter\\(seen\\)|entered), std::memory_order_acquire"
+  PATTERN "(kWriterInside|checked\\(enterAsWriter\\(seen\\)\\)|entered), std::memory_order_acquire"
   REPLACEMENT "\\1, std::memory_order_relaxed")
 fair_mutant(writer_release_relaxed QUICK EXPECT tsan
   BREAKS "a writer's release does not release: the next holder may miss its stores"
-  PATTERN "(seen, 0|writerLeaves\\(seen\\)), std::memory_order_release" REPLACEMENT "\\1, std::memory_order_relaxed")
+  PATTERN "(seen, 0|checked\\(writerLeaves\\(seen\\)\\)), std::memory_order_release"
+  REPLACEMENT "\\1, std::memory_order_relaxed")
 fair_mutant(reader_release_relaxed QUICK EXPECT tsan
   BREAKS "a reader's release does not release: a writer may overwrite what the reader still reads"
   PATTERN "fetch_sub\\(kOneReader, std::memory_order_release\\)" REPLACEMENT "fetch_sub(kOneReader, std::memory_order_relaxed)")
 fair_mutant(queued_reader_enters_relaxed EXPECT tsan
   BREAKS "a queued reader that lets itself in does not acquire"
-  PATTERN "leaveReaderQueue\\(seen\\) \\+ kOneReader,\n( +)std::memory_order_acquire, std::memory_order_acquire"
-  REPLACEMENT "leaveReaderQueue(seen) + kOneReader,\n\\1std::memory_order_relaxed, std::memory_order_relaxed")
+  PATTERN "leaveReaderQueue\\(seen\\) \\+ kOneReader\\),\n( +)std::memory_order_acquire, std::memory_order_acquire"
+  REPLACEMENT "leaveReaderQueue(seen) + kOneReader),\n\\1std::memory_order_relaxed, std::memory_order_relaxed")
 fair_mutant(hand_over_seen_relaxed EXPECT tsan
   BREAKS "a queued reader learns of the hand-over (the flipped phase) by a relaxed load: it reads before the writer's stores are visible"
   PATTERN "seen = word_.load\\(std::memory_order_acquire\\)" REPLACEMENT "seen = word_.load(std::memory_order_relaxed)")
@@ -57,22 +66,22 @@ fair_mutant(give_up_reader_relaxed EXPECT relacy:reader_give_up_relaxed
   REPLACEMENT "(seen, left, std::memory_order_relaxed,\n\\1std::memory_order_relaxed)")
 fair_mutant(raise_starving_relaxed EXPECT tsan
   BREAKS "a reader raising the starving flag may see the flipped phase, and so hold the read side, without an acquire"
-  PATTERN "seen \\| kReadersStarving, std::memory_order_acquire,\n( +)std::memory_order_acquire"
-  REPLACEMENT "seen | kReadersStarving, std::memory_order_relaxed,\n\\1std::memory_order_relaxed")
+  PATTERN "seen \\| kReadersStarving\\), std::memory_order_acquire,\n( +)std::memory_order_acquire"
+  REPLACEMENT "seen | kReadersStarving), std::memory_order_relaxed,\n\\1std::memory_order_relaxed")
 fair_mutant(wait_for_room_relaxed EXPECT relacy:wait_for_room_relaxed
   WHY "the acquire matters only when a hand-over lands while a queued reader yields at the readers limit (254 inside); the stress never fills the readers field, and no test can place a hand-over inside one sched_yield"
   BREAKS "a queued reader that yields at a limit may see the flipped phase by a relaxed load"
-  PATTERN "sched_yield\\(\\);\n        return word_.load\\(std::memory_order_acquire\\)"
-  REPLACEMENT "sched_yield();\n        return word_.load(std::memory_order_relaxed)")
+  PATTERN "Platform::yield\\(\\);\n        return word_.load\\(std::memory_order_acquire\\)"
+  REPLACEMENT "Platform::yield();\n        return word_.load(std::memory_order_relaxed)")
 
 # ---- Memory orders of sleeping and waking (store, then load, on each side) ----
 
-fair_mutant(wake_fence_removed EXPECT relacy:wake_fence_removed
+fair_mutant(wake_fence_removed EXPECT relacy:wake_fence_removed FILE wait_table.h
   WHY "on x86 the swap or subtract before it is a full barrier already, and ThreadSanitizer does not model the store-load reordering the fence forbids"
-  BREAKS "a waker's look at the sleeper count may be ordered before its change of the word: a lost wake-up on a weakly ordered machine"
-  PATTERN "    std::atomic_thread_fence\\(std::memory_order_seq_cst\\);[^\n]*\n    if \\(sleeperCount"
-  REPLACEMENT "    if (sleeperCount")
-fair_mutant(sleeper_count_relaxed EXPECT relacy:sleeper_count_relaxed
+  BREAKS "a waker's look at the sleeper count may be ordered before its change of the word: a lost wake-up on a weakly ordered machine (the fence made relaxed, which has no effect)"
+  PATTERN "Platform::fence\\(std::memory_order_seq_cst\\);  // \\[order:waker_fence\\]"
+  REPLACEMENT "Platform::fence(std::memory_order_relaxed);  // [order:waker_fence]")
+fair_mutant(sleeper_count_relaxed EXPECT relacy:sleeper_count_relaxed FILE wait_table.h
   WHY "a locked add on x86 either way; ThreadSanitizer sees no data race in it"
   BREAKS "the sleeper's count may be ordered after its last look at the word"
   PATTERN "count_.fetch_add\\(1, std::memory_order_seq_cst\\)" REPLACEMENT "count_.fetch_add(1, std::memory_order_relaxed)")
@@ -180,19 +189,19 @@ fair_mutant(queued_reader_at_limit_ignores_deadline QUICK
 
 # ---- Wakes ----
 
-fair_mutant(wake_one_not_all EXPECT wait_table:SharedSlot.*
+fair_mutant(wake_one_not_all EXPECT wait_table:SharedSlot.* FILE linux_futex_platform.h
   BREAKS "a wake-up wakes one sleeper of the slot: it may be another lock's, and this lock's waiter sleeps on"
   PATTERN "FUTEX_WAKE \\| FUTEX_PRIVATE_FLAG, INT_MAX," REPLACEMENT "FUTEX_WAKE | FUTEX_PRIVATE_FLAG, 1,")
-fair_mutant(wake_skips_counted_sleepers EXPECT lock
+fair_mutant(wake_skips_counted_sleepers EXPECT lock FILE wait_table.h
   BREAKS "a wake-up is skipped exactly when someone sleeps"
   PATTERN "load\\(std::memory_order_relaxed\\) == 0\\) return;" REPLACEMENT "load(std::memory_order_relaxed) != 0) return;")
-fair_mutant(wake_keeps_ticket EXPECT stress
+fair_mutant(wake_keeps_ticket EXPECT stress FILE wait_table.h
   BREAKS "a wake-up does not change the slot's word: a sleeper between its ticket and its sleep misses it"
-  PATTERN "word.fetch_add\\(1, std::memory_order_relaxed\\);[^\n]*\n    futexWakeAll" REPLACEMENT "futexWakeAll")
-fair_mutant(sleepers_never_counted EXPECT lock
+  PATTERN "word.fetch_add\\(1, std::memory_order_relaxed\\);[^\n]*\n    Platform::wakeAll" REPLACEMENT "Platform::wakeAll")
+fair_mutant(sleepers_never_counted EXPECT lock FILE wait_table.h
   BREAKS "sleepers are not counted in the slot, so no release wakes them"
   PATTERN "count_.fetch_(add|sub)\\(1, std::memory_order_(seq_cst|relaxed)\\);" REPLACEMENT "(void)count_;")
-fair_mutant(sleepers_never_uncounted EXPECT speed
+fair_mutant(sleepers_never_uncounted EXPECT speed FILE wait_table.h
   WHY "a count too high costs a futex call that wakes nobody, as after fork"
   BREAKS "a sleeper stays counted after it wakes"
   PATTERN "~Sleeper\\(\\) { count_.fetch_sub\\(1, std::memory_order_relaxed\\); }" REPLACEMENT "~Sleeper() {}")
@@ -282,11 +291,11 @@ fair_mutant(sit_out_ignores_deadline EXPECT equivalent
   BREAKS "sitting out does not report the caller's deadline"
   PATTERN "deadline\\);  // \\[order:sit_out_ticket\\]\n        return !deadline.passed\\(\\);"
   REPLACEMENT "deadline);  // [order:sit_out_ticket]\n        return true;")
-fair_mutant(timeout_overflows EXPECT edges
+fair_mutant(timeout_overflows EXPECT edges FILE waiting.h
   BREAKS "a timeout too long to add to now wraps into the past: the call gives up at once"
-  PATTERN "if \\(std::chrono::duration<double>\\(timeout\\) >= std::chrono::duration<double>\\(Clock::time_point::max\\(\\) - now\\)\\)\n        return Clock::time_point::max\\(\\);"
+  PATTERN "if \\(std::chrono::duration<double>\\(timeout\\) >= std::chrono::duration<double>\\(TimePoint::max\\(\\) - now\\)\\)\n        return TimePoint::max\\(\\);"
   REPLACEMENT "")
-fair_mutant(sleep_forever_on_far_deadline EXPECT edges
+fair_mutant(sleep_forever_on_far_deadline EXPECT edges FILE waiting.h
   BREAKS "a deadline on another clock is not cut to a day per sleep, so its conversion overflows"
   PATTERN "std::min\\(std::max\\(secondsLeft\\(\\), 0.0\\), kLongestSleep\\)" REPLACEMENT "std::max(secondsLeft(), 0.0)")
 
@@ -301,10 +310,10 @@ fair_mutant(writer_never_out_of_patience EXPECT lock
 fair_mutant(patience_inverted EXPECT clock
   BREAKS "a queued waiter runs out of patience at once instead of after it"
   PATTERN "if \\(outOfPatience_ \\|\\| !patience_.passed" REPLACEMENT "if (outOfPatience_ || patience_.passed")
-fair_mutant(patience_ends_late EXPECT clock
+fair_mutant(patience_ends_late EXPECT clock FILE waiting.h
   BREAKS "patience ends only after the moment, not at it"
-  PATTERN "bool passed\\(Clock::time_point now\\) const { return now >= when; }"
-  REPLACEMENT "bool passed(Clock::time_point now) const { return now > when; }")
+  PATTERN "bool passed\\(typename Clock::time_point now\\) const { return now >= when; }"
+  REPLACEMENT "bool passed(typename Clock::time_point now) const { return now > when; }")
 fair_mutant(sleep_past_the_patience EXPECT lock
   BREAKS "a queued waiter sleeps past its patience, so it does not claim its turn until someone wakes it"
   PATTERN "outOfPatience_ \\? Moment::never\\(\\) : patience_" REPLACEMENT "Moment::never()")
@@ -376,7 +385,7 @@ fair_mutant(sitters_counted_as_writers EXPECT clock:FairSitOutWake.AReaderSittin
 fair_mutant(sitter_sleeps_without_look EXPECT relacy:sitter_sleeps_without_look
   WHY "the wake-up it misses comes between its count and its sleep only; then it sleeps out its period (400 us) and looks again: no test can place the release there"
   BREAKS "a reader sitting out sleeps without its last look: the release that lets the queued readers go may come between"
-  PATTERN "if \\(readersSitOutBehind\\(seen\\)\\) Restriction::sleepAPeriod" REPLACEMENT "if (true) Restriction::sleepAPeriod")
+  PATTERN "if \\(readersSitOutBehind\\(seen\\)\\)\n( +)Restriction::sleepAPeriod" REPLACEMENT "if (true)\n\\1Restriction::sleepAPeriod")
 fair_mutant(giving_up_reader_forgets_sitters EXPECT speed
   WHY "the readers sitting out behind the last queued reader, which gives up, wake at the end of their period (400 us) and queue then; model/fair_shared_mutex.pml's PLANTED_GIVE_UP_FORGETS_SITTERS shows the wake-up owed"
   BREAKS "the last queued reader to give up does not wake the readers sitting out behind it"
@@ -385,28 +394,48 @@ fair_mutant(giving_up_reader_forgets_sitters EXPECT speed
 # ---- Clocks ----
 
 fair_mutant(system_clock_sleeps_monotonic QUICK EXPECT syscall:FairSystemCalls.ASystemClockDeadlineSleepsAgainstTheRealtimeClock
+  FILE waiting.h
   BREAKS "a system_clock deadline is slept for on the monotonic clock: a jump of the system clock is seen only when the sleep ends"
   PATTERN "kRealtime = std::is_same_v<UserClock, std::chrono::system_clock>" REPLACEMENT "kRealtime = false")
 fair_mutant(other_clock_sleeps_a_day EXPECT syscall:FairSystemCalls.AnotherClocksDeadlineSleepsASecondAtMostAtATime
+  FILE waiting.h
   BREAKS "a deadline on a clock the lock does not know is slept for up to a day at a time: a jump of that clock is seen that late"
   PATTERN "\\|\\| kRealtime \\? 86400 : 1;" REPLACEMENT "|| kRealtime ? 86400 : 86400;")
 
 # ---- The wait table ----
 
-fair_mutant(one_slot_for_all EXPECT wait_table:ManyLocks.LandInTheTableAndSpreadOverIt
+fair_mutant(one_slot_for_all EXPECT wait_table:ManyLocks.LandInTheTableAndSpreadOverIt FILE wait_table.h
   BREAKS "the slot hash: every lock shares one slot, costing spurious wake-ups (none is lost)"
   PATTERN "\\(address \\* 0x9E37'79B9'7F4A'7C15u\\) >> \\(64 - kSlotBits\\)" REPLACEMENT "(address & 0)")
-fair_mutant(slot_hash_out_of_range QUICK EXPECT wait_table:ManyLocks.LandInTheTableAndSpreadOverIt
+fair_mutant(slot_hash_out_of_range QUICK EXPECT wait_table:ManyLocks.LandInTheTableAndSpreadOverIt FILE wait_table.h
   BREAKS "the slot hash keeps one bit too many: half the locks index past the table"
   PATTERN ">> \\(64 - kSlotBits\\)" REPLACEMENT ">> (63 - kSlotBits)")
-fair_mutant(futex_call_reads_32bit_time EXPECT edges:FairTimedSleep.*
+fair_mutant(futex_call_reads_32bit_time EXPECT edges:FairTimedSleep.* FILE linux_futex_platform.h
   WHY "only where time_t is 64 bits on a 32-bit target, whose build (the test command's i686-time64 step) plants it and checks it; elsewhere the branch is not compiled and the copy is the header"
   BREAKS "a 32-bit target with a 64-bit time_t sleeps through SYS_futex, which reads the deadline's seconds as seconds and nanoseconds: every timed sleep ends at once, and a timed wait spins"
   PATTERN "sizeof\\(std::time_t\\) == 8 \\? SYS_futex_time64 : SYS_futex" REPLACEMENT "SYS_futex")
-fair_mutant(sleeper_kinds_share_a_word EXPECT speed
+fair_mutant(sleeper_kinds_share_a_word EXPECT speed FILE wait_table.h
   WHY "every kind sleeps on one futex word: a wake-up of one kind wakes the others, which look and sleep again"
   BREAKS "the sleeper kinds' words in a slot"
   PATTERN "return slot.wakeups\\[__builtin_ctz\\(kind\\)\\];" REPLACEMENT "return (void)kind, slot.wakeups[0];")
+
+# ---- The seam: the platform's limits, the invariants' checks ----
+
+fair_mutant(linux_cap_lowers_the_limits EXPECT lock:Table/FairWordAfterOperation.GivesTheResultAndLeavesTheWord/OneBelowTheLimitTryLockShared
+  FILE linux_futex_platform.h
+  BREAKS "the Linux platform caps every count one below its field's limit: the 254th reader is refused"
+  PATTERN "std::uint32_t cap\\(std::uint32_t full, Limit\\) noexcept { return full; }"
+  REPLACEMENT "std::uint32_t cap(std::uint32_t full, Limit) noexcept { return full - 1; }")
+fair_mutant(invariants_unchecked QUICK CHECKED EXPECT lock:FairInvariants.ABuildThatChecksThemStopsAtTheNextChangeOfABrokenWord
+  BREAKS "a build with SPIN_RWLOCK_CHECK_INVARIANTS does not check the invariants of the words the lock computes"
+  PATTERN "Platform::check\\(keepsInvariants\\(w\\)," REPLACEMENT "(void)(keepsInvariants(w)),(void)(")
+fair_mutant(invariants_allow_writers_outside_an_open_queue EXPECT lock:FairInvariants.EachBrokenOneIsFound
+  BREAKS "the invariants let writers stand outside a queue that is open"
+  PATTERN "\\(writersOutside\\(w\\) == 0 \\|\\| has\\(w, kWritersClosed\\)\\)" REPLACEMENT "true")
+fair_mutant(invariants_allow_a_stale_generation EXPECT lock:FairInvariants.EachBrokenOneIsFound
+  BREAKS "the invariants let the generation stand with no writer queued or outside, where every slow path clears it"
+  PATTERN "\\(!has\\(w, kOutsideGeneration\\) \\|\\| queuedWriters\\(w\\) != 0 \\|\\| writersOutside\\(w\\) != 0\\)"
+  REPLACEMENT "true")
 
 # ---- Destroyed right after the last unlock ----
 
@@ -421,11 +450,11 @@ fair_mutant(writer_release_touches_the_lock QUICK EXPECT wait_table:*Destroyed* 
 
 # ---- Cancellation ----
 
-fair_mutant(sleep_is_a_cancellation_point QUICK EXPECT edges:FairCancel.*
+fair_mutant(sleep_is_a_cancellation_point QUICK EXPECT edges:FairCancel.* FILE linux_futex_platform.h
   BREAKS "every sleep (queued, sitting out, outside the closed queue) first reaches a cancellation point of the C library: a caller whose cancellation is pending ends in std::terminate inside a noexcept call"
-  PATTERN "(inline void sleepUntil\\(std::atomic<std::uint32_t>& word, std::uint32_t ticket, Moment until\\) {\n)"
-  REPLACEMENT "\\1    { timespec none{}; nanosleep(&none, nullptr); }\n")
+  PATTERN "(std::chrono::time_point<WaitClock, Duration> until\\) noexcept {\n)"
+  REPLACEMENT "\\1        { timespec none{}; nanosleep(&none, nullptr); }\n")
 fair_mutant(room_wait_is_a_cancellation_point QUICK EXPECT edges:FairCancel.*AtTheLimit
   BREAKS "the wait for room at a limit reaches a cancellation point instead of sched_yield"
-  PATTERN "    Word waitForRoom\\(\\) noexcept {\n        sched_yield\\(\\);"
+  PATTERN "    Word waitForRoom\\(\\) noexcept {\n        Platform::yield\\(\\);"
   REPLACEMENT "    Word waitForRoom() noexcept {\n        { timespec none{}; nanosleep(&none, nullptr); }")

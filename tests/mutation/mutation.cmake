@@ -1,13 +1,17 @@
 # Reads the planted faults of mutants.cmake and writes planted copies of the
-# header. Used by tests/CMakeLists.txt and, in script mode, by run_sweep.sh.
+# header that holds each. Used by tests/CMakeLists.txt, model/relacy/ and, in
+# script mode, by run_sweep.sh.
 #
 #   fair_mutants(OUT)                 the names, in the list's order
 #   fair_mutant_get(NAME FIELD OUT)   EXPECT, WHY, BREAKS, PATTERN,
-#                                     REPLACEMENT, DEFINES, or QUICK (TRUE/FALSE)
-#   fair_mutant_plant(NAME HEADER DIR FOUND)
-#                                     writes DIR/spin_rwlock/fair_shared_mutex.h;
-#                                     FOUND says
-#                                     whether the pattern matched
+#                                     REPLACEMENT, DEFINES, FILE (the header,
+#                                     fair_shared_mutex.h unless the entry
+#                                     names another), QUICK or CHECKED
+#                                     (TRUE/FALSE)
+#   fair_mutant_plant(NAME HEADER_DIR DIR FOUND)
+#                                     writes DIR/spin_rwlock/FILE, the copy of
+#                                     HEADER_DIR/FILE with the fault; FOUND
+#                                     says whether the pattern matched
 
 set(FAIR_MUTATION_DIR ${CMAKE_CURRENT_LIST_DIR})
 
@@ -16,13 +20,16 @@ set(FAIR_MUTATION_DIR ${CMAKE_CURRENT_LIST_DIR})
 function(fair_mutant name)
   set(field "")
   set(quick FALSE)
+  set(checked FALSE)
   set(defines "")
   math(EXPR last "${ARGC} - 1")
   foreach(i RANGE 1 ${last})
     set(arg "${ARGV${i}}")
     if(arg STREQUAL "QUICK")
       set(quick TRUE)
-    elseif(arg MATCHES "^(EXPECT|WHY|BREAKS|PATTERN|REPLACEMENT|DEFINES)$")
+    elseif(arg STREQUAL "CHECKED")
+      set(checked TRUE)
+    elseif(arg MATCHES "^(EXPECT|WHY|BREAKS|PATTERN|REPLACEMENT|DEFINES|FILE)$")
       set(field ${arg})
     elseif(field STREQUAL "DEFINES")
       list(APPEND defines "${arg}")
@@ -33,6 +40,11 @@ function(fair_mutant name)
     endif()
   endforeach()
   set_property(GLOBAL PROPERTY "fair_mutant_${name}_QUICK" ${quick})
+  set_property(GLOBAL PROPERTY "fair_mutant_${name}_CHECKED" ${checked})
+  get_property(file GLOBAL PROPERTY "fair_mutant_${name}_FILE")
+  if("${file}" STREQUAL "")
+    set_property(GLOBAL PROPERTY "fair_mutant_${name}_FILE" fair_shared_mutex.h)
+  endif()
   set_property(GLOBAL PROPERTY "fair_mutant_${name}_DEFINES" "${defines}")
   foreach(required EXPECT BREAKS PATTERN)
     get_property(value GLOBAL PROPERTY "fair_mutant_${name}_${required}")
@@ -57,14 +69,15 @@ function(fair_mutant_get name field out)
   set(${out} "${value}" PARENT_SCOPE)
 endfunction()
 
-function(fair_mutant_plant name header dir found_out)
-  file(READ ${header} text)
+function(fair_mutant_plant name header_dir dir found_out)
+  fair_mutant_get(${name} FILE file)
+  file(READ ${header_dir}/${file} text)
   fair_mutant_get(${name} PATTERN pattern)
   fair_mutant_get(${name} REPLACEMENT replacement)
   string(REGEX MATCH "${pattern}" found "${text}")
   string(REGEX REPLACE "${pattern}" "${replacement}" planted "${text}")
-  file(WRITE ${dir}/spin_rwlock/fair_shared_mutex.h.new "${planted}")
-  configure_file(${dir}/spin_rwlock/fair_shared_mutex.h.new ${dir}/spin_rwlock/fair_shared_mutex.h COPYONLY)
+  file(WRITE ${dir}/spin_rwlock/${file}.new "${planted}")
+  configure_file(${dir}/spin_rwlock/${file}.new ${dir}/spin_rwlock/${file} COPYONLY)
   if(found)
     set(${found_out} TRUE PARENT_SCOPE)
   else()

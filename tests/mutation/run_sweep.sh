@@ -54,7 +54,7 @@ logs=$build_dir/logs
 mkdir -p "$logs"
 
 # name, expect, quick, sites, breaks, why: one line each, tab-separated.
-mapfile -t listed < <(cmake -DHEADER=include/spin_rwlock/fair_shared_mutex.h -P tests/mutation/list.cmake)
+mapfile -t listed < <(cmake -DHEADER_DIR=include/spin_rwlock -P tests/mutation/list.cmake)
 declare -A expect breaks why sites result
 names=()
 for line in "${listed[@]}"; do

@@ -63,7 +63,9 @@ endfunction()
 # Every header in include/spin_rwlock/, nothing else in the include root,
 # where it could meet another library's header of the same name.
 set(installed_headers include/spin_rwlock/spin_rwlock.h include/spin_rwlock/fair_shared_mutex.h
-  include/spin_rwlock/read_mostly_shared_mutex.h include/spin_rwlock/thread_sanitizer.h)
+  include/spin_rwlock/read_mostly_shared_mutex.h include/spin_rwlock/platform.h
+  include/spin_rwlock/linux_futex_platform.h include/spin_rwlock/linux_process_wide.h include/spin_rwlock/wait_table.h
+  include/spin_rwlock/waiting.h include/spin_rwlock/thread_sanitizer.h)
 function(expect_headers_in_their_folder prefix)
   file(GLOB in_root RELATIVE ${prefix}/include ${prefix}/include/*)
   if(NOT in_root STREQUAL "spin_rwlock")

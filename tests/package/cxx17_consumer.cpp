@@ -3,8 +3,14 @@
 // the target asked for more) and, in package.pkg_config, against an
 // installed tree with the flags that pkg-config gives.
 #include <spin_rwlock/fair_shared_mutex.h>
+#include <spin_rwlock/linux_futex_platform.h>
+#include <spin_rwlock/linux_process_wide.h>
+#include <spin_rwlock/platform.h>
 #include <spin_rwlock/read_mostly_shared_mutex.h>
 #include <spin_rwlock/spin_rwlock.h>
+#include <spin_rwlock/thread_sanitizer.h>
+#include <spin_rwlock/wait_table.h>
+#include <spin_rwlock/waiting.h>
 
 #include <cstdio>
 #include <mutex>

@@ -2,8 +2,14 @@
 // locks outside namespace spin_rwlock, while the spin lock's word and its
 // RWLock_ functions stay global, as they always were.
 #include <spin_rwlock/fair_shared_mutex.h>
+#include <spin_rwlock/linux_futex_platform.h>
+#include <spin_rwlock/linux_process_wide.h>
+#include <spin_rwlock/platform.h>
 #include <spin_rwlock/read_mostly_shared_mutex.h>
 #include <spin_rwlock/spin_rwlock.h>
+#include <spin_rwlock/thread_sanitizer.h>
+#include <spin_rwlock/wait_table.h>
+#include <spin_rwlock/waiting.h>
 
 #include <cstdint>
 #include <type_traits>
@@ -23,6 +29,13 @@ namespace ReadMostlyReadGuard {}
 namespace ReadMostlyWriteGuard {}
 namespace FairSharedMutexTestAccess {}
 namespace ReadMostlySharedMutexTestAccess {}
+// the platform and what the locks share;
+namespace LinuxFutexPlatform {}
+namespace Limit {}
+struct waiting;
+struct wait_table;
+struct process_wide;
+struct thread_sanitizer;
 // the process-wide tables and the per-thread state;
 namespace waitTable {}
 namespace visibleReaders {}
@@ -30,6 +43,8 @@ namespace noLine {}
 namespace threadState {}
 namespace lineReturn {}
 namespace processWaitTable {}
+namespace ProcessWide {}
+namespace ReaderTable {}
 // the namespaces the headers used before, and those they use inside
 // spin_rwlock.
 struct fair_shared_mutex_detail;
@@ -39,6 +54,10 @@ struct read_mostly_detail;
 struct spin_protocol_v1;
 struct fair_protocol_v2;
 struct read_mostly_protocol_v1;
+struct linux_futex_v1;
+struct wait_table_v1;
+struct waiting_v1;
+struct process_wide_v1;
 
 static_assert(std::is_class_v<spin_rwlock::SpinSharedMutex> && std::is_class_v<spin_rwlock::FairSharedMutex> &&
               std::is_class_v<spin_rwlock::ReadMostlySharedMutex>);

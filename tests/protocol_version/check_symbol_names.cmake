@@ -9,8 +9,10 @@ string(REPLACE "," ";" headers "${HEADERS}")
 set(failures "")
 foreach(header IN LISTS headers)
   file(READ ${INCLUDE_DIR}/spin_rwlock/${header} text)
-  string(REGEX MATCH "inline namespace ([a-z_]+_protocol_v[0-9a-z_]+)" found "${text}")
-  set(protocol ${CMAKE_MATCH_1})
+  # The namespace, or the first part of the macro that names it with the
+  # configuration (platform.h).
+  string(REGEX MATCH "(inline namespace |SPIN_RWLOCK_JOIN\\()([a-z_]+_protocol_v[0-9]+)" found "${text}")
+  set(protocol ${CMAKE_MATCH_2})
   string(REGEX MATCHALL "\"spin_rwlock_[a-z0-9_]+\"" symbols "${text}")
   list(REMOVE_DUPLICATES symbols)
   if(NOT symbols)
