@@ -304,6 +304,23 @@ TEST(FairClocks, AClockThatThrowsEndsTheProgram) {
         "terminate");
 }
 
+// A deadline that passes when the test says so, however slow the machine
+// (the lock sleeps at most a second at a time on a clock of its own): one
+// clock for each side, so that one side's deadline passes alone.
+template <class Tag>
+struct ManualClock {
+    using rep = std::int64_t;
+    using period = std::nano;
+    using duration = std::chrono::nanoseconds;
+    using time_point = std::chrono::time_point<ManualClock>;
+    [[maybe_unused]] static constexpr bool is_steady = false;
+    static time_point now() { return time_point(duration(ticks.load())); }
+    static void passDeadlines() { ticks += std::chrono::nanoseconds(48h).count(); }
+    static inline std::atomic<rep> ticks{0};
+};
+using TestClock = ManualClock<struct ReaderSide>;
+using WriterClock = ManualClock<struct WriterSide>;
+
 // ---- More threads than the limits ----
 
 // 254 readers are inside and a queued reader is let go by a writer that
@@ -312,13 +329,15 @@ TEST(FairClocks, AClockThatThrowsEndsTheProgram) {
 TEST(FairLimitEdges, AQueuedReaderLetGoAtTheReadersLimitWaitsForRoom) {
     FairSharedMutex& m = freshMutex();
     for (Word i = 0; i < kMaxReaders; ++i) m.lock_shared();
-    Caller writer(m, Side::Write, [](FairSharedMutex& mutex) { return mutex.try_lock_for(50ms); });
+    Caller writer(m, Side::Write,
+                  [](FairSharedMutex& mutex) { return mutex.try_lock_until(WriterClock::now() + 24h); });
     ASSERT_TRUE(eventually([&] { return has(look(m), kReadersYield); })) << describe(look(m));
     Caller reader(m, Side::Read, [](FairSharedMutex& mutex) {
         mutex.lock_shared();
         return true;
     });
     ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1; })) << describe(look(m));
+    WriterClock::passDeadlines();
 
     ASSERT_TRUE(writer.returns());
     EXPECT_FALSE(writer.took());
@@ -332,18 +351,6 @@ TEST(FairLimitEdges, AQueuedReaderLetGoAtTheReadersLimitWaitsForRoom) {
     EXPECT_EQ(describe(look(m) & ~kLeftAtRest), "free");
 }
 
-// A deadline that passes when the test says so, however slow the machine.
-struct TestClock {
-    using rep = std::int64_t;
-    using period = std::nano;
-    using duration = std::chrono::nanoseconds;
-    using time_point = std::chrono::time_point<TestClock>;
-    [[maybe_unused]] static constexpr bool is_steady = false;
-    static time_point now() { return time_point(duration(ticks.load())); }
-    static void passDeadlines() { ticks += std::chrono::nanoseconds(48h).count(); }
-    static inline std::atomic<rep> ticks{0};
-};
-
 // The same, for a timed reader whose deadline comes while it waits for room:
 // it gives up then, leaving the 254 readers inside as they were, instead of
 // waiting for as long as they hold the read side (none of them leaves
@@ -351,11 +358,13 @@ struct TestClock {
 TEST(FairLimitEdges, ATimedQueuedReaderLetGoAtTheReadersLimitGivesUpAtItsDeadline) {
     FairSharedMutex& m = freshMutex();
     for (Word i = 0; i < kMaxReaders; ++i) m.lock_shared();
-    Caller writer(m, Side::Write, [](FairSharedMutex& mutex) { return mutex.try_lock_for(50ms); });
+    Caller writer(m, Side::Write,
+                  [](FairSharedMutex& mutex) { return mutex.try_lock_until(WriterClock::now() + 24h); });
     ASSERT_TRUE(eventually([&] { return has(look(m), kReadersYield); })) << describe(look(m));
     Caller reader(m, Side::Read,
                   [](FairSharedMutex& mutex) { return mutex.try_lock_shared_until(TestClock::now() + 24h); });
     ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1; })) << describe(look(m));
+    WriterClock::passDeadlines();
     ASSERT_TRUE(writer.returns());
     ASSERT_FALSE(writer.took());
     EXPECT_TRUE(reader.staysOut()) << describe(look(m));
