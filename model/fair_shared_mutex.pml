@@ -69,7 +69,9 @@
  *   delay, then a reload. A reader's is a sleeper of its own kind in the
  *   slot (counted, its ticket, a last look that it still sits out behind a
  *   queued reader), whose sleep always has an end (the period) and which the
- *   change that ends its reason wakes. restriction.sitsOut() answers true or
+ *   change that ends its reason wakes, but for a writer's plain release (one
+ *   that lets the queued readers go without a hand-over), which leaves the
+ *   sitters to their period. restriction.sitsOut() answers true or
  *   false while the waiter is not yet entitled and false once it is, and a
  *   waiter sits out at most once per call before it is entitled (more
  *   sit-outs repeat the same steps); a timed caller may find its deadline
@@ -164,8 +166,8 @@
  *   -DPLANTED_GENERATION_CLEARED_WHILE_WRITERS_QUEUED  the generation is
  *                                           cleared with writers moved into the
  *                                           queue that have not looked yet
- *   -DPLANTED_RELEASE_FORGETS_SITTERS       a leaving writer that lets the
- *                                           queued readers go does not wake the
+ *   -DPLANTED_RELEASE_FORGETS_SITTERS       a leaving writer that hands the
+ *                                           read side over does not wake the
  *                                           readers sitting out behind them
  *   -DPLANTED_GIVE_UP_FORGETS_SITTERS       the last queued reader to give up
  *                                           does not wake them
@@ -419,6 +421,10 @@ byte lost_by;
 byte sleepers[SITTING_READER + 1];
 byte ticket[NPROCS + 1];
 bit moved[NPROCS + 1];
+/* Per reader: a writer's plain release freed it while it sat out (counted
+ * or asleep), and owes it no wake-up: it sleeps out its period (cleared when
+ * it leaves the slot). */
+bit left_to_period[NPROCS + 1];
 
 #define counts_match \
     (((writers_inside == 0 && readersInside(word) == readers_inside) || \
@@ -487,7 +493,8 @@ bit moved[NPROCS + 1];
 #define no_lost_closed_out_wakeup(L) (owed[L] > 0 || !a_writer_closed_out(L))
 /* A reader sitting out could go once no reader of its lock is queued, or
  * none is held back. */
-#define sitter_could_go(p, L) (on(p, L) && asleep(p, SITTING_READER) && !readersSitOutBehind(lockword[L]))
+#define sitter_could_go(p, L) \
+    (on(p, L) && asleep(p, SITTING_READER) && !left_to_period[p] && !readersSitOutBehind(lockword[L]))
 #if NREADERS == 1
 #define a_sitter_could_go(L) sitter_could_go(1, L)
 #elif NREADERS == 2
@@ -650,7 +657,7 @@ inline sleeper_counts_itself(kind) {
     atomic { STEP; ticket[_pid] = kind; moved[_pid] = 0 }
 }
 /* Its destructor. */
-#define sleeper_leaves(kind) sleepers[kind]--; ticket[_pid] = AWAKE; moved[_pid] = 0
+#define sleeper_leaves(kind) sleepers[kind]--; ticket[_pid] = AWAKE; moved[_pid] = 0; left_to_period[_pid] = 0
 inline sleeper_gone(kind) {
     atomic { STEP; sleeper_leaves(kind) }
 }
@@ -1241,16 +1248,33 @@ inline writerLeaves() {
     fi
 }
 
+/* The release wakes the sitters only when it hands over (the phase flips);
+ * a plain one leaves them to their period. */
+#define leave_to_period(p, plain) \
+    left_to_period[p] = left_to_period[p] || \
+                        ((plain) && on(p, LOCK) && (ticket[p] == SITTING_READER || sleeping[p] == SITTING_READER))
+#if NREADERS == 1
+#define leave_sitters_to_their_period(plain) leave_to_period(1, plain)
+#elif NREADERS == 2
+#define leave_sitters_to_their_period(plain) leave_to_period(1, plain); leave_to_period(2, plain)
+#elif NREADERS == 3
+#define leave_sitters_to_their_period(plain) leave_to_period(1, plain); leave_to_period(2, plain); leave_to_period(3, plain)
+#elif NREADERS == 4
+#define leave_sitters_to_their_period(plain) \
+    leave_to_period(1, plain); leave_to_period(2, plain); leave_to_period(3, plain); leave_to_period(4, plain)
+#endif
+#define handed_over has(seen ^ word, kReaderPhase)
 #ifdef PLANTED_RELEASE_FORGETS_SITTERS
 #define RELEASE_SITTERS false
 #else
-#define RELEASE_SITTERS sitters_freed
+#define RELEASE_SITTERS (sitters_freed && handed_over)
 #endif
 /* The word after the writer's release, with its ghosts and the wake-ups the
  * release owes. */
 inline writer_released() {
     writer_leaves_marker();
     writers_inside--; where[_pid] = OUT;
+    leave_sitters_to_their_period(sitters_freed && !handed_over);
 #ifdef PLANTED_UNLOCK_SKIPS_WRITER_WAKE
     owes(false, has(seen, kReadersParked) && !has(word, kReadersParked), false, RELEASE_SITTERS);
 #else

@@ -65,6 +65,7 @@ using Access = spin_rwlock::FairSharedMutexTestAccess;
 using field::kEntitledAfter, field::kReaderPatience, field::kSitOutPeriod, field::kWriterPatience;
 using field::kReadersParked, field::kReadersStarving, field::kWritersClosed;
 using field::kClosedOutSleepers, field::kMaxWritersOutside, field::kQueuedWriterSleepers;
+using field::kSittingOutReaderSleepers;
 
 constexpr auto kWatchedFor = 50ms;   // how long a waiter is watched to do nothing
 
@@ -225,15 +226,17 @@ INSTANTIATE_TEST_SUITE_P(, FairEntitlement,
                                          EntitlementCase{"WriterBehindAReader", Side::Write}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// A reader that sits out behind a queued reader is woken by the release that
-// lets the queued reader in, and gets in with it, instead of sleeping out its
-// period: its sleep is stretched to an hour here, so that only a wake-up
-// ends it within the test.
-TEST(FairSitOutWake, AReaderSittingOutBehindAQueuedReaderGetsInWithIt) {
+// A reader that sits out behind a starving queued reader is woken by the
+// release that hands the read side over, and gets in with it, instead of
+// sleeping out its period: its sleep is stretched to an hour here, so that
+// only a wake-up ends it within the test.
+TEST(FairSitOutWake, AReaderSittingOutBehindAStarvingReaderGetsInWithTheHandOver) {
     FairSharedMutex& m = freshMutex();
     m.lock();
     Waiter first(m, Side::Read);
     ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1 && first.asleep(); })) << describe(look(m));
+    StillClock::move(kReaderPatience);
+    ASSERT_TRUE(eventually([&] { return has(look(m), kReadersStarving) && first.asleep(); })) << describe(look(m));
     stretchNextSitOut = true;
     Waiter second(m, Side::Read);
     ASSERT_TRUE(eventually([&] { return !stretchNextSitOut && second.asleep(); }))
@@ -243,7 +246,30 @@ TEST(FairSitOutWake, AReaderSittingOutBehindAQueuedReaderGetsInWithIt) {
     m.unlock();
     EXPECT_TRUE(eventually([&] { return first.done(); })) << describe(look(m));
     EXPECT_TRUE(eventually([&] { return second.done(); }))
-        << "still sitting out after the reader it sat out behind was let in: " << describe(look(m));
+        << "still sitting out after the hand-over to the reader it sat out behind: " << describe(look(m));
+}
+
+// A plain release (the queued reader let go, not starving) leaves a reader
+// sitting out behind it to its period: woken on every such release, the
+// sitters crowd a writer out of a stream of back-to-back readers. It gets
+// in when its period ends (400 us: the lock's clock stands still, so it sits
+// out again and again until the queued reader has gone in).
+TEST(FairSitOutWake, APlainReleaseLeavesTheSittersTheirPeriod) {
+    FairSharedMutex& m = freshMutex();
+    m.lock();
+    Waiter first(m, Side::Read);
+    ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1 && first.asleep(); })) << describe(look(m));
+    const long sitOutsBefore = sittingOutCalls.load();
+    Waiter second(m, Side::Read);
+    ASSERT_TRUE(eventually([&] { return sittingOutCalls.load() > sitOutsBefore; }))
+        << "the second reader did not sit out: " << describe(look(m));
+    const auto wakeupsBefore = Access::wakeups(m, kSittingOutReaderSleepers);
+
+    m.unlock();
+    ASSERT_TRUE(eventually([&] { return first.done(); })) << describe(look(m));
+    EXPECT_EQ(Access::wakeups(m, kSittingOutReaderSleepers), wakeupsBefore)
+        << "a plain release woke the readers sitting out";
+    EXPECT_TRUE(eventually([&] { return second.done(); })) << "never got in after its period: " << describe(look(m));
 }
 
 // A writer that finds 7 writers outside the closed queue sleeps until the

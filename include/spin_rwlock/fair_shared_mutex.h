@@ -61,8 +61,10 @@
 //
 // Waiting, in three stages: sitting out (a writer behind any queued waiter
 // sleeps 400 us where no release wakes it; a reader behind a queued reader
-// sleeps counted, and the change that lets that reader go, or takes it out,
-// wakes it; each until it is entitled 1.2 ms after it arrived, or at once
+// sleeps 400 us counted, and a writer's hand-over to the queued readers, or
+// a give-up that takes them out, wakes it, a plain release does not (it
+// keeps the sitters off the processors); each until it is entitled 1.2 ms
+// after it arrived, or at once
 // for a writer that slept for room outside: concurrency restriction, after
 // Dice's "Malthusian Locks"); spinning with the pause instruction while the
 // word keeps changing (half a microsecond at most); then sleeping in the
@@ -528,8 +530,8 @@ public:
     }
     // Sleeps on `word` while it holds `ticket`, for one period or until the
     // caller's deadline, whichever is first; with `periodEnds` false (a
-    // reader sitting out, on a platform that has it wait for its wake-up),
-    // until the caller's deadline only.
+    // reader sitting out behind starving readers, on a platform that has it
+    // wait for its wake-up), until the caller's deadline only.
     template <class CallerDeadline>
     static void sleepAPeriod(SleepWord& word, std::uint32_t ticket, const CallerDeadline& deadline,
                              bool periodEnds = true) {
@@ -754,7 +756,7 @@ private:
         // Whoever that let in may destroy the lock: from here on, only the table.
         SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE();
         wakeReadersIfFreed(slot, seen, left);
-        wakeSittersIfFreed(slot, seen, left);
+        if (handsOver(seen, left)) wakeSittersIfFreed(slot, seen, left);
         if (has(left, kWriterWoken) && !has(seen, kWriterWoken)) wakeAll(slot, kQueuedWriterSleepers);
     }
 
@@ -973,7 +975,13 @@ private:
     }
     // A change that ends the reason readers sit out (the queued readers let
     // go, or gone) wakes them: they come in with the readers let go, or
-    // queue themselves.
+    // queue themselves. A writer's release wakes them only when it hands the
+    // read side over (the queued readers were starving): a plain release
+    // leaves them their period, which keeps them off the processors while
+    // readers and a writer take turns back to back (woken on every release,
+    // they crowded the writer out: its wait p99 against 7 back-to-back
+    // readers went from under 1 us to 475 us, docs/fair-shared-mutex.md).
+    static constexpr bool handsOver(Word before, Word after) { return has(before ^ after, kReaderPhase); }
     static void wakeSittersIfFreed(WaitSlot& slot, Word before, Word after) noexcept {
         if (readersSitOutBehind(before) && !readersSitOutBehind(after)) wakeAll(slot, kSittingOutReaderSleepers);
     }
@@ -1033,8 +1041,9 @@ private:
                 seen = waitForRoom();  // the readers field or the queue is full
                 continue;
             }
-            // Another reader waits in the queue already, and whatever lets it
-            // go wakes this one too: sit out, unless entitled to queue.
+            // Another reader waits in the queue already, and a hand-over to it
+            // wakes this one too (else its period ends): sit out, unless
+            // entitled to queue.
             if (queuedReaders(seen) != 0 && restriction.sitsOut()) {
                 if (!sitOutBehindQueuedReaders(deadline)) return false;
                 seen = word_.load(std::memory_order_relaxed);  // [order:reader_sat_out_look]
@@ -1049,16 +1058,19 @@ private:
     }
 
     // Sits out behind the queued readers, counted among the slot's sleepers
-    // of its kind, so that whatever lets them go (a writer's release, a
-    // writer or the last queued reader giving up) wakes it; else for one
-    // period, or until the caller's deadline: false once that has passed.
+    // of its kind, so that a writer's hand-over to them, or a writer or the
+    // last queued reader giving up, wakes it; else for one period, or until
+    // the caller's deadline: false once that has passed. (Behind starving
+    // readers, whose next writer's release is a hand-over, a platform may
+    // have it sleep until woken: kReadersSitOutAPeriod.)
     template <class CallerDeadline>
     bool sitOutBehindQueuedReaders(const CallerDeadline& deadline) noexcept {
         {
             const Sleeper sleeper(slot(), kSittingOutReaderSleepers);
             const Word seen = word_.load(std::memory_order_seq_cst);  // the last look before the sleep [order:sitter_last_look]
             if (readersSitOutBehind(seen))
-                Restriction::sleepAPeriod(sleeper.word(), sleeper.ticket(), deadline, Platform::kReadersSitOutAPeriod);
+                Restriction::sleepAPeriod(sleeper.word(), sleeper.ticket(), deadline,
+                                          Platform::kReadersSitOutAPeriod || !has(seen, kReadersStarving));
         }
         return !deadline.passed();
     }

@@ -23,11 +23,12 @@
 //   wakeAll(word)           wakes every sleeper on the word
 //   kSpinsBeforePark, kStillSpins, kScanSpins, kScanYields, kFirstNapNanos,
 //   kLongestNapNanos        how long a waiter spins, yields and naps
-//   kReadersSitOutAPeriod   whether a reader sitting out wakes at the end of
-//                           its period (true) or only when woken, or at its
-//                           caller's deadline (a model checker's choice: a
-//                           lost wake-up then shows as a thread asleep for
-//                           ever)
+//   kReadersSitOutAPeriod   whether a reader sitting out behind starving
+//                           readers wakes at the end of its period (true) or
+//                           only when woken, or at its caller's deadline (a
+//                           model checker's choice: the hand-over owes it a
+//                           wake-up, and a lost one then shows as a thread
+//                           asleep for ever)
 //   kWaitSlotBits, kReaderLines, kEntriesPerLine
 //                           the sizes of the process-wide tables
 //   cap(full, Limit)        a count's limit: `full` (the field's), or less;

@@ -327,8 +327,9 @@ struct RelacyPlatform {
     static constexpr int kScanYields = 1;
     static constexpr std::int64_t kFirstNapNanos = 1'000;
     static constexpr std::int64_t kLongestNapNanos = 4'000;
-    // A reader sitting out sleeps until woken (or its caller's deadline), so
-    // that a wake-up lost there leaves it asleep for ever.
+    // A reader sitting out behind starving readers sleeps until woken (or its
+    // caller's deadline), so that a wake-up lost there leaves it asleep for
+    // ever; behind others it sleeps a period, as no plain release wakes it.
     static constexpr bool kReadersSitOutAPeriod = false;
 
     static constexpr int kWaitSlotBits = 0;

@@ -374,11 +374,14 @@ fair_mutant(entitled_late EXPECT clock
 fair_mutant(room_sleeper_not_entitled QUICK EXPECT clock:FairSitOutWake.AWriterThatSleptForRoomOutsideQueuesAtTheOpening
   BREAKS "a writer that slept for room outside a closed queue sits out behind the writers the opening moved in, as a newcomer would, while they can close the queue again"
   PATTERN "restriction.entitle\\(\\);" REPLACEMENT "")
-fair_mutant(sitters_never_woken QUICK EXPECT clock:FairSitOutWake.AReaderSittingOutBehindAQueuedReaderGetsInWithIt
+fair_mutant(sitters_never_woken QUICK EXPECT clock:FairSitOutWake.AReaderSittingOutBehindAStarvingReaderGetsInWithTheHandOver
   BREAKS "nothing wakes the readers sitting out behind a queued reader: they sleep out their period after it was let in"
   PATTERN "if \\(readersSitOutBehind\\(before\\) && !readersSitOutBehind\\(after\\)\\) wakeAll"
   REPLACEMENT "if ((void)before, (void)after, false) wakeAll")
-fair_mutant(sitters_counted_as_writers EXPECT clock:FairSitOutWake.AReaderSittingOutBehindAQueuedReaderGetsInWithIt
+fair_mutant(plain_release_wakes_sitters QUICK EXPECT clock:FairSitOutWake.APlainReleaseLeavesTheSittersTheirPeriod
+  BREAKS "every writer's release that lets the queued readers go wakes the readers sitting out behind them, which then crowd the writer out of a stream of back-to-back readers"
+  PATTERN "if \\(handsOver\\(seen, left\\)\\) wakeSittersIfFreed" REPLACEMENT "wakeSittersIfFreed")
+fair_mutant(sitters_counted_as_writers EXPECT clock:FairSitOutWake.AReaderSittingOutBehindAStarvingReaderGetsInWithTheHandOver
   BREAKS "a reader sitting out counts itself and sleeps on the writers' sit-out word, which nobody wakes"
   PATTERN "const Sleeper sleeper\\(slot\\(\\), kSittingOutReaderSleepers\\);"
   REPLACEMENT "const Sleeper sleeper(slot(), kSittingOutWriterSleepers);")
