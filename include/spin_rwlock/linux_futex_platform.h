@@ -13,6 +13,8 @@
 #error "linux_futex_platform.h sleeps on a Linux futex"
 #endif
 
+// The system's own interface to the futex, sched_yield and the clocks: their
+// macros (FUTEX_*, SYS_*, ...) come with it, as they do to any caller of it.
 #include <linux/futex.h>
 #include <sched.h>
 #include <sys/syscall.h>

@@ -23,7 +23,6 @@
 #error "linux_process_wide.h defines ELF symbols and notes"
 #endif
 
-#include <link.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -61,38 +60,95 @@
             ".balign 4\n.long 12\n.long 4\n.long " #note "\n.asciz \"spin_rwlock\"\n"               \
             ".long .L" symbol ".here - .\n.popsection\n.popsection")
 
+// The C library's description of a loaded object, named as <link.h> names
+// it and read only through the layouts below: <link.h> would bring <elf.h>'s
+// thousands of macros into every file that includes a lock.
+struct dl_phdr_info;
+
 namespace spin_rwlock {
 // Versioned as the protocols are: a change of the notes or of the look for
 // another copy gets a new name, so two versions in one program fail to link.
 inline namespace process_wide_v1 {
 namespace process_wide {
 
+using VisitObject = int (*)(::dl_phdr_info* object, std::size_t size, void* data);
+// The C library's function, declared with <link.h>'s types: a user who
+// includes <link.h> as well declares the same function twice, which is fine.
+extern "C" int dl_iterate_phdr(VisitObject visit, void* data);
+
+// The C library's structures, as far as the fields read, for the objects'
+// ELF class, which is the pointer's (tests/package/elf_layout.h checks every
+// field read against <link.h>'s). Copied out with std::memcpy, never read
+// through a pointer of another type.
+using ElfWord = std::uintptr_t;  // an address, offset or size of the class
+struct ObjectLayout {            // the start of dl_phdr_info, which goes on
+    ElfWord address;             // where the object is loaded
+    const char* name;
+    const void* programHeaders;
+    std::uint16_t programHeaderCount;
+};
+#if __SIZEOF_POINTER__ == 8
+struct ProgramHeaderLayout {  // Elf64_Phdr
+    std::uint32_t type;
+    std::uint32_t flags;
+    ElfWord offset, address, physicalAddress, fileSize, memorySize, align;
+};
+static_assert(sizeof(ProgramHeaderLayout) == 56);
+#elif __SIZEOF_POINTER__ == 4
+struct ProgramHeaderLayout {  // Elf32_Phdr
+    std::uint32_t type;
+    ElfWord offset, address, physicalAddress, fileSize, memorySize;
+    std::uint32_t flags;
+    ElfWord align;
+};
+static_assert(sizeof(ProgramHeaderLayout) == 32);
+#else
+#error "linux_process_wide.h reads ELF32 or ELF64 program headers"
+#endif
+struct NoteHeaderLayout {  // ElfW(Nhdr), the same in both classes
+    std::uint32_t nameSize, descriptorSize, type;
+};
+constexpr std::uint32_t kNoteSegment = 4;  // PT_NOTE
+
+inline ObjectLayout objectLayout(const ::dl_phdr_info* object) noexcept {
+    ObjectLayout layout;
+    std::memcpy(&layout, object, sizeof layout);
+    return layout;
+}
+
+inline ProgramHeaderLayout programHeader(const ObjectLayout& object, std::size_t index) noexcept {
+    ProgramHeaderLayout header;
+    std::memcpy(&header, static_cast<const char*>(object.programHeaders) + index * sizeof header, sizeof header);
+    return header;
+}
+
 // The tables that an object's notes of `type` give, each passed to `visit`.
 template <class Visit>
-void forEachTableNote(const dl_phdr_info& object, std::uint32_t type, Visit visit) noexcept {
+void forEachTableNote(const ::dl_phdr_info* info, std::uint32_t type, Visit visit) noexcept {
     constexpr char kOwner[] = "spin_rwlock";
-    for (int i = 0; i < object.dlpi_phnum; ++i) {
-        const ElfW(Phdr)& segment = object.dlpi_phdr[i];
-        if (segment.p_type != PT_NOTE) continue;
-        const std::size_t align = segment.p_align == 8 ? 8 : 4;
+    const ObjectLayout object = objectLayout(info);
+    for (std::size_t i = 0; i < object.programHeaderCount; ++i) {
+        const ProgramHeaderLayout segment = programHeader(object, i);
+        if (segment.type != kNoteSegment) continue;
+        const std::size_t align = segment.align == 8 ? 8 : 4;
         const auto padded = [align](std::uint32_t size) { return (size + align - 1) & ~(align - 1); };
-        const char* note = reinterpret_cast<const char*>(object.dlpi_addr + segment.p_vaddr);
-        const char* const end = note + segment.p_memsz;
-        while (end - note >= 12) {
-            std::uint32_t sizes[3];  // of the name, of the descriptor; the type
-            std::memcpy(sizes, note, sizeof sizes);
-            const char* name = note + 12;
-            const char* descriptor = name + padded(sizes[0]);
+        const char* note = reinterpret_cast<const char*>(object.address + segment.address);
+        const char* const end = note + segment.memorySize;
+        while (end - note >= static_cast<std::ptrdiff_t>(sizeof(NoteHeaderLayout))) {
+            NoteHeaderLayout header;
+            std::memcpy(&header, note, sizeof header);
+            const char* name = note + sizeof header;
+            const char* descriptor = name + padded(header.nameSize);
             // The offset is 32 bits on every target (a 32-bit one has no
             // 64-bit relocation relative to the place): the table lies within
             // 2 GB of its note, in the same object.
-            if (sizes[2] == type && sizes[0] == sizeof kOwner && sizes[1] == 4 &&
+            if (header.type == type && header.nameSize == sizeof kOwner && header.descriptorSize == 4 &&
                 std::memcmp(name, kOwner, sizeof kOwner) == 0) {
                 std::int32_t offset;
                 std::memcpy(&offset, descriptor, sizeof offset);
                 visit(static_cast<const void*>(descriptor + offset));
             }
-            note = descriptor + padded(sizes[1]);
+            note = descriptor + padded(header.descriptorSize);
         }
     }
 }
@@ -105,9 +161,9 @@ inline const void* copyInTheExecutable(std::uint32_t type) noexcept {
         const void* found;
     } search{type, nullptr};
     dl_iterate_phdr(
-        [](dl_phdr_info* object, std::size_t, void* data) {
+        [](::dl_phdr_info* object, std::size_t, void* data) {
             auto& s = *static_cast<Search*>(data);
-            forEachTableNote(*object, s.type, [&s](const void* table) { s.found = table; });
+            forEachTableNote(object, s.type, [&s](const void* table) { s.found = table; });
             return 1;
         },
         &search);
@@ -127,9 +183,9 @@ inline bool anotherCopyInUse(std::uint32_t type, std::atomic<std::uint32_t>& min
         bool found;
     } search{type, &mine, false};
     dl_iterate_phdr(
-        [](dl_phdr_info* object, std::size_t, void* data) {
+        [](::dl_phdr_info* object, std::size_t, void* data) {
             auto& s = *static_cast<Search*>(data);
-            forEachTableNote(*object, s.type, [&s](const void* table) {
+            forEachTableNote(object, s.type, [&s](const void* table) {
                 const auto* inUse = static_cast<const std::atomic<std::uint32_t>*>(table);
                 if (table != s.mine && inUse->load(std::memory_order_seq_cst) != 0) s.found = true;
             });
