@@ -16,7 +16,10 @@
 //   bits   field              who changes it, and when
 //   0-7    readers inside     +1 by an entering reader, -1 by a leaving one;
 //                             all ones (255) means a writer is inside
-//   8-14   queued readers     readers waiting for a writer to leave
+//   8-13   queued readers     readers waiting for a writer to leave
+//   14     upgrade held       the upgrade hold: shares the lock with readers
+//                             (it is not counted among them), excludes
+//                             writers and other upgrade holds
 //   15     reader phase       flips when a leaving writer hands the read side
 //                             to every queued reader at once
 //   16     readers parked     set by a queued reader before it sleeps, cleared
@@ -45,8 +48,30 @@
 // writers (yield, closed, parked, woken) stand only while a writer is
 // queued, writers outside only while the queue is closed, the generation
 // only while a writer is queued or outside, the queued readers' flags only
-// while a reader is queued, and woken only while parked (keepsInvariants; a
-// build with SPIN_RWLOCK_CHECK_INVARIANTS checks every word the lock makes).
+// while a reader is queued, woken only while parked, and never the upgrade
+// hold beside a writer (keepsInvariants; a build with
+// SPIN_RWLOCK_CHECK_INVARIANTS checks every word the lock makes).
+//
+// Upgrade (Boost's UpgradeLockable). The upgrade hold is the bit alone:
+// readers enter beside it as before, and a writer enters only with it clear
+// (the word at rest has it clear, so the fast paths do not look at it). An
+// arriving upgrader enters while no writer is inside, the bit is clear and
+// the writer queue is open; else it waits as a writer does (sitting out,
+// outside a closed queue, counted in the queued writers under the same
+// patience), but enters from the queue beside readers, and raises no
+// readers-yield for itself. unlock_upgrade_and_lock joins the writer queue
+// (it may join a closed one), raises readers-yield and waits for the readers
+// inside to leave (the last one out wakes it); its entry clears the bit and
+// sets the writer mark in one swap, so nothing gets in between. The
+// downgrades never wait: a writer's release as unlock computes it, keeping
+// the bit or one reader inside (beside a hand-over to starving readers);
+// unlock_upgrade clears the bit and wakes the parked queued writers, as
+// unlock_upgrade_and_lock_shared does, adding one reader. From a read, the
+// tries swap one reader for the bit (the bit clear, the queue open) or for
+// the writer mark (the only reader, the bit clear, the queue open); their
+// timed forms wait as an upgrader, holding the read, and the timed read to
+// write goes through the upgrade hold, giving it back as a read if its
+// deadline passes. A failed or timed-out conversion keeps what it held.
 //
 // Preference. Within a short patience (100 us) whoever runs and may enter
 // does, as with std::shared_mutex: no hand-over to a thread that is asleep.
@@ -75,11 +100,15 @@
 // is one object per process, for every way a library is loaded
 // (linux_process_wide.h; docs/in-a-process.md, with what fork leaves).
 //
-// Limits: 254 readers inside, 127 queued readers, 63 queued writers, 7
-// writers outside a closed queue. A caller that would pass one yields and
-// tries again (a timed one until its deadline), so no count carries into
-// the next field; a writer beyond the 7 outside sleeps until the opening
-// that moves them in. Waiters at a limit have no bound in turns.
+// Limits: 254 readers inside, 63 queued readers, 63 queued writers
+// (upgraders and a converting upgrade hold among them), 7 writers outside a
+// closed queue. A caller that would pass one yields and tries again (a timed
+// one until its deadline), so no count carries into the next field; a writer
+// beyond the 7 outside sleeps until the opening that moves them in. Waiters
+// at a limit have no bound in turns; so has unlock_upgrade_and_lock_shared
+// with 254 readers inside, and unlock_upgrade_and_lock with 63 writers
+// queued, which enters as soon as it finds nobody inside (the queued
+// writers' patience closes the queue and holds readers back).
 //
 // Timed calls that time out leave the word as if they had never been
 // called, but for a flag they share with other waiters (parked, yield,
@@ -101,8 +130,9 @@
 // by one unlock, every lock_shared by one unlock_shared, and the lock
 // records no owner (releasing a side that is not held corrupts the word); no
 // recursion, not even of the read side (a writer waiting in between would
-// make the second request wait for the first); no upgrade; a deadline's
-// clock does not throw from now() (the lock reads it in noexcept code).
+// make the second request wait for the first); a conversion is called only
+// by a holder of the side it converts from; a deadline's clock does not
+// throw from now() (the lock reads it in noexcept code).
 //
 // Usage: as std::shared_mutex or std::shared_timed_mutex.
 //
@@ -264,8 +294,9 @@ using Word = std::uint32_t;
 inline constexpr Word kReadersInside = 0x0000'00FFu;
 inline constexpr Word kOneReader = 0x0000'0001u;
 inline constexpr Word kWriterInside = kReadersInside;  // the readers field all ones
-inline constexpr Word kQueuedReaders = 0x0000'7F00u;
+inline constexpr Word kQueuedReaders = 0x0000'3F00u;
 inline constexpr Word kOneQueuedReader = 0x0000'0100u;
+inline constexpr Word kUpgradeHeld = 0x0000'4000u;
 inline constexpr Word kReaderPhase = 0x0000'8000u;
 inline constexpr Word kReadersParked = 0x0001'0000u;
 inline constexpr Word kReadersStarving = 0x0002'0000u;
@@ -283,12 +314,12 @@ inline constexpr Word kWriterWoken = 0x8000'0000u;
 // hand-over moves every queued reader inside at once, as the opening of the
 // writer queue moves every writer outside it into it.
 inline constexpr Word kMaxReaders = kReadersInside / kOneReader - 1;             // 254
-inline constexpr Word kMaxQueuedReaders = kQueuedReaders / kOneQueuedReader;      // 127
+inline constexpr Word kMaxQueuedReaders = kQueuedReaders / kOneQueuedReader;      // 63
 inline constexpr Word kMaxQueuedWriters = kQueuedWriters / kOneQueuedWriter;      // 63
 inline constexpr Word kMaxWritersOutside = kWritersOutside / kOneWriterOutside;  // 7
 
 constexpr bool fieldsCoverTheWordOnce() {
-    const Word fields[] = {kReadersInside,   kQueuedReaders, kReaderPhase,    kReadersParked,
+    const Word fields[] = {kReadersInside,   kQueuedReaders, kUpgradeHeld,    kReaderPhase,    kReadersParked,
                            kReadersStarving, kQueuedWriters, kWritersOutside, kOutsideGeneration,
                            kReadersYield,    kWritersClosed, kWritersParked,  kWriterWoken};
     Word seen = 0;
@@ -431,7 +462,8 @@ constexpr Word writerLeaves(Word w) {
 // is queued; writers outside only while the queue is closed; the
 // generation only while a writer is queued or outside; the queued readers'
 // flags (parked, starving) only while a reader is queued; woken only while
-// parked. (The phase may outlast the readers of a hand-over: no invariant.)
+// parked; never the upgrade hold beside a writer. (The phase may outlast
+// the readers of a hand-over: no invariant.)
 // A build with SPIN_RWLOCK_CHECK_INVARIANTS checks every word the lock
 // computes (BasicFairSharedMutex::checked).
 constexpr bool keepsInvariants(Word w) {
@@ -439,7 +471,7 @@ constexpr bool keepsInvariants(Word w) {
            (writersOutside(w) == 0 || has(w, kWritersClosed)) &&
            (!has(w, kOutsideGeneration) || queuedWriters(w) != 0 || writersOutside(w) != 0) &&
            (!has(w, kReadersParked | kReadersStarving) || queuedReaders(w) != 0) &&
-           (!has(w, kWriterWoken) || has(w, kWritersParked));
+           (!has(w, kWriterWoken) || has(w, kWritersParked)) && !(has(w, kUpgradeHeld) && writerInside(w));
 }
 
 // The process-wide objects (the wait table): the platform's own, except on

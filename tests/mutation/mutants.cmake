@@ -167,8 +167,8 @@ fair_mutant(readers_limit_off_by_one QUICK EXPECT lock:FairLimits.OneThreadTakes
 fair_mutant(readers_limit_constant EXPECT static
   BREAKS "the readers limit counts the writer's all-ones value as readers"
   PATTERN "kReadersInside / kOneReader - 1;" REPLACEMENT "kReadersInside / kOneReader;")
-fair_mutant(queued_readers_limit_off EXPECT lock:FairLimits.QueuedReadersStopAt127
-  BREAKS "a 128th reader joins the queue: the count carries into the phase"
+fair_mutant(queued_readers_limit_off EXPECT lock:FairLimits.QueuedReadersStopAt63
+  BREAKS "a 64th reader joins the queue: the count carries into the upgrade hold"
   PATTERN "queuedReaders\\(seen\\) == kMaxQueuedReaders" REPLACEMENT "queuedReaders(seen) > kMaxQueuedReaders")
 fair_mutant(queued_writers_limit_off EXPECT lock:FairLimits.QueuedWritersStopAt63
   BREAKS "a 64th writer joins the queue: the count carries into the writers outside"
