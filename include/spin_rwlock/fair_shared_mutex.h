@@ -1011,7 +1011,7 @@ private:
         Word seen = word_.load(std::memory_order_relaxed);  // [order:upgrade_release_look]
         Word left;
         for (;;) {
-            if (kept != 0 && readersInside(seen) == kMaxReaders) {
+            if (kept != 0 && readersInside(seen) >= kMaxReaders) {
                 seen = waitForRoom();
                 continue;
             }
@@ -1211,10 +1211,16 @@ private:
         Word seen = word_.load(std::memory_order_relaxed);  // [order:queued_writer_look]
         for (;;) {
             if (Role::mayEnterQueued(seen)) {
-                const Word entered = checked(Role::enterQueued(seen));
-                if (word_.compare_exchange_weak(seen, entered, std::memory_order_acquire,
+                // An upgrader that empties the queue takes readers-yield and
+                // closed with it, but does not hold readers back itself: it
+                // lets the queued readers go, and wakes them.
+                Word entered = Role::enterQueued(seen);
+                if (readersWantWaking(entered)) entered &= ~kReadersParked;
+                if (word_.compare_exchange_weak(seen, checked(entered), std::memory_order_acquire,
                                                 std::memory_order_relaxed)) {  // [order:queued_writer_enter]
                     if (has(seen, kWritersClosed) && !has(entered, kWritersClosed)) openWriterQueue();
+                    wakeReadersIfFreed(slot(), seen, entered);
+                    wakeSittersIfFreed(slot(), seen, entered);
                     return true;
                 }
                 continue;
