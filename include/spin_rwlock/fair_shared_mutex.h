@@ -836,11 +836,11 @@ public:
     // hold or one reader inside.
     void unlock_and_lock_upgrade() noexcept SPIN_RWLOCK_RELEASE() SPIN_RWLOCK_ACQUIRE_SHARED() {
         const Conversion conversion(this, Side::write, Side::upgrade, Attempt::waits);
-        leaveAsWriter(word_.load(std::memory_order_relaxed), kUpgradeHeld);  // [order:downgrade_look]
+        leaveAsWriterKeeping(word_.load(std::memory_order_relaxed), kUpgradeHeld);  // [order:downgrade_look]
     }
     void unlock_and_lock_shared() noexcept SPIN_RWLOCK_RELEASE() SPIN_RWLOCK_ACQUIRE_SHARED() {
         const Conversion conversion(this, Side::write, Side::read, Attempt::waits);
-        leaveAsWriter(word_.load(std::memory_order_relaxed), kOneReader);  // [order:downgrade_look]
+        leaveAsWriterKeeping(word_.load(std::memory_order_relaxed), kOneReader);  // [order:downgrade_look]
     }
     // Frees the hold, as unlock_upgrade, and stays a reader; waits only for
     // room at 254 readers inside.
@@ -949,9 +949,12 @@ private:
         return wait_table::slotOf(ProcessWide<Platform>::waitTable(), lock);
     }
 
+    SPIN_RWLOCK_FAIR_SLOW_PATH void leaveAsWriter(Word seen) noexcept { leaveAsWriterKeeping(seen, 0); }
+
     // The writer's release, keeping `kept` (nothing, one reader or the
-    // upgrade hold: a downgrade).
-    SPIN_RWLOCK_FAIR_SLOW_PATH void leaveAsWriter(Word seen, Word kept = 0) noexcept {
+    // upgrade hold: a downgrade). (The fast paths call the release above,
+    // whose one argument keeps their code as it was.)
+    void leaveAsWriterKeeping(Word seen, Word kept) noexcept {
         WaitSlot& slot = slotOf(this);
         Word left;
         while (!word_.compare_exchange_weak(seen, left = checked(writerLeaves(seen, kept)), std::memory_order_release,
