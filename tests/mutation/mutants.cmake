@@ -465,16 +465,11 @@ fair_mutant(upgrade_release_forgets_wake QUICK EXPECT upgrade:Each/FairUpgradeEn
 fair_mutant(upgrade_entry_forgets_readers QUICK EXPECT upgrade:FairUpgradeRules.AnUpgraderThatEmptiesTheQueueLetsTheQueuedReadersGo
   BREAKS "an upgrader that empties the writer queue leaves the queued readers asleep with nothing holding them back"
   PATTERN "if \\(readersWantWaking\\(entered\\)\\) entered &= ~kReadersParked;" REPLACEMENT "")
-fair_mutant(upgrader_enters_relaxed QUICK EXPECT tsan
-  BREAKS "the upgrade hold's entry does not acquire: the upgrader may read before the last writer's stores"
-  PATTERN "checked\\(seen \\| kUpgradeHeld\\), std::memory_order_acquire" REPLACEMENT "checked(seen | kUpgradeHeld), std::memory_order_relaxed")
-fair_mutant(upgrade_release_relaxed QUICK EXPECT tsan
-  BREAKS "freeing the upgrade hold does not release: a writer may overwrite what the upgrader still reads"
-  PATTERN "checked\\(left\\), std::memory_order_release" REPLACEMENT "checked(left), std::memory_order_relaxed")
-fair_mutant(conversion_enters_relaxed EXPECT tsan
-  BREAKS "the conversion's entry does not acquire: it may write before the last readers' reads are done"
-  PATTERN "checked\\(upgradeBecomesWriter\\(seen\\)\\),\n( +)std::memory_order_acquire"
-  REPLACEMENT "checked(upgradeBecomesWriter(seen)),\n\\1std::memory_order_relaxed")
+# The upgrade hold's memory orders (its entries' acquire, its release's
+# release, the conversion's acquire) are planted by the check under the C++
+# memory model on the real header (model/relacy/, its upgrade suites), which
+# plants every row here that changes orders only; the stress under
+# ThreadSanitizer catches the first two as well (tests/mutation/results.md).
 
 # ---- Destroyed right after the last unlock ----
 
