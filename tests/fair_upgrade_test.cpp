@@ -366,6 +366,8 @@ struct EndCase {
     std::function<void(FairSharedMutex&)> end;  // from the upgrade hold
 };
 
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+
 class FairUpgradeEnds : public testing::TestWithParam<EndCase> {};
 
 TEST_P(FairUpgradeEnds, LetTheWaitingWriterIn) {

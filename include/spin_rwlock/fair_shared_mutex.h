@@ -72,6 +72,12 @@
 // timed forms wait as an upgrader, holding the read, and the timed read to
 // write goes through the upgrade hold, giving it back as a read if its
 // deadline passes. A failed or timed-out conversion keeps what it held.
+// Bounds: the conversion waits at most for the readers inside (no writer or
+// upgrader can enter before it); an upgrader waits as a queued writer does,
+// and every writer's bound counts an upgrade hold as one writer's hold, so a
+// stream of upgrade holds starves neither side (docs/fair-shared-mutex.md).
+// A timed conversion from a read keeps its reader while it waits: it and a
+// converting upgrade hold wait for each other until its deadline.
 //
 // Preference. Within a short patience (100 us) whoever runs and may enter
 // does, as with std::shared_mutex: no hand-over to a thread that is asleep.

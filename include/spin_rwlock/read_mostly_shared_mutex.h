@@ -89,6 +89,15 @@
 // off until the next writer inside revokes it (reads meanwhile take the
 // slow path; the model shows the trace).
 //
+// Upgrade (Boost's UpgradeLockable, as FairSharedMutex). The upgrade hold is
+// FairSharedMutex's, so fast readers enter beside it as before; the
+// conversion to the write side takes FairSharedMutex's conversion, holding
+// fast readers back while it waits, then revokes the bias as lock() does
+// (a timed one that finds a fast reader past its deadline puts the bias back
+// and steps down to the upgrade hold). The tries from a fast read take the
+// inner hold first, then clear the entry; a read kept by a downgrade, or by
+// a failed try to the write side, is a slow-path read.
+//
 // Contract for callers (the lock checks none of it), as FairSharedMutex's,
 // and also: a read is released by the thread that took it (a fast-path read
 // is found in the releasing thread's line). A read may be released after the
