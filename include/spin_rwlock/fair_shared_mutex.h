@@ -1073,11 +1073,14 @@ private:
     }
 
     // From a read: the reader out and the upgrade hold in, in one swap.
+    // Relaxed: the caller acquired as it entered the read side, no writer
+    // can have entered since, the hold only reads, and its conversion to the
+    // write side acquires for itself.
     bool tryUpgradeFromRead() noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:upgrade_from_read_look]
         while (upgraderMayEnter(seen)) {
             if (word_.compare_exchange_weak(seen, checked((seen - kOneReader) | kUpgradeHeld),
-                                            std::memory_order_acquire, std::memory_order_relaxed))  // [order:upgrade_from_read]
+                                            std::memory_order_relaxed, std::memory_order_relaxed))  // [order:upgrade_from_read]
                 return true;
         }
         return false;
