@@ -867,12 +867,16 @@ private:
                 return true;
         return false;
     }
-    // Releases the fast-path read the thread holds, as unlock_shared does.
+    // Releases the fast-path read the thread holds, as unlock_shared does,
+    // once it holds the inner upgrade hold or write side. Relaxed: no other
+    // writer is inside the inner lock now, and every other writer that scans
+    // later enters the inner write side after this thread's next release of
+    // it, which this store is sequenced before.
     void releaseFastRead() noexcept {
         if (ThreadLine* line = Table::threadState().line) {
             auto& entry = line->entries[ThreadLine::entryOf(address())];
             if (entry.load(std::memory_order_relaxed) == address()) {  // [order:convert_own_slot]
-                entry.store(kNoReader, std::memory_order_release);  // [order:convert_unpublish]
+                entry.store(kNoReader, std::memory_order_relaxed);  // [order:convert_unpublish]
                 return;
             }
         }
