@@ -226,6 +226,12 @@
 #define PW0 (W0 + UPGRADERS)
 /* An upgrader makes timed calls (the first writers upgrade, the last are timed). */
 #define TIMED_UPGRADER (UPGRADERS + TIMED_WRITERS > NWRITERS)
+/* An upgrader can find the hold, or a writer, in its way: with a lone
+ * upgrader and no writer it never waits to take the hold (its own
+ * conversion's patience may close the queue, which its entry opens). */
+#define UPGRADER_WAITS (UPGRADERS > 1 || UPGRADERS < NWRITERS)
+/* Writers that take the write side by lock() (else only by converting). */
+#define PLAIN_WRITERS (UPGRADERS < NWRITERS)
 #if UPGRADERS > 0 && NLOCKS > 1
 #error "upgraders: one lock"
 #endif
@@ -1070,12 +1076,14 @@ acquire_loop:
        atomic {
            STEP;
            if
-#if UPGRADERS > 0
+#if UPGRADER_WAITS
            :: word == seen && mode == AS_UPGRADER ->
               word = seen | kUpgradeHeld; upgrade_in(); check_word(); call_over(); goto upgraded
 #endif
+#if PLAIN_WRITERS || defined(PLANTED_UPGRADE_RELEASES_FIRST)
            :: word == seen && mode == AS_WRITER ->
               word = seen | kWriterInside; entry_clears_stale_flips; writer_in(); check_word(); call_over(); goto writing
+#endif
            :: else -> seen = word; LOST
            fi
        }
@@ -1157,11 +1165,13 @@ queued_loop:
        atomic {
            STEP;
            if
+#if PLAIN_WRITERS || defined(PLANTED_UPGRADE_RELEASES_FIRST)
            :: word == seen && mode == AS_WRITER ->
               word = enterFromWriterQueue(seen); clear_stale_flips(); writer_in_from_queue(); outside_writers_moved();
               owes(has(seen, kWritersClosed) && !has(word, kWritersClosed), false, false, false);
               check_word(); call_over(); goto entering
-#if UPGRADERS > 0
+#endif
+#if UPGRADER_WAITS
            /* An upgrader: out of the queue, the hold taken, beside readers.
             * Leaving the queue empty, it lets go the readers the queue held
             * back, as a writer that gives up does. (Planted: it wakes none.) */
@@ -1174,6 +1184,8 @@ queued_loop:
               owes(has(seen, kWritersClosed) && !has(word, kWritersClosed),
                    has(seen, kReadersParked) && !has(word, kReadersParked), false, RELEASE_SITTERS_ON_ENTRY);
               check_word(); call_over(); goto entering
+#endif
+#if UPGRADERS > 0
            /* A converting hold: the hold cleared and the writer mark set, in one swap. */
            :: word == seen && mode == AS_CONVERTER ->
               word = enterFromWriterQueue(seen) & ~kUpgradeHeld; clear_stale_flips(); queued_writers--; converted_in();
@@ -1249,7 +1261,7 @@ writer_looked_in_vain:   /* the word changed: the Sleeper leaves, and the loop g
     goto queued_loop;
 entering:
     openWriterQueue();   /* if the queue opened */
-#if UPGRADERS > 0
+#if UPGRADER_WAITS
     wakeQueuedReaders();   /* an upgrader that let queued readers go */
 #if SITTERS
     wakeSittingReaders();
@@ -1399,7 +1411,7 @@ inline writerLeaves() {
        if
        :: queuedReaders(word) != 0 && !readersHeldBack(word) ->
           word = word & ~kReadersParked   /* the readers go first and wake a writer */
-#if WPL > 1 || TIMED_READERS > 0 || UPGRADERS > 0
+#if WPL > 1 || TIMED_READERS > 0
        :: else ->
           word = (writerWantsWaking(word) -> word | kWriterWoken : word);
           clear_stale_flips()
@@ -1407,6 +1419,24 @@ inline writerLeaves() {
        fi   /* (a lone writer of its lock, with no timed reader to leave the queue after its fast release failed, leaves by the slow path only to let queued readers go: its entry cleared the phase, so nothing else makes its word more than the writer mark; else this step blocks, an invalid end state) */
     fi
 }
+
+#if UPGRADERS > 0
+/* writerLeaves for a downgrade, which may find nothing to hand over. */
+inline downgradeLeaves() {
+    if
+    :: has(seen, kReadersStarving) && queuedReaders(seen) != 0 ->
+       word = ((seen & ~(kReadersInside | kQueuedReaders | kReadersParked | kReadersStarving)) ^ kReaderPhase) |
+              queuedReaders(seen) * kOneReader;
+       readers_handed_over()
+    :: else ->
+       word = seen & ~kReadersInside;
+       if
+       :: queuedReaders(word) != 0 && !readersHeldBack(word) -> word = word & ~kReadersParked
+       :: else -> word = (writerWantsWaking(word) -> word | kWriterWoken : word); clear_stale_flips()
+       fi
+    fi
+}
+#endif
 
 #ifdef PLANTED_RELEASE_FORGETS_SITTERS
 #define RELEASE_SITTERS false
@@ -1481,7 +1511,9 @@ inline tryEnterAsUpgrader() {
            :: else -> seen = word; LOST
            fi
        }
+#if UPGRADER_WAITS
     :: !upgraderMayEnter(seen) -> seen = 0; goto acquiring   /* waits as a writer does (one step with the test) */
+#endif
     od
 }
 
@@ -1511,7 +1543,11 @@ inline leaveUpgrade(reader) {
            fi
        }
     od;
+#if WPL > 1
     wakeQueuedWriters()
+#else
+    assert(!wake_writer)   /* a lone upgrader: no other writer to wake */
+#endif
 }
 
 /* unlock_upgrade_and_lock: with nobody inside, the hold to the writer mark
@@ -1546,7 +1582,11 @@ inline upgradeToWriter() {
            fi
        }
     od;
-    wakeQueuedWriters();
+#if WPL > 1
+    wakeQueuedWriters()
+#else
+    assert(!wake_writer)   /* a lone upgrader: no other writer to wake */
+#endif;
     goto lock_write
 #else
     atomic { STEP; seen = word }
@@ -1612,7 +1652,7 @@ inline downgrade(reader) {
            STEP;
            if
            :: word == seen ->
-              writerLeaves();
+              downgradeLeaves();
               word = (reader -> word + kOneReader : word | kDowngradeKeeps);
               writers_inside--; mode = AS_WRITER; qmode[_pid] = AS_WRITER;
               readers_inside = readers_inside + reader; upgrade_holds = upgrade_holds + 1 - reader;
@@ -1628,7 +1668,11 @@ inline downgrade(reader) {
 #if SITTERS
     wakeSittingReaders();
 #endif
+#if WPL > 1
     wakeQueuedWriters()
+#else
+    assert(!wake_writer)   /* a lone upgrader: no other writer to wake */
+#endif
 }
 
 /* From a read. try_unlock_shared_and_lock_upgrade: the hold clear and the
@@ -1649,7 +1693,9 @@ inline tryUnlockSharedAndLockUpgrade() {
            :: else -> seen = word; LOST
            fi
        }
+#if UPGRADER_WAITS
     :: !upFromReadMayEnter(seen) -> seen = 0; goto reading_up   /* false: the read kept */
+#endif
     od
 }
 
@@ -1682,7 +1728,11 @@ inline unlockSharedUp() {
         :: else
         fi
     }
+#if WPL > 1
     wakeQueuedWriters()
+#else
+    assert(!wake_writer)   /* a lone upgrader: no other writer to wake */
+#endif
 }
 #endif
 #endif
@@ -1693,18 +1743,24 @@ proctype writer(bit timed; bit upgrades) {
     bit ticks, out_of_patience, deadline_passed, entitled, generation, watching, went_up;
     bit wake_closed, wake_readers, wake_writer, wake_sitters;
 wants_write:
-#if UPGRADERS > 0
+#if UPGRADERS > 0 && PLAIN_WRITERS
     if
     :: upgrades -> goto takes_upgrade
     :: else
     fi;
+#elif UPGRADERS > 0
+    goto takes_upgrade;
 #endif
+#if PLAIN_WRITERS || defined(PLANTED_UPGRADE_RELEASES_FIRST)
 #ifdef PLANTED_UPGRADE_RELEASES_FIRST
 lock_write:
 #endif
     tryEnterAsWriter();
+#endif
+#if PLAIN_WRITERS || UPGRADER_WAITS || defined(PLANTED_UPGRADE_RELEASES_FIRST)
 acquiring:
     acquireExclusive();
+#endif
 queued:
     waitAsQueuedWriter();
 writing:
