@@ -232,6 +232,9 @@
 #define UPGRADER_WAITS (UPGRADERS > 1 || UPGRADERS < NWRITERS)
 /* Writers that take the write side by lock() (else only by converting). */
 #define PLAIN_WRITERS (UPGRADERS < NWRITERS)
+/* A timed writer or upgrader gives up waiting to enter (a lone upgrader,
+ * which never waits to take the hold, gives up only its conversions). */
+#define WRITER_GIVES_UP (TIMED_WRITERS > 0 && (PLAIN_WRITERS || UPGRADER_WAITS))
 #if UPGRADERS > 0 && NLOCKS > 1
 #error "upgraders: one lock"
 #endif
@@ -362,9 +365,17 @@
 #else
 #define upgradeFree(w) !has(w, kUpgradeHeld)
 #endif
+#ifdef PLANTED_UPGRADER_IGNORES_CLOSED
+#define upgraderMayEnter(w) (!writerInside(w) && upgradeFree(w))
+#else
 #define upgraderMayEnter(w) (!writerInside(w) && !has(w, kWritersClosed) && upgradeFree(w))
+#endif
 #define queuedUpgraderMayEnter(w) (!writerInside(w) && upgradeFree(w))
+#ifdef PLANTED_CONVERSION_NEVER_ENTERS
+#define converterMayEnter(w) false
+#else
 #define converterMayEnter(w) nobodyInside(w)
+#endif
 /* What a caller of the writer's paths is: a writer, an upgrader taking the
  * hold, or an upgrade hold converting to the write side (queued). */
 #define AS_WRITER    0
@@ -415,7 +426,11 @@
 #define sleepingWord(w) (((w) | kWritersParked | kReadersYield) & ~kWriterWoken)
 /* An upgrader taking the hold raises no readers-yield for itself. */
 #define upgraderSleepingWord(w) (((w) | kWritersParked) & ~kWriterWoken)
+#ifdef PLANTED_CONVERSION_WITHOUT_YIELD
+#define sleepingWordAs(w, m) (m != AS_WRITER -> upgraderSleepingWord(w) : sleepingWord(w))
+#else
 #define sleepingWordAs(w, m) (m == AS_UPGRADER -> upgraderSleepingWord(w) : sleepingWord(w))
+#endif
 #define enterFromWriterQueue(w) ((leaveWriterQueue(w) & ~kReadersYield) | kWriterInside)
 #define leaveReaderQueue_(w) ((w) - kOneQueuedReader)
 #define leaveReaderQueue(w) \
@@ -504,7 +519,7 @@ bit moved[NPROCS + 1];
  * waits for). */
 #define upgrade_exclusive \
     (upgrade_holds <= 1 && (upgrade_holds == 0 || writers_inside == 0) && \
-     (has(word, kUpgradeHeld) == (upgrade_holds == 1)) && (converting == 0 || where[converting] == CONVERTING))
+     (has(word, kUpgradeHeld) == (upgrade_holds == 1)))
 /* A word at rest is 0, or keeps the phase alone (the readers of a hand-over
  * were the last inside, and no writer has entered since); a writer alone
  * inside, nobody queued or outside, finds the word the writer mark and
@@ -600,8 +615,8 @@ inline check_word() {
     assert(counts_match);
     assert(within_limits);
     assert(flags_owned);
-    assert(rests_clean);
     assert(upgrade_exclusive);
+    assert(rests_clean);
     no_lost_wakeup(0);
 #if NLOCKS == 2
     no_lost_wakeup(1);
@@ -622,7 +637,10 @@ inline check_word() {
 /* An entry that excludes writers (a writer's, or an upgrade hold's) while
  * no hold converts: each counts against the bound of the queued writers. */
 inline count_exclusive_entry() {
-    assert(converting == 0);
+    /* nobody gets in while a hold converts (planted: the converter itself,
+     * which let its hold go and takes the write side as any writer) */
+    assert(converting == 0 || converting == _pid);
+    converting = (converting == _pid -> 0 : converting);
     overtaken(0);
 #if NWRITERS == 2
     overtaken(1);
@@ -661,7 +679,7 @@ inline converted_in() {
     upgrade_holds--;
     writers_inside++;
     where[_pid] = INSIDE;
-    converting = 0;
+    converting = 0;   /* the conversion is in */
     mode = AS_WRITER; qmode[_pid] = AS_WRITER;
     count_writer_side()
 }
@@ -1278,10 +1296,14 @@ giving_up:
 #if TIMED_UPGRADER
     if
     :: mode == AS_CONVERTER -> mode = AS_UPGRADER; goto upgraded   /* try_unlock_upgrade_and_lock_for: false */
+#if WRITER_GIVES_UP
     :: else
+#endif
     fi;
 #endif
+#if WRITER_GIVES_UP
     goto gave_up
+#endif
 #endif
 }
 
@@ -1563,6 +1585,8 @@ inline leaveUpgrade(reader) {
 #endif
 #ifdef PLANTED_CONVERSION_IGNORES_READERS
 #define conversionEnters(w) true
+#elif defined(PLANTED_CONVERSION_NEVER_ENTERS)
+#define conversionEnters(w) false
 #else
 #define conversionEnters(w) nobodyInside(w)
 #endif
@@ -1785,7 +1809,7 @@ unlocked:   /* (no step of its own: the fast path's swap goes on to the next cal
 outside:
     waitOutsideWriterQueue();
 #endif
-#if TIMED_WRITERS > 0
+#if WRITER_GIVES_UP
 gave_up:
     call_over();   /* try_lock_for returned false; the caller tries again */
     goto wants_write;
@@ -2136,4 +2160,8 @@ ltl writer_enters { (<>[] (lost_by != PW0)) -> []<> (where[PW0] == INSIDE) }
 ltl reader_enters { (<>[] (lost_by != R0)) -> []<> (where[R0] == INSIDE) }
 ltl someone_enters { (<>[] (lost_by == 0)) -> []<> (readers_in[0] + writers_in[0] > 0) }
 ltl writers_enter { (<>[] (lost_by == 0)) -> []<> (writers_in[0] > 0) }
+/* The upgraders' waits: a call of lock_upgrade returns, and a conversion
+ * to the write side enters (it waits for the readers inside only). */
+ltl upgrader_takes_hold { (<>[] (lost_by != UP0)) -> [] (wants_upgrade[UP0] -> <> !wants_upgrade[UP0]) }
+ltl upgrader_converts { (<>[] (lost_by != UP0)) -> [] (where[UP0] == CONVERTING -> <> (where[UP0] != CONVERTING)) }
 #endif
