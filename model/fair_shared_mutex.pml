@@ -229,7 +229,7 @@
 /* An upgrader can find the hold, or a writer, in its way: with a lone
  * upgrader and no writer it never waits to take the hold (its own
  * conversion's patience may close the queue, which its entry opens). */
-#define UPGRADER_WAITS (UPGRADERS > 1 || UPGRADERS < NWRITERS)
+#define UPGRADER_WAITS (UPGRADERS > 1 || (UPGRADERS == 1 && NWRITERS > 1))
 /* Writers that take the write side by lock() (else only by converting). */
 #define PLAIN_WRITERS (UPGRADERS < NWRITERS)
 /* A timed writer or upgrader gives up waiting to enter (a lone upgrader,
