@@ -145,7 +145,7 @@ static_assert(noexcept(std::declval<FairSharedMutex&>().try_lock_shared()));
 static_assert(noexcept(std::declval<FairSharedMutex&>().unlock_shared()));
 static_assert(std::is_nothrow_constructible_v<FairWriteGuard, FairSharedMutex&>);
 static_assert(std::is_nothrow_constructible_v<FairReadGuard, FairSharedMutex&>);
-static_assert(field::kMaxReaders == 254 && field::kMaxQueuedReaders == 127 && field::kMaxQueuedWriters == 63 &&
+static_assert(field::kMaxReaders == 254 && field::kMaxQueuedReaders == 63 && field::kMaxQueuedWriters == 63 &&
                   field::kMaxWritersOutside == 7,
               "the limits the header documents");
 
@@ -375,8 +375,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Op::TryLockSharedFor, Result::Refused, inside(1) | writerQueue(1) | kReadersYield},
         WordCase{"ClosedQueueTryLockShared", writerQueue(1) | kWritersClosed, Op::TryLockShared, Result::Refused,
                  writerQueue(1) | kWritersClosed},
-        WordCase{"FullReaderQueueTryLockSharedForTimesOut", kWriter | readerQueue(127), Op::TryLockSharedFor,
-                 Result::Refused, kWriter | readerQueue(127)},
+        WordCase{"FullReaderQueueTryLockSharedForTimesOut", kWriter | readerQueue(63), Op::TryLockSharedFor,
+                 Result::Refused, kWriter | readerQueue(63)},
         // A writer's release: starving readers get the read side all at
         // once (the queue moves inside, the phase flips); otherwise it frees
         // the lock and wakes whom that lets in.
@@ -384,8 +384,8 @@ INSTANTIATE_TEST_SUITE_P(
                  Result::None, inside(3) | kReaderPhase},
         WordCase{"HandOverFlipsThePhaseBack", kWriter | readerQueue(3) | kReaderPhase | kReadersStarving,
                  Op::Unlock, Result::None, inside(3)},
-        WordCase{"HandOverOfAFullQueue", kWriter | readerQueue(127) | kStarvingReaders, Op::Unlock, Result::None,
-                 inside(127) | kReaderPhase},
+        WordCase{"HandOverOfAFullQueue", kWriter | readerQueue(63) | kStarvingReaders, Op::Unlock, Result::None,
+                 inside(63) | kReaderPhase},
         WordCase{"HandOverWakesNoWriter",
                  kWriter | readerQueue(2) | kStarvingReaders | writerQueue(1) | kReadersYield | kWritersParked,
                  Op::Unlock, Result::None,
@@ -1052,23 +1052,23 @@ TEST(FairLimits, OneThreadTakesTheReadSideUpTo254Times) {
     EXPECT_EQ(atRest(m), "free");
 }
 
-TEST(FairLimits, QueuedReadersStopAt127) {
+TEST(FairLimits, QueuedReadersStopAt63) {
     FairSharedMutex& m = freshMutex();
     m.lock();
     const Word phase = look(m) & kReaderPhase;
     Contenders readers = start(m, kMaxQueuedReaders, Call::LockShared);
-    ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 127; })) << describe(look(m));
+    ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 63; })) << describe(look(m));
 
     auto extra = std::make_unique<Contender>(m, Call::LockShared);
     EXPECT_TRUE(extra->staysOut());
     const Word full = look(m);
-    EXPECT_TRUE(writerInside(full) && queuedReaders(full) == 127) << describe(full);
+    EXPECT_TRUE(writerInside(full) && queuedReaders(full) == 63) << describe(full);
     EXPECT_EQ(full & kReaderPhase, phase) << "the queue carried into the phase: " << describe(full);
 
     m.unlock();
     readers.push_back(std::move(extra));
     EXPECT_TRUE(allEnter(readers));
-    EXPECT_EQ(readersInside(look(m)), 128u) << describe(look(m));
+    EXPECT_EQ(readersInside(look(m)), 64u) << describe(look(m));
     EXPECT_EQ(queuedReaders(look(m)), 0u) << describe(look(m));
     ASSERT_TRUE(allFinish(readers));
     readers.clear();

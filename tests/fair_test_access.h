@@ -123,6 +123,7 @@ constexpr Word inside(Word readers) { return readers * field::kOneReader; }
 constexpr Word readerQueue(Word readers) { return readers * field::kOneQueuedReader; }
 constexpr Word writerQueue(Word writers) { return writers * field::kOneQueuedWriter; }
 constexpr Word outsideTheQueue(Word writers) { return writers * field::kOneWriterOutside; }
+inline constexpr Word kUpgrade = field::kUpgradeHeld;
 
 constexpr Word readersInside(Word w) { return (w & field::kReadersInside) / field::kOneReader; }
 constexpr bool writerInside(Word w) { return (w & field::kReadersInside) == field::kWriterInside; }
@@ -142,6 +143,7 @@ inline std::string describe(Word w) {
     else if (readersInside(w) != 0)
         add(std::to_string(readersInside(w)) + " readers inside");
     if (queuedReaders(w) != 0) add(std::to_string(queuedReaders(w)) + " queued readers");
+    if (w & field::kUpgradeHeld) add("upgrade held");
     if (w & field::kReaderPhase) add("phase");
     if (w & field::kReadersParked) add("readers parked");
     if (w & field::kReadersStarving) add("readers starving");

@@ -16,7 +16,10 @@
 //   bits   field              who changes it, and when
 //   0-7    readers inside     +1 by an entering reader, -1 by a leaving one;
 //                             all ones (255) means a writer is inside
-//   8-14   queued readers     readers waiting for a writer to leave
+//   8-13   queued readers     readers waiting for a writer to leave
+//   14     upgrade held       the upgrade hold: shares the lock with readers
+//                             (it is not counted among them), excludes
+//                             writers and other upgrade holds
 //   15     reader phase       flips when a leaving writer hands the read side
 //                             to every queued reader at once
 //   16     readers parked     set by a queued reader before it sleeps, cleared
@@ -45,8 +48,30 @@
 // writers (yield, closed, parked, woken) stand only while a writer is
 // queued, writers outside only while the queue is closed, the generation
 // only while a writer is queued or outside, the queued readers' flags only
-// while a reader is queued, and woken only while parked (keepsInvariants; a
-// build with SPIN_RWLOCK_CHECK_INVARIANTS checks every word the lock makes).
+// while a reader is queued, woken only while parked, and never the upgrade
+// hold beside a writer (keepsInvariants; a build with
+// SPIN_RWLOCK_CHECK_INVARIANTS checks every word the lock makes).
+//
+// Upgrade (Boost's UpgradeLockable). The upgrade hold is the bit alone:
+// readers enter beside it as before, and a writer enters only with it clear
+// (the word at rest has it clear, so the fast paths do not look at it). An
+// arriving upgrader enters while no writer is inside, the bit is clear and
+// the writer queue is open; else it waits as a writer does (sitting out,
+// outside a closed queue, counted in the queued writers under the same
+// patience), but enters from the queue beside readers, and raises no
+// readers-yield for itself. unlock_upgrade_and_lock joins the writer queue
+// (it may join a closed one), raises readers-yield and waits for the readers
+// inside to leave (the last one out wakes it); its entry clears the bit and
+// sets the writer mark in one swap, so nothing gets in between. The
+// downgrades never wait: a writer's release as unlock computes it, keeping
+// the bit or one reader inside (beside a hand-over to starving readers);
+// unlock_upgrade clears the bit and wakes the parked queued writers, as
+// unlock_upgrade_and_lock_shared does, adding one reader. From a read, the
+// tries swap one reader for the bit (the bit clear, the queue open) or for
+// the writer mark (the only reader, the bit clear, the queue open); their
+// timed forms wait as an upgrader, holding the read, and the timed read to
+// write goes through the upgrade hold, giving it back as a read if its
+// deadline passes. A failed or timed-out conversion keeps what it held.
 //
 // Preference. Within a short patience (100 us) whoever runs and may enter
 // does, as with std::shared_mutex: no hand-over to a thread that is asleep.
@@ -75,11 +100,15 @@
 // is one object per process, for every way a library is loaded
 // (linux_process_wide.h; docs/in-a-process.md, with what fork leaves).
 //
-// Limits: 254 readers inside, 127 queued readers, 63 queued writers, 7
-// writers outside a closed queue. A caller that would pass one yields and
-// tries again (a timed one until its deadline), so no count carries into
-// the next field; a writer beyond the 7 outside sleeps until the opening
-// that moves them in. Waiters at a limit have no bound in turns.
+// Limits: 254 readers inside, 63 queued readers, 63 queued writers
+// (upgraders and a converting upgrade hold among them), 7 writers outside a
+// closed queue. A caller that would pass one yields and tries again (a timed
+// one until its deadline), so no count carries into the next field; a writer
+// beyond the 7 outside sleeps until the opening that moves them in. Waiters
+// at a limit have no bound in turns; so has unlock_upgrade_and_lock_shared
+// with 254 readers inside, and unlock_upgrade_and_lock with 63 writers
+// queued, which enters as soon as it finds nobody inside (the queued
+// writers' patience closes the queue and holds readers back).
 //
 // Timed calls that time out leave the word as if they had never been
 // called, but for a flag they share with other waiters (parked, yield,
@@ -101,8 +130,9 @@
 // by one unlock, every lock_shared by one unlock_shared, and the lock
 // records no owner (releasing a side that is not held corrupts the word); no
 // recursion, not even of the read side (a writer waiting in between would
-// make the second request wait for the first); no upgrade; a deadline's
-// clock does not throw from now() (the lock reads it in noexcept code).
+// make the second request wait for the first); a conversion is called only
+// by a holder of the side it converts from; a deadline's clock does not
+// throw from now() (the lock reads it in noexcept code).
 //
 // Usage: as std::shared_mutex or std::shared_timed_mutex.
 //
@@ -126,6 +156,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
 
 #include <spin_rwlock/platform.h>
 #include <spin_rwlock/thread_sanitizer.h>
@@ -264,8 +295,9 @@ using Word = std::uint32_t;
 inline constexpr Word kReadersInside = 0x0000'00FFu;
 inline constexpr Word kOneReader = 0x0000'0001u;
 inline constexpr Word kWriterInside = kReadersInside;  // the readers field all ones
-inline constexpr Word kQueuedReaders = 0x0000'7F00u;
+inline constexpr Word kQueuedReaders = 0x0000'3F00u;
 inline constexpr Word kOneQueuedReader = 0x0000'0100u;
+inline constexpr Word kUpgradeHeld = 0x0000'4000u;
 inline constexpr Word kReaderPhase = 0x0000'8000u;
 inline constexpr Word kReadersParked = 0x0001'0000u;
 inline constexpr Word kReadersStarving = 0x0002'0000u;
@@ -283,12 +315,12 @@ inline constexpr Word kWriterWoken = 0x8000'0000u;
 // hand-over moves every queued reader inside at once, as the opening of the
 // writer queue moves every writer outside it into it.
 inline constexpr Word kMaxReaders = kReadersInside / kOneReader - 1;             // 254
-inline constexpr Word kMaxQueuedReaders = kQueuedReaders / kOneQueuedReader;      // 127
+inline constexpr Word kMaxQueuedReaders = kQueuedReaders / kOneQueuedReader;      // 63
 inline constexpr Word kMaxQueuedWriters = kQueuedWriters / kOneQueuedWriter;      // 63
 inline constexpr Word kMaxWritersOutside = kWritersOutside / kOneWriterOutside;  // 7
 
 constexpr bool fieldsCoverTheWordOnce() {
-    const Word fields[] = {kReadersInside,   kQueuedReaders, kReaderPhase,    kReadersParked,
+    const Word fields[] = {kReadersInside,   kQueuedReaders, kUpgradeHeld,    kReaderPhase,    kReadersParked,
                            kReadersStarving, kQueuedWriters, kWritersOutside, kOutsideGeneration,
                            kReadersYield,    kWritersClosed, kWritersParked,  kWriterWoken};
     Word seen = 0;
@@ -348,14 +380,27 @@ constexpr bool has(Word w, Word flag) { return (w & flag) != 0; }
 // New readers wait while a writer is inside, or a queued writer has asked.
 constexpr bool readersHeldBack(Word w) { return writerInside(w) || has(w, kReadersYield | kWritersClosed); }
 static_assert(kReadersYield > kReadersInside && kWritersClosed > kReadersInside);
-// A writer outside the queue may enter while nobody is inside and the queue
-// is open; a queued writer, while nobody is inside.
-constexpr bool writerMayEnter(Word w) { return nobodyInside(w) && !has(w, kWritersClosed); }
+// Nobody inside and the queue open: all a writer's fast path looks at (the
+// word at rest has the upgrade hold clear).
+constexpr bool freeToWriters(Word w) { return nobodyInside(w) && !has(w, kWritersClosed); }
+// A writer outside the queue may enter while nobody is inside, the queue is
+// open and nobody holds the upgrade hold; a queued writer, while nobody is
+// inside and nobody holds it.
+constexpr bool writerMayEnter(Word w) { return freeToWriters(w) && !has(w, kUpgradeHeld); }
+// An upgrader outside the queue, beside readers: no writer inside, the hold
+// free, the queue open.
+constexpr bool upgraderMayEnter(Word w) { return !writerInside(w) && !has(w, kUpgradeHeld | kWritersClosed); }
 
 // A parked queued writer should be woken: it could enter, and nobody has
 // been woken for it yet.
 constexpr bool writerWantsWaking(Word w) {
-    return nobodyInside(w) && queuedWriters(w) != 0 && has(w, kWritersParked) && !has(w, kWriterWoken);
+    return nobodyInside(w) && !has(w, kUpgradeHeld) && queuedWriters(w) != 0 && has(w, kWritersParked) &&
+           !has(w, kWriterWoken);
+}
+// A parked queued upgrader could enter once the hold is free, readers or
+// not: whoever frees it wakes the parked queued writers.
+constexpr bool upgraderMayWantWaking(Word w) {
+    return !has(w, kUpgradeHeld) && queuedWriters(w) != 0 && has(w, kWritersParked) && !has(w, kWriterWoken);
 }
 // Queued readers that nothing holds back any more, and that may be asleep.
 constexpr bool readersWantWaking(Word w) {
@@ -404,23 +449,56 @@ constexpr Word enterFromWriterQueue(Word w) {
 // A writer that enters from outside the queue.
 constexpr Word enterAsWriter(Word w) { return withoutStaleFlips(w | kWriterInside); }
 
+// Who waits for the write side's turn, counted in the writer queue, and how
+// each enters. A writer waits for nobody inside and the hold free, and makes
+// readers yield; an upgrader waits only for no writer and the hold free,
+// enters beside readers and makes none yield (from a read, it gives up its
+// reader as it enters); the upgrade hold's conversion waits for the readers
+// inside, makes new ones yield, and trades the hold for the writer mark.
+struct AsWriter {
+    static constexpr Word kYield = kReadersYield;
+    static constexpr bool mayEnter(Word w) { return writerMayEnter(w); }
+    static constexpr Word enter(Word w) { return enterAsWriter(w); }
+    static constexpr bool mayEnterQueued(Word w) { return nobodyInside(w) && !has(w, kUpgradeHeld); }
+    static constexpr Word enterQueued(Word w) { return enterFromWriterQueue(w); }
+};
+struct AsUpgrader {
+    static constexpr Word kYield = 0;
+    static constexpr bool mayEnter(Word w) { return upgraderMayEnter(w); }
+    static constexpr Word enter(Word w) { return w | kUpgradeHeld; }
+    static constexpr bool mayEnterQueued(Word w) { return !writerInside(w) && !has(w, kUpgradeHeld); }
+    static constexpr Word enterQueued(Word w) { return withoutStaleFlips(leaveWriterQueue(w)) | kUpgradeHeld; }
+};
+struct AsUpgraderFromRead : AsUpgrader {
+    static constexpr Word enter(Word w) { return AsUpgrader::enter(w) - kOneReader; }
+    static constexpr Word enterQueued(Word w) { return AsUpgrader::enterQueued(w) - kOneReader; }
+};
+struct AsConverter {
+    static constexpr Word kYield = kReadersYield;
+    static constexpr bool mayEnterQueued(Word w) { return nobodyInside(w); }
+    static constexpr Word enterQueued(Word w) { return enterFromWriterQueue(w) & ~kUpgradeHeld; }
+};
+// The upgrade hold becomes the writer, from outside the queue.
+constexpr Word upgradeBecomesWriter(Word w) { return enterAsWriter(w & ~kUpgradeHeld); }
+
 constexpr Word leaveReaderQueue(Word w) {
     w -= kOneQueuedReader;
     if (queuedReaders(w) == 0) w &= ~(kReadersParked | kReadersStarving);
     return w;
 }
 
-// The word after the writer inside leaves. Starving readers get the read side
-// all at once, told so by the flipped phase; otherwise the lock is free, and
-// the readers it kept out go first unless a queued writer holds them back
-// (the last of them to leave wakes a writer; one that gives up instead does
-// so itself). With no reader to let in, a parked queued writer is woken
-// unless one already was.
-constexpr Word writerLeaves(Word w) {
+// The word after the writer inside leaves, keeping `kept`: nothing, one
+// reader inside, or the upgrade hold (a downgrade). Starving readers get the
+// read side all at once, told so by the flipped phase; otherwise the lock is
+// free, and the readers it kept out go first unless a queued writer holds
+// them back (the last of them to leave wakes a writer; one that gives up
+// instead does so itself). With no reader to let in, a parked queued writer
+// is woken unless one already was, or what is kept keeps it out.
+constexpr Word writerLeaves(Word w, Word kept = 0) {
     const Word queued = queuedReaders(w);
-    w &= ~kReadersInside;
+    w = (w & ~kReadersInside) | kept;
     if (has(w, kReadersStarving) && queued != 0)
-        return ((w & ~(kQueuedReaders | kReadersParked | kReadersStarving)) ^ kReaderPhase) | queued * kOneReader;
+        return ((w & ~(kQueuedReaders | kReadersParked | kReadersStarving)) ^ kReaderPhase) + queued * kOneReader;
     if (queued != 0 && !readersHeldBack(w)) return w & ~kReadersParked;
     if (writerWantsWaking(w)) w |= kWriterWoken;
     return withoutStaleFlips(w);
@@ -431,7 +509,8 @@ constexpr Word writerLeaves(Word w) {
 // is queued; writers outside only while the queue is closed; the
 // generation only while a writer is queued or outside; the queued readers'
 // flags (parked, starving) only while a reader is queued; woken only while
-// parked. (The phase may outlast the readers of a hand-over: no invariant.)
+// parked; never the upgrade hold beside a writer. (The phase may outlast
+// the readers of a hand-over: no invariant.)
 // A build with SPIN_RWLOCK_CHECK_INVARIANTS checks every word the lock
 // computes (BasicFairSharedMutex::checked).
 constexpr bool keepsInvariants(Word w) {
@@ -439,7 +518,7 @@ constexpr bool keepsInvariants(Word w) {
            (writersOutside(w) == 0 || has(w, kWritersClosed)) &&
            (!has(w, kOutsideGeneration) || queuedWriters(w) != 0 || writersOutside(w) != 0) &&
            (!has(w, kReadersParked | kReadersStarving) || queuedReaders(w) != 0) &&
-           (!has(w, kWriterWoken) || has(w, kWritersParked));
+           (!has(w, kWriterWoken) || has(w, kWritersParked)) && !(has(w, kUpgradeHeld) && writerInside(w));
 }
 
 // The process-wide objects (the wait table): the platform's own, except on
@@ -627,7 +706,7 @@ public:
     // Returns once the caller holds the write side alone.
     void lock() noexcept SPIN_RWLOCK_ACQUIRE() {
         const Acquisition acquisition(this, Side::write, Attempt::waits);
-        if (!tryEnterAsWriter()) acquireExclusive(NoDeadline{});
+        if (!tryEnterAsWriter()) acquireExclusive<AsWriter>(NoDeadline{});
     }
     // Takes the write side if nobody is inside and the writer queue is open;
     // never waits.
@@ -646,7 +725,8 @@ public:
     [[nodiscard]] bool try_lock_until(const std::chrono::time_point<UserClock, Duration>& deadline)
         SPIN_RWLOCK_TRY_ACQUIRE(true) {
         Acquisition acquisition(this, Side::write, Attempt::tries);
-        return acquisition.entered(tryEnterAsWriter() || acquireExclusive(Deadline<UserClock, Duration>(deadline)));
+        return acquisition.entered(tryEnterAsWriter() ||
+                                   acquireExclusive<AsWriter>(Deadline<UserClock, Duration>(deadline)));
     }
     // Hands the read side to starving readers, or frees the lock and wakes
     // whom that lets in.
@@ -693,6 +773,129 @@ public:
             wakeAll(slotOf(this), kQueuedWriterSleepers);
     }
 
+    // ---- The upgrade hold (Boost's UpgradeLockable) ----
+    // Clang's analysis knows two kinds of hold: the upgrade hold is a shared
+    // one to it (its holder may read what the lock guards).
+
+    // Returns once the caller holds the upgrade hold, beside readers.
+    void lock_upgrade() noexcept SPIN_RWLOCK_ACQUIRE_SHARED() {
+        const Acquisition acquisition(this, Side::upgrade, Attempt::waits);
+        if (!tryEnterAsUpgrader()) acquireExclusive<AsUpgrader>(NoDeadline{});
+    }
+    // Takes the upgrade hold if no writer is inside, nobody holds it and the
+    // writer queue is open; never waits.
+    [[nodiscard]] bool try_lock_upgrade() noexcept SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        Acquisition acquisition(this, Side::upgrade, Attempt::tries);
+        return acquisition.entered(tryEnterAsUpgrader());
+    }
+    template <class Rep, class Period>
+    [[nodiscard]] bool try_lock_upgrade_for(const std::chrono::duration<Rep, Period>& timeout)
+        SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        return try_lock_upgrade_until(waiting::deadlineAfter<Clock>(timeout));
+    }
+    template <class UserClock, class Duration>
+    [[nodiscard]] bool try_lock_upgrade_until(const std::chrono::time_point<UserClock, Duration>& deadline)
+        SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        Acquisition acquisition(this, Side::upgrade, Attempt::tries);
+        return acquisition.entered(tryEnterAsUpgrader() ||
+                                   acquireExclusive<AsUpgrader>(Deadline<UserClock, Duration>(deadline)));
+    }
+    // Frees the hold and wakes the parked queued writers: an upgrader among
+    // them may now enter, readers or not.
+    void unlock_upgrade() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
+        const Release release(this, Side::upgrade);
+        leaveUpgrade(0);
+    }
+
+    // Returns once the caller holds the write side; nothing gets in between,
+    // and it waits only for the readers inside.
+    void unlock_upgrade_and_lock() noexcept SPIN_RWLOCK_RELEASE_SHARED() SPIN_RWLOCK_ACQUIRE() {
+        const Conversion conversion(this, Side::upgrade, Side::write, Attempt::waits);
+        convertToWriter(NoDeadline{});
+    }
+    // The try-conversions release their hold only on success, which the
+    // analysis cannot say: it is not told of them.
+    [[nodiscard]] bool try_unlock_upgrade_and_lock() noexcept SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        Conversion conversion(this, Side::upgrade, Side::write, Attempt::tries);
+        return conversion.entered(tryConvertToWriter());
+    }
+    template <class Rep, class Period>
+    [[nodiscard]] bool try_unlock_upgrade_and_lock_for(const std::chrono::duration<Rep, Period>& timeout)
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        return try_unlock_upgrade_and_lock_until(waiting::deadlineAfter<Clock>(timeout));
+    }
+    // On false the caller still holds the upgrade hold.
+    template <class UserClock, class Duration>
+    [[nodiscard]] bool try_unlock_upgrade_and_lock_until(const std::chrono::time_point<UserClock, Duration>& deadline)
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        Conversion conversion(this, Side::upgrade, Side::write, Attempt::tries);
+        return conversion.entered(convertToWriter(Deadline<UserClock, Duration>(deadline)));
+    }
+
+    // The downgrades never wait: the writer's release, keeping the upgrade
+    // hold or one reader inside.
+    void unlock_and_lock_upgrade() noexcept SPIN_RWLOCK_RELEASE() SPIN_RWLOCK_ACQUIRE_SHARED() {
+        const Conversion conversion(this, Side::write, Side::upgrade, Attempt::waits);
+        leaveAsWriter(word_.load(std::memory_order_relaxed), kUpgradeHeld);  // [order:downgrade_look]
+    }
+    void unlock_and_lock_shared() noexcept SPIN_RWLOCK_RELEASE() SPIN_RWLOCK_ACQUIRE_SHARED() {
+        const Conversion conversion(this, Side::write, Side::read, Attempt::waits);
+        leaveAsWriter(word_.load(std::memory_order_relaxed), kOneReader);  // [order:downgrade_look]
+    }
+    // Frees the hold, as unlock_upgrade, and stays a reader; waits only for
+    // room at 254 readers inside.
+    void unlock_upgrade_and_lock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() SPIN_RWLOCK_ACQUIRE_SHARED() {
+        const Conversion conversion(this, Side::upgrade, Side::read, Attempt::waits);
+        leaveUpgrade(kOneReader);
+    }
+
+    // From a read: one reader fewer and the upgrade hold, if nobody holds
+    // it and the writer queue is open; on false the caller still reads.
+    [[nodiscard]] bool try_unlock_shared_and_lock_upgrade() noexcept
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        Conversion conversion(this, Side::read, Side::upgrade, Attempt::tries);
+        return conversion.entered(tryUpgradeFromRead());
+    }
+    template <class Rep, class Period>
+    [[nodiscard]] bool try_unlock_shared_and_lock_upgrade_for(const std::chrono::duration<Rep, Period>& timeout)
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        return try_unlock_shared_and_lock_upgrade_until(waiting::deadlineAfter<Clock>(timeout));
+    }
+    // Waits as an upgrader, holding the read.
+    template <class UserClock, class Duration>
+    [[nodiscard]] bool try_unlock_shared_and_lock_upgrade_until(
+        const std::chrono::time_point<UserClock, Duration>& deadline)
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        Conversion conversion(this, Side::read, Side::upgrade, Attempt::tries);
+        return conversion.entered(tryUpgradeFromRead() ||
+                                  acquireExclusive<AsUpgraderFromRead>(Deadline<UserClock, Duration>(deadline)));
+    }
+    // From a read to the write side, if the caller is the only reader, nobody
+    // holds the upgrade hold and the writer queue is open.
+    [[nodiscard]] bool try_unlock_shared_and_lock() noexcept
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        Conversion conversion(this, Side::read, Side::write, Attempt::tries);
+        return conversion.entered(tryWriteFromRead());
+    }
+    template <class Rep, class Period>
+    [[nodiscard]] bool try_unlock_shared_and_lock_for(const std::chrono::duration<Rep, Period>& timeout)
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        return try_unlock_shared_and_lock_until(waiting::deadlineAfter<Clock>(timeout));
+    }
+    // Through the upgrade hold, given back as a read if the deadline passes
+    // before the readers inside have left.
+    template <class UserClock, class Duration>
+    [[nodiscard]] bool try_unlock_shared_and_lock_until(const std::chrono::time_point<UserClock, Duration>& deadline)
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        Conversion conversion(this, Side::read, Side::write, Attempt::tries);
+        if (tryWriteFromRead()) return conversion.entered(true);
+        const Deadline<UserClock, Duration> until(deadline);
+        if (!tryUpgradeFromRead() && !acquireExclusive<AsUpgraderFromRead>(until)) return conversion.entered(false);
+        if (convertToWriter(until)) return conversion.entered(true);
+        leaveUpgrade(kOneReader);
+        return conversion.entered(false);
+    }
+
 private:
     friend class spin_rwlock::FairSharedMutexTestAccess;
     // What ThreadSanitizer sees of the lock (thread_sanitizer.h); nothing in
@@ -701,6 +904,7 @@ private:
     using Release = thread_sanitizer::Release;
     using Side = thread_sanitizer::Side;
     using Attempt = thread_sanitizer::Attempt;
+    using Conversion = thread_sanitizer::Conversion;
 
     using Moment = waiting::Moment<Clock>;
     using NoDeadline = waiting::NoDeadline<Clock>;
@@ -745,10 +949,12 @@ private:
         return wait_table::slotOf(ProcessWide<Platform>::waitTable(), lock);
     }
 
-    SPIN_RWLOCK_FAIR_SLOW_PATH void leaveAsWriter(Word seen) noexcept {
+    // The writer's release, keeping `kept` (nothing, one reader or the
+    // upgrade hold: a downgrade).
+    SPIN_RWLOCK_FAIR_SLOW_PATH void leaveAsWriter(Word seen, Word kept = 0) noexcept {
         WaitSlot& slot = slotOf(this);
         Word left;
-        while (!word_.compare_exchange_weak(seen, left = checked(writerLeaves(seen)), std::memory_order_release,
+        while (!word_.compare_exchange_weak(seen, left = checked(writerLeaves(seen, kept)), std::memory_order_release,
                                             std::memory_order_relaxed)) {  // [order:writer_release]
         }
         // Whoever that let in may destroy the lock: from here on, only the table.
@@ -762,11 +968,12 @@ private:
         Word seen = 0;  // free: the common case, one swap
         if (word_.compare_exchange_strong(seen, kWriterInside, std::memory_order_acquire, std::memory_order_relaxed))  // [order:writer_enter_fast]
             return true;
-        return writerMayEnter(seen) && enterWhileFree(seen);
+        return freeToWriters(seen) && enterWhileFree(seen);  // the upgrade hold: out of line
     }
 
     // Not 0, but free to a writer (writers queued, or a hand-over's phase
-    // left): out of line, so that the callers' fast paths stay as they are.
+    // left) unless the upgrade hold is held: out of line, so that the
+    // callers' fast paths stay as they are.
     SPIN_RWLOCK_FAIR_SLOW_PATH bool enterWhileFree(Word seen) noexcept {
         while (writerMayEnter(seen)) {
             if (word_.compare_exchange_weak(seen, checked(enterAsWriter(seen)), std::memory_order_acquire,
@@ -786,14 +993,107 @@ private:
         return false;
     }
 
-    // Enters if it may, or waits outside a closed queue, or joins the queue.
+    bool tryEnterAsUpgrader() noexcept {
+        Word seen = word_.load(std::memory_order_relaxed);  // [order:upgrader_try_look]
+        while (upgraderMayEnter(seen)) {
+            if (word_.compare_exchange_weak(seen, checked(seen | kUpgradeHeld), std::memory_order_acquire,
+                                            std::memory_order_relaxed))  // [order:upgrader_enter_try]
+                return true;
+        }
+        return false;
+    }
+
+    // Frees the upgrade hold, adding `kept` (nothing, or one reader inside;
+    // at 254 readers inside, once there is room), and wakes the parked
+    // queued writers, among whom an upgrader may now enter. Release: the
+    // holder read under it.
+    SPIN_RWLOCK_FAIR_SLOW_PATH void leaveUpgrade(Word kept) noexcept {
+        Word seen = word_.load(std::memory_order_relaxed);  // [order:upgrade_release_look]
+        Word left;
+        for (;;) {
+            if (kept != 0 && readersInside(seen) >= kMaxReaders) {
+                seen = waitForRoom();
+                continue;
+            }
+            left = (seen & ~kUpgradeHeld) + kept;
+            if (upgraderMayWantWaking(left)) left |= kWriterWoken;
+            if (word_.compare_exchange_weak(seen, checked(left), std::memory_order_release,
+                                            std::memory_order_relaxed))  // [order:upgrade_release]
+                break;
+        }
+        // Whoever that let in may destroy the lock: from here on, only the table.
+        SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE();
+        if (has(left, kWriterWoken) && !has(seen, kWriterWoken)) wakeAll(slotOf(this), kQueuedWriterSleepers);
+    }
+
+    // The upgrade hold to the writer when nobody is inside; never waits.
+    bool tryConvertToWriter() noexcept {
+        Word seen = word_.load(std::memory_order_relaxed);  // [order:convert_try_look]
+        while (nobodyInside(seen)) {
+            if (word_.compare_exchange_weak(seen, checked(upgradeBecomesWriter(seen)),
+                                            std::memory_order_acquire, std::memory_order_relaxed))  // [order:convert_enter_try]
+                return true;
+        }
+        return false;
+    }
+
+    // The upgrade hold's conversion: enters once nobody is inside, else
+    // joins the writer queue (a closed one too: no writer can enter before
+    // it), asks readers to yield and waits there. At the queue's limit it
+    // yields and looks again. On false it still holds the upgrade hold.
     template <class CallerDeadline>
+    SPIN_RWLOCK_FAIR_SLOW_PATH bool convertToWriter(const CallerDeadline& deadline) noexcept {
+        Word seen = word_.load(std::memory_order_relaxed);  // [order:convert_look]
+        for (;;) {
+            if (nobodyInside(seen)) {
+                if (word_.compare_exchange_weak(seen, checked(upgradeBecomesWriter(seen)),
+                                                std::memory_order_acquire, std::memory_order_relaxed))  // [order:convert_enter]
+                    return true;
+                continue;
+            }
+            if (deadline.passed()) return false;
+            if (queuedWriters(seen) == kMaxQueuedWriters) {
+                seen = waitForRoom();
+                continue;
+            }
+            // Relaxed: joining hands over nothing; entering acquires later.
+            if (word_.compare_exchange_weak(seen, checked((seen + kOneQueuedWriter) | kReadersYield),
+                                            std::memory_order_relaxed, std::memory_order_relaxed))  // [order:convert_join_queue]
+                return waitInWriterQueue<AsConverter>(deadline);
+        }
+    }
+
+    // From a read: the reader out and the upgrade hold in, in one swap.
+    bool tryUpgradeFromRead() noexcept {
+        Word seen = word_.load(std::memory_order_relaxed);  // [order:upgrade_from_read_look]
+        while (upgraderMayEnter(seen)) {
+            if (word_.compare_exchange_weak(seen, checked((seen - kOneReader) | kUpgradeHeld),
+                                            std::memory_order_acquire, std::memory_order_relaxed))  // [order:upgrade_from_read]
+                return true;
+        }
+        return false;
+    }
+
+    // From the only read to the write side, in one swap.
+    bool tryWriteFromRead() noexcept {
+        Word seen = word_.load(std::memory_order_relaxed);  // [order:write_from_read_look]
+        while (readersInside(seen) == 1 && writerMayEnter(seen - kOneReader)) {
+            if (word_.compare_exchange_weak(seen, checked(enterAsWriter(seen - kOneReader)),
+                                            std::memory_order_acquire, std::memory_order_relaxed))  // [order:write_from_read]
+                return true;
+        }
+        return false;
+    }
+
+    // Enters if it may, or waits outside a closed queue, or joins the queue:
+    // a writer, or an upgrader (Role, above).
+    template <class Role, class CallerDeadline>
     SPIN_RWLOCK_FAIR_SLOW_PATH bool acquireExclusive(const CallerDeadline& deadline) noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:writer_slow_look]
         Restriction restriction;
         for (;;) {
-            if (writerMayEnter(seen)) {
-                if (word_.compare_exchange_weak(seen, checked(enterAsWriter(seen)), std::memory_order_acquire,
+            if (Role::mayEnter(seen)) {
+                if (word_.compare_exchange_weak(seen, checked(Role::enter(seen)), std::memory_order_acquire,
                                                 std::memory_order_relaxed))  // [order:writer_enter]
                     return true;
                 continue;
@@ -811,7 +1111,7 @@ private:
                 // the queue enters later by a queued writer's acquire swap).
                 if (word_.compare_exchange_weak(seen, checked(seen + kOneWriterOutside), std::memory_order_relaxed,
                                                 std::memory_order_relaxed))  // [order:writer_count_outside]
-                    return waitOutsideWriterQueue(seen & kOutsideGeneration, deadline);
+                    return waitOutsideWriterQueue<Role>(seen & kOutsideGeneration, deadline);
                 continue;
             }
             if (queuedWriters(seen) == kMaxQueuedWriters) {
@@ -828,30 +1128,31 @@ private:
                 seen = word_.load(std::memory_order_relaxed);  // [order:writer_sat_out_look]
                 continue;
             }
-            // Readers inside: ask new ones to wait behind us from now on.
-            // Relaxed: joining hands over nothing; entering acquires later.
-            const Word queued = checked((seen + kOneQueuedWriter) | (writerInside(seen) ? 0 : kReadersYield));
+            // Readers inside: a writer asks new ones to wait behind it from
+            // now on. Relaxed: joining hands over nothing; entering acquires
+            // later.
+            const Word queued = checked((seen + kOneQueuedWriter) | (writerInside(seen) ? 0 : Role::kYield));
             if (word_.compare_exchange_weak(seen, queued, std::memory_order_relaxed, std::memory_order_relaxed))  // [order:writer_join_queue]
-                return waitInWriterQueue(deadline);
+                return waitInWriterQueue<Role>(deadline);
         }
     }
 
     // A writer just counted in the queue waits there, its patience from now.
-    template <class CallerDeadline>
+    template <class Role, class CallerDeadline>
     bool waitInWriterQueue(const CallerDeadline& deadline) noexcept {
-        return waitAsQueuedWriter(Waiting<CallerDeadline>(deadline, Moment::after(kWriterPatience)));
+        return waitAsQueuedWriter<Role>(Waiting<CallerDeadline>(deadline, Moment::after(kWriterPatience)));
     }
 
     // Waits outside the closed queue until its opening has moved this writer
     // into it (the generation has flipped), then waits as a queued writer.
     // Whoever opens the queue wakes every sleeper of this kind. The loads of
     // the generation are relaxed, as the count: it hands over no data.
-    template <class CallerDeadline>
+    template <class Role, class CallerDeadline>
     bool waitOutsideWriterQueue(Word generation, const CallerDeadline& deadline) noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:outside_look]
         for (int spins = 0;;) {
             if ((seen & kOutsideGeneration) != generation)
-                return waitInWriterQueue(deadline);
+                return waitInWriterQueue<Role>(deadline);
             if (deadline.passed()) {
                 if (leaveOutside(generation)) return false;
                 seen = word_.load(std::memory_order_relaxed);  // moved in meanwhile [order:outside_gave_up_look]
@@ -903,16 +1204,23 @@ private:
         return false;
     }
 
-    // Enters once nobody is inside; spins, asks readers to yield, sleeps.
-    template <class CallerDeadline>
+    // Enters once its role may (a writer: nobody inside, the upgrade hold
+    // free); spins, asks readers to yield (a writer), sleeps.
+    template <class Role, class CallerDeadline>
     bool waitAsQueuedWriter(Waiting<CallerDeadline> waiting) noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:queued_writer_look]
         for (;;) {
-            if (nobodyInside(seen)) {
-                const Word entered = checked(enterFromWriterQueue(seen));
-                if (word_.compare_exchange_weak(seen, entered, std::memory_order_acquire,
+            if (Role::mayEnterQueued(seen)) {
+                // An upgrader that empties the queue takes readers-yield and
+                // closed with it, but does not hold readers back itself: it
+                // lets the queued readers go, and wakes them.
+                Word entered = Role::enterQueued(seen);
+                if (readersWantWaking(entered)) entered &= ~kReadersParked;
+                if (word_.compare_exchange_weak(seen, checked(entered), std::memory_order_acquire,
                                                 std::memory_order_relaxed)) {  // [order:queued_writer_enter]
                     if (has(seen, kWritersClosed) && !has(entered, kWritersClosed)) openWriterQueue();
+                    wakeReadersIfFreed(slot(), seen, entered);
+                    wakeSittersIfFreed(slot(), seen, entered);
                     return true;
                 }
                 continue;
@@ -930,11 +1238,12 @@ private:
                 seen = closeWriterQueue(seen);
                 continue;
             }
-            // Spun in vain: readers are asked to let us in next, also when
-            // a writer is inside. Else the readers let in when that writer
-            // leaves could come and go for as long as this one sleeps, and
-            // each last one out would wake it.
-            Word sleeping = (seen | kWritersParked | kReadersYield) & ~kWriterWoken;
+            // Spun in vain: readers are asked to let a writer in next, also
+            // when a writer is inside. Else the readers let in when that
+            // writer leaves could come and go for as long as this one
+            // sleeps, and each last one out would wake it. (An upgrader
+            // does not wait for readers.)
+            Word sleeping = (seen | kWritersParked | Role::kYield) & ~kWriterWoken;
             {
                 const Sleeper sleeper(slot(), kQueuedWriterSleepers);
                 if (!lastLookBeforeSleep(seen, sleeping)) continue;
@@ -1175,6 +1484,8 @@ public:
     explicit FairWriteGuard(FairSharedMutex& mutex) noexcept SPIN_RWLOCK_ACQUIRE(mutex) : mutex_(mutex) {
         mutex_.lock();
     }
+    // Takes over a write side the caller holds.
+    FairWriteGuard(FairSharedMutex& mutex, std::adopt_lock_t) noexcept SPIN_RWLOCK_REQUIRES(mutex) : mutex_(mutex) {}
     ~FairWriteGuard() SPIN_RWLOCK_RELEASE() { mutex_.unlock(); }
     FairWriteGuard(const FairWriteGuard&) = delete;
     FairWriteGuard& operator=(const FairWriteGuard&) = delete;
@@ -1196,9 +1507,43 @@ private:
     FairSharedMutex& mutex_;
 };
 
+// The upgrade hold for a scope: "read, then maybe write" is
+//
+//   FairUpgradeGuard looking(table_mutex);
+//   if (table.count(key) != 0) return;
+//   FairWriteGuard writing = looking.upgrade();  // nothing got in between
+//
+// after which `looking` holds nothing. (Clang's analysis does not follow a
+// guard returned by a function: under -Wthread-safety, write through
+// `writing` only in code the analysis is not asked to check, or upgrade with
+// the lock's own calls.)
+class SPIN_RWLOCK_SCOPED_CAPABILITY FairUpgradeGuard {
+public:
+    explicit FairUpgradeGuard(FairSharedMutex& mutex) noexcept SPIN_RWLOCK_ACQUIRE_SHARED(mutex) : mutex_(&mutex) {
+        mutex_->lock_upgrade();
+    }
+    ~FairUpgradeGuard() SPIN_RWLOCK_RELEASE() {
+        if (mutex_ != nullptr) mutex_->unlock_upgrade();
+    }
+    FairUpgradeGuard(const FairUpgradeGuard&) = delete;
+    FairUpgradeGuard& operator=(const FairUpgradeGuard&) = delete;
+
+    // Waits for the readers inside to leave; returns the write side.
+    [[nodiscard]] FairWriteGuard upgrade() noexcept SPIN_RWLOCK_RELEASE() {
+        FairSharedMutex& mutex = *mutex_;
+        mutex_ = nullptr;
+        mutex.unlock_upgrade_and_lock();
+        return FairWriteGuard(mutex, std::adopt_lock);
+    }
+
+private:
+    FairSharedMutex* mutex_;
+};
+
 }  // namespace fair_detail
 
 using fair_detail::BasicFairSharedMutex;
+using fair_detail::FairUpgradeGuard;
 using fair_detail::FairReadGuard;
 using fair_detail::FairSharedMutex;
 using fair_detail::FairWriteGuard;

@@ -40,8 +40,10 @@
 namespace spin_rwlock {
 namespace thread_sanitizer {
 
-// Which side an acquisition or release is of, and whether it may fail.
-enum class Side : unsigned { write, read };
+// Which side an acquisition or release is of, and whether it may fail. The
+// upgrade hold is a read to ThreadSanitizer: its holder may read beside
+// readers, and a write under it is a race.
+enum class Side : unsigned { write, read, upgrade };
 enum class Attempt : unsigned { waits, tries };
 
 // The two settings' definitions differ, and each has a namespace of its own
@@ -49,7 +51,7 @@ enum class Attempt : unsigned { waits, tries };
 #if SPIN_RWLOCK_TSAN_ANNOTATIONS
 inline namespace annotated {
 inline unsigned flagsOf(Side side, Attempt attempt) {
-    return (side == Side::read ? __tsan_mutex_read_lock : 0u) | (attempt == Attempt::tries ? __tsan_mutex_try_lock : 0u);
+    return (side != Side::write ? __tsan_mutex_read_lock : 0u) | (attempt == Attempt::tries ? __tsan_mutex_try_lock : 0u);
 }
 inline void* keyOf(const void* lock) { return const_cast<void*>(lock); }
 
@@ -90,6 +92,36 @@ private:
     unsigned flags_;
 };
 
+// A conversion of `lock` from one side to another: a release of the first
+// and an acquisition of the second. A try that fails (entered(false)) is
+// told as the first side acquired again, since the caller still holds it.
+class Conversion {
+public:
+    Conversion(const void* lock, Side from, Side to, Attempt attempt) noexcept
+        : lock_(lock), from_(flagsOf(from, Attempt::waits)), to_(flagsOf(to, attempt)),
+          entered_(attempt == Attempt::waits) {
+        __tsan_mutex_pre_unlock(keyOf(lock_), from_);
+        __tsan_mutex_post_unlock(keyOf(lock_), from_);
+        __tsan_mutex_pre_lock(keyOf(lock_), to_);
+    }
+    ~Conversion() {
+        __tsan_mutex_post_lock(keyOf(lock_), entered_ ? to_ : to_ | __tsan_mutex_try_lock_failed, 0);
+        if (entered_) return;
+        __tsan_mutex_pre_lock(keyOf(lock_), from_);
+        __tsan_mutex_post_lock(keyOf(lock_), from_, 0);
+    }
+    Conversion(const Conversion&) = delete;
+    Conversion& operator=(const Conversion&) = delete;
+
+    bool entered(bool entered) noexcept { return entered_ = entered; }
+
+private:
+    const void* lock_;
+    unsigned from_;
+    unsigned to_;
+    bool entered_;
+};
+
 // The lock at `lock` is gone.
 inline void destroyed(const void* lock) noexcept { __tsan_mutex_destroy(keyOf(lock), 0); }
 }  // namespace annotated
@@ -104,6 +136,11 @@ public:
 class Release {
 public:
     constexpr Release(const void*, Side) noexcept {}
+};
+class Conversion {
+public:
+    constexpr Conversion(const void*, Side, Side, Attempt) noexcept {}
+    static constexpr bool entered(bool entered) noexcept { return entered; }
 };
 inline void destroyed(const void*) noexcept {}
 }  // namespace not_annotated

@@ -43,11 +43,11 @@ fair_mutant(reader_enters_relaxed QUICK EXPECT tsan
   REPLACEMENT "checked(seen + kOneReader), std::memory_order_relaxed")
 fair_mutant(writer_enters_relaxed QUICK EXPECT tsan
   BREAKS "a writer's entry does not acquire"
-  PATTERN "(kWriterInside|checked\\(enterAsWriter\\(seen\\)\\)|entered), std::memory_order_acquire"
+  PATTERN "(kWriterInside|checked\\((enterAsWriter|Role::enter)\\(seen\\)\\)|checked\\(entered\\)), std::memory_order_acquire"
   REPLACEMENT "\\1, std::memory_order_relaxed")
 fair_mutant(writer_release_relaxed QUICK EXPECT tsan
   BREAKS "a writer's release does not release: the next holder may miss its stores"
-  PATTERN "(seen, 0|checked\\(writerLeaves\\(seen\\)\\)), std::memory_order_release"
+  PATTERN "(seen, 0|checked\\(writerLeaves\\(seen, kept\\)\\)), std::memory_order_release"
   REPLACEMENT "\\1, std::memory_order_relaxed")
 fair_mutant(reader_release_relaxed QUICK EXPECT tsan
   BREAKS "a reader's release does not release: a writer may overwrite what the reader still reads"
@@ -128,7 +128,7 @@ fair_mutant(hand_over_keeps_phase QUICK EXPECT stress
   PATTERN "\\) \\^ kReaderPhase\\)" REPLACEMENT "))")
 fair_mutant(hand_over_miscounts EXPECT lock
   BREAKS "a hand-over moves one reader fewer inside than it takes from the queue"
-  PATTERN "\\| queued \\* kOneReader;" REPLACEMENT "| (queued - 1) * kOneReader;")
+  PATTERN "\\+ queued \\* kOneReader;" REPLACEMENT "+ (queued - 1) * kOneReader;")
 fair_mutant(hand_over_never EXPECT lock
   BREAKS "a leaving writer ignores starving readers"
   PATTERN "if \\(has\\(w, kReadersStarving\\) && queued != 0\\)" REPLACEMENT "if (false && queued != 0)")
@@ -167,8 +167,8 @@ fair_mutant(readers_limit_off_by_one QUICK EXPECT lock:FairLimits.OneThreadTakes
 fair_mutant(readers_limit_constant EXPECT static
   BREAKS "the readers limit counts the writer's all-ones value as readers"
   PATTERN "kReadersInside / kOneReader - 1;" REPLACEMENT "kReadersInside / kOneReader;")
-fair_mutant(queued_readers_limit_off EXPECT lock:FairLimits.QueuedReadersStopAt127
-  BREAKS "a 128th reader joins the queue: the count carries into the phase"
+fair_mutant(queued_readers_limit_off EXPECT lock:FairLimits.QueuedReadersStopAt63
+  BREAKS "a 64th reader joins the queue: the count carries into the upgrade hold"
   PATTERN "queuedReaders\\(seen\\) == kMaxQueuedReaders" REPLACEMENT "queuedReaders(seen) > kMaxQueuedReaders")
 fair_mutant(queued_writers_limit_off EXPECT lock:FairLimits.QueuedWritersStopAt63
   BREAKS "a 64th writer joins the queue: the count carries into the writers outside"
@@ -229,7 +229,7 @@ fair_mutant(woken_flag_outlives_the_wake EXPECT lock
   PATTERN "w = \\(w - kOneQueuedWriter\\) & ~kWriterWoken;" REPLACEMENT "w = w - kOneQueuedWriter;")
 fair_mutant(sleeping_writer_keeps_woken EXPECT lock:FairRules.AWokenWriterThatSleepsAgainIsWokenByTheNextRelease
   BREAKS "a writer goes to sleep with the woken flag still set, so no release wakes it"
-  PATTERN "\\(seen \\| kWritersParked \\| kReadersYield\\) & ~kWriterWoken;" REPLACEMENT "(seen | kWritersParked | kReadersYield);")
+  PATTERN "\\(seen \\| kWritersParked \\| Role::kYield\\) & ~kWriterWoken;" REPLACEMENT "(seen | kWritersParked | Role::kYield);")
 fair_mutant(writer_release_wakes_again EXPECT speed
   WHY "a second futex call while a woken writer has not acted yet; the sleepers it wakes find the word unchanged and sleep again"
   BREAKS "a writer's release wakes the parked writers even when one was woken already"
@@ -331,10 +331,10 @@ fair_mutant(spin_removed EXPECT speed
 fair_mutant(queued_writer_no_yield EXPECT speed
   WHY "the writer raises readers-yield anyway when it sleeps, a spin (at most 16 pauses) later; readers that arrive in between enter, as they could a moment earlier"
   BREAKS "a writer that queues behind readers does not ask new readers to yield until it sleeps"
-  PATTERN "\\| \\(writerInside\\(seen\\) \\? 0 : kReadersYield\\)" REPLACEMENT "")
+  PATTERN "\\| \\(writerInside\\(seen\\) \\? 0 : Role::kYield\\)" REPLACEMENT "")
 fair_mutant(sleeping_writer_no_yield EXPECT lock:FairParkedWaiters.AreWokenByTheRelease/WriterBehindAWriter
   BREAKS "a queued writer that sleeps behind a writer does not ask readers to yield"
-  PATTERN "\\(seen \\| kWritersParked \\| kReadersYield\\)" REPLACEMENT "(seen | kWritersParked)")
+  PATTERN "\\(seen \\| kWritersParked \\| Role::kYield\\)" REPLACEMENT "(seen | kWritersParked)")
 fair_mutant(entering_writer_keeps_yield EXPECT speed
   WHY "readers that arrive while a writer from the queue is inside wait behind the writers still queued instead of going between them; their patience still hands them the read side at the next writer's release, so every bound holds"
   BREAKS "a writer that enters from the queue leaves readers-yield set"
