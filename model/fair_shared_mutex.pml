@@ -385,7 +385,8 @@
 #define queuedMayEnter(w, m) \
     (m == AS_WRITER -> queuedWriterMayEnter(w) : (m == AS_UPGRADER -> queuedUpgraderMayEnter(w) : converterMayEnter(w)))
 #define writerWantsWaking(w) \
-    (nobodyInside(w) && queuedWriters(w) != 0 && has(w, kWritersParked) && !has(w, kWriterWoken))
+    (nobodyInside(w) && !has(w, kUpgradeHeld) && queuedWriters(w) != 0 && has(w, kWritersParked) && \
+     !has(w, kWriterWoken))
 #define readersWantWaking(w) (queuedReaders(w) != 0 && !readersHeldBack(w) && has(w, kReadersParked))
 /* Why a reader sits out: a reader is queued, and readers are held back. */
 #define readersSitOutBehind(w) (queuedReaders(w) != 0 && readersHeldBack(w))
@@ -1155,7 +1156,8 @@ acquire_loop:
            entitled = entitled || (seen & (kQueuedWriters | kQueuedReaders)) != 0;
            if
            :: word == seen ->   /* readers inside: ask new ones to wait behind us from now on */
-              word = (seen + kOneQueuedWriter) | (writerInside(seen) -> 0 : kReadersYield); queued_writers++; where[_pid] = QUEUED; check_word();
+              word = (seen + kOneQueuedWriter) | (writerInside(seen) || mode == AS_UPGRADER -> 0 : kReadersYield);
+              queued_writers++; where[_pid] = QUEUED; check_word();
               seen = 0; spins = 0; entitled = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
            :: else -> seen = word; LOST
            fi
@@ -1443,15 +1445,23 @@ inline writerLeaves() {
 }
 
 #if UPGRADERS > 0
-/* writerLeaves for a downgrade, which may find nothing to hand over. */
-inline downgradeLeaves() {
+/* What a downgrade to the hold keeps (planted: nothing, the hold lost). */
+#ifdef PLANTED_DOWNGRADE_LOSES_HOLD
+#define kDowngradeKeeps 0
+#else
+#define kDowngradeKeeps kUpgradeHeld
+#endif
+/* writerLeaves(seen, kept) for a downgrade: the writer mark out and `kept`
+ * (one reader, or the hold) in, then the release as unlock computes it. */
+#define keptIn(w, to_read) (((w) & ~kReadersInside) | ((to_read) * kOneReader + (1 - (to_read)) * kDowngradeKeeps))
+inline downgradeLeaves(to_read) {
     if
     :: has(seen, kReadersStarving) && queuedReaders(seen) != 0 ->
-       word = ((seen & ~(kReadersInside | kQueuedReaders | kReadersParked | kReadersStarving)) ^ kReaderPhase) |
+       word = ((keptIn(seen, to_read) & ~(kQueuedReaders | kReadersParked | kReadersStarving)) ^ kReaderPhase) +
               queuedReaders(seen) * kOneReader;
        readers_handed_over()
     :: else ->
-       word = seen & ~kReadersInside;
+       word = keptIn(seen, to_read);
        if
        :: queuedReaders(word) != 0 && !readersHeldBack(word) -> word = word & ~kReadersParked
        :: else -> word = (writerWantsWaking(word) -> word | kWriterWoken : word); clear_stale_flips()
@@ -1546,19 +1556,20 @@ inline tryEnterAsUpgrader() {
 #define upgradeLeaves(w) ((w) & ~kUpgradeHeld)
 #else
 #define upgradeLeaves(w) \
-    (has(w, kWritersParked) && !has(w, kWriterWoken) -> ((w) & ~kUpgradeHeld) | kWriterWoken : (w) & ~kUpgradeHeld)
+    (queuedWriters(w) != 0 && has(w, kWritersParked) && !has(w, kWriterWoken) -> \
+     ((w) & ~kUpgradeHeld) | kWriterWoken : (w) & ~kUpgradeHeld)
 #endif
-inline leaveUpgrade(reader) {
+inline leaveUpgrade(to_read) {
     atomic { STEP; seen = word }
     do
     :: atomic {
            STEP;
            if
            :: word == seen ->
-              word = upgradeLeaves(seen) + reader * kOneReader; clear_stale_flips();
+              word = upgradeLeaves(seen + to_read * kOneReader);
               upgrade_holds--; mode = AS_WRITER; qmode[_pid] = AS_WRITER;
-              readers_inside = readers_inside + reader; where[_pid] = (reader -> INSIDE : OUT);
-              went_up = went_up * reader;
+              readers_inside = readers_inside + to_read; where[_pid] = (to_read -> INSIDE : OUT);
+              went_up = went_up * to_read;
               owes(false, false, has(word, kWriterWoken) && !has(seen, kWriterWoken), false);
               check_word(); seen = 0; break
            :: else -> seen = word; LOST
@@ -1625,7 +1636,10 @@ inline upgradeToWriter() {
            :: else -> seen = word; LOST
            fi
        }
-    :: !conversionEnters(seen) ->
+#if TIMED_UPGRADER
+    :: !conversionEnters(seen) && deadline_may_pass -> seen = 0; call_over(); goto upgraded   /* false: the hold kept */
+#endif
+    :: !conversionEnters(seen) && !deadline_passed ->
        atomic {
            STEP;
            if
@@ -1664,23 +1678,17 @@ inline tryUpgradeToWriter() {
  * computes it (a hand-over to starving readers, or the queued readers let
  * in), with the hold set, or with one reader inside. (Planted: the hold
  * lost.) */
-#ifdef PLANTED_DOWNGRADE_LOSES_HOLD
-#define kDowngradeKeeps 0
-#else
-#define kDowngradeKeeps kUpgradeHeld
-#endif
-inline downgrade(reader) {
+inline downgrade(to_read) {
     atomic { STEP; seen = word }
     do
     :: atomic {
            STEP;
            if
            :: word == seen ->
-              downgradeLeaves();
-              word = (reader -> word + kOneReader : word | kDowngradeKeeps);
+              downgradeLeaves(to_read);
               writers_inside--; mode = AS_WRITER; qmode[_pid] = AS_WRITER;
-              readers_inside = readers_inside + reader; upgrade_holds = upgrade_holds + 1 - reader;
-              where[_pid] = (reader -> INSIDE : UPGRADE);
+              readers_inside = readers_inside + to_read; upgrade_holds = upgrade_holds + 1 - to_read;
+              where[_pid] = (to_read -> INSIDE : UPGRADE);
               owes(false, has(seen, kReadersParked) && !has(word, kReadersParked),
                    has(word, kWriterWoken) && !has(seen, kWriterWoken), RELEASE_SITTERS);
               check_word(); seen = 0; break
@@ -2055,8 +2063,11 @@ inline giveUpAsQueuedReader() {
 #if SITTERS
     wakeSittingReaders();
 #endif
-#ifndef PLANTED_TIMED_READER_FORGETS_WRITER
+#if defined(PLANTED_TIMED_READER_FORGETS_WRITER)
+#elif UPGRADERS == 0 || PLAIN_WRITERS || UPGRADER_WAITS
     wakeWritersIfWanted();
+#else
+    assert(!wake_writer);   /* a lone upgrader's conversion waits for the readers inside only */
 #endif
     goto gave_up
 }
