@@ -60,7 +60,7 @@ runs=(
   "bitstate_writer_enters_1r2w|no error in a partial search|-DNREADERS=1 -DNWRITERS=2 $untimed -DLIVENESS|-DMEMLIM=$memlim -DNFAIR=3 -DBITSTATE -O1 -fno-dse|-a -f -N writer_enters -m20000000 -w34"
   "bitstate_3r2w|no error in a partial search|-DNREADERS=3 -DNWRITERS=2|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE|-m400000 -w23"
   "upgrade_safety_1r2u|no error|$two_upgraders|-DNO_RESIZE -DMEMLIM=$memlim -DSAFETY -DNOCLAIM -O1 -fno-dse|-m4000000 -w24"
-  "upgrade_safety_1r1w1u_downgrades|no error|$upgrader_writer -DDOWNGRADES|-DNO_RESIZE -DMEMLIM=$memlim -DSAFETY -DNOCLAIM -O1 -fno-dse|-m5000000 -w25"
+  "upgrade_safety_1r1w1u_downgrades|no error|$upgrader_writer -DDOWNGRADES -DSPURIOUS|-DNO_RESIZE -DMEMLIM=$memlim -DSAFETY -DNOCLAIM -O1 -fno-dse|-m5000000 -w25"
   "upgrade_writer_enters_1r1w1u|no error|$upgrader_writer -DLIVENESS|$liveness|-a -f -N writer_enters -m10000000 -w26"
   "upgrade_reader_enters_1r1w1u|no error|$upgrader_writer -DLIVENESS|$liveness|-a -f -N reader_enters -m10000000 -w26"
   "upgrade_takes_hold_1r1w1u|no error|$upgrader_writer -DLIVENESS|$liveness|-a -f -N upgrader_takes_hold -m10000000 -w26"

@@ -118,7 +118,29 @@
  * Configurations: NREADERS (1 to 4) and NWRITERS (1 or 2), TIMED_READERS and
  * TIMED_WRITERS (how many of them make timed calls), PATIENCE_TICKS and
  * TIMED_PATIENCE_TICKS, NLOCKS (2: two locks in one slot, a reader and a
- * writer each). Code that a configuration cannot run is left out by
+ * writer each), UPGRADERS (how many of the writers, the first ones, are
+ * upgraders instead) and DOWNGRADES (the upgraders also make the downgrades
+ * and the tries from a read).
+ *
+ * The upgrade hold. An upgrader runs the writer's proctype in a role, as the
+ * header's acquireExclusive and waitAsQueuedWriter take one (AsWriter,
+ * AsUpgrader, AsConverter): `mode` picks the entry test, the entry's word
+ * and the sleeping word (an upgrader raises no readers-yield), and ghosts
+ * record it (qmode[]) for the check that no wake-up is lost. It takes the
+ * hold (tryEnterAsUpgrader, else as a writer waits), and then lets it go
+ * (leaveUpgrade), converts it to the write side (convertToWriter: at once
+ * with nobody inside, else queued with readers-yield) or, with DOWNGRADES,
+ * to a read (leaveUpgrade with a reader), or tries the conversion that never
+ * waits (tryConvertToWriter); from the write side it unlocks or downgrades
+ * (leaveAsWriter keeping the hold or a reader: downgrade), from a read it
+ * unlocks or tries up (tryUpgradeFromRead, tryWriteFromRead). One conversion
+ * up per hold, so that every hold ends (a caller that converts up and down
+ * for ever never lets go, and no claim could hold). A timed upgrader's
+ * conversion gives up as a timed-out queued writer does, keeping the hold.
+ * Not modelled: the timed conversions from a read that wait
+ * (AsUpgraderFromRead, and try_unlock_shared_and_lock_until's way through
+ * the hold), and the conversions at a limit (254 readers, 63 queued
+ * writers: the upgraders run at the header's limits only). Code that a configuration cannot run is left out by
  * #if (the give-ups without timed callers, the closed-out wait with one
  * writer, ...), so that pan's list of unreached code is empty in every
  * configuration the tests run: anything left in it is a fault. Where a
@@ -175,6 +197,28 @@
  *                                           readers limit waits for room past
  *                                           its deadline (reachability: it never
  *                                           gives up there)
+ * and the upgrade hold's (each on its smallest configuration):
+ *   -DPLANTED_UPGRADE_RELEASES_FIRST        unlock_upgrade_and_lock as
+ *                                           unlock_upgrade and then lock: a
+ *                                           writer gets in between
+ *   -DPLANTED_DOWNGRADE_LOSES_HOLD          unlock_and_lock_upgrade does not
+ *                                           set the hold's bit
+ *   -DPLANTED_UPGRADE_RELEASE_SKIPS_WAKE    unlock_upgrade (and its downgrade
+ *                                           to a read) does not wake the parked
+ *                                           writers that wait for the hold
+ *   -DPLANTED_WRITER_IGNORES_UPGRADE        a writer's entries ignore the hold
+ *   -DPLANTED_UPGRADE_BESIDE_UPGRADE        an upgrader's entries ignore it
+ *   -DPLANTED_UPGRADER_IGNORES_CLOSED       an arriving upgrader ignores the
+ *                                           closed queue (the closing bound)
+ *   -DPLANTED_CONVERSION_WITHOUT_YIELD      a conversion raises no readers-yield
+ *                                           (a reader enters while it waits)
+ *   -DPLANTED_CONVERSION_IGNORES_READERS    a conversion enters beside readers
+ *   -DPLANTED_CONVERSION_NEVER_ENTERS       a conversion that never enters
+ *   -DPLANTED_UPGRADE_ENTRY_FORGETS_READERS an upgrader that empties the writer
+ *                                           queue does not wake the queued
+ *                                           readers it lets go (the header's
+ *                                           first design, which this model
+ *                                           found)
  * and one that must not break the writers' liveness:
  *   -DPLANTED_READER_IGNORES_YIELD          new readers ignore readers-yield (a
  *                                           writer out of patience still closes
