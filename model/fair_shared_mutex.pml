@@ -282,6 +282,9 @@
 #if UPGRADERS > 0 && NLOCKS > 1
 #error "upgraders: one lock"
 #endif
+#if defined(FROM_READ_WAITS) && !(TIMED_UPGRADER && UPGRADER_WAITS && defined(DOWNGRADES))
+#error "FROM_READ_WAITS: a timed upgrader with the downgrades, and a writer or upgrader beside it"
+#endif
 #if UPGRADERS > 0 && defined(SMALL_LIMITS)
 #error "upgraders: the limits of the header (the conversions at a limit are not modelled)"
 #endif
@@ -425,9 +428,11 @@
 #define AS_WRITER    0
 #define AS_UPGRADER  1
 #define AS_CONVERTER 2
+#define AS_FROM_READ 3   /* an upgrader that holds a read (try_unlock_shared_and_lock_upgrade_until) */
 #define arrivalMayEnter(w, m) (m == AS_WRITER -> writerMayEnter(w) : upgraderMayEnter(w))
 #define queuedMayEnter(w, m) \
-    (m == AS_WRITER -> queuedWriterMayEnter(w) : (m == AS_UPGRADER -> queuedUpgraderMayEnter(w) : converterMayEnter(w)))
+    (m == AS_WRITER -> queuedWriterMayEnter(w) : \
+     (m == AS_CONVERTER -> converterMayEnter(w) : queuedUpgraderMayEnter(w)))
 #define writerWantsWaking(w) \
     (nobodyInside(w) && !has(w, kUpgradeHeld) && queuedWriters(w) != 0 && has(w, kWritersParked) && \
      !has(w, kWriterWoken))
@@ -474,7 +479,7 @@
 #ifdef PLANTED_CONVERSION_WITHOUT_YIELD
 #define sleepingWordAs(w, m) (m != AS_WRITER -> upgraderSleepingWord(w) : sleepingWord(w))
 #else
-#define sleepingWordAs(w, m) (m == AS_UPGRADER -> upgraderSleepingWord(w) : sleepingWord(w))
+#define sleepingWordAs(w, m) (m == AS_UPGRADER || m == AS_FROM_READ -> upgraderSleepingWord(w) : sleepingWord(w))
 #endif
 #define enterFromWriterQueue(w) ((leaveWriterQueue(w) & ~kReadersYield) | kWriterInside)
 #define leaveReaderQueue_(w) ((w) - kOneQueuedReader)
@@ -612,10 +617,11 @@ bit moved[NPROCS + 1];
 #define queued_could_go(p, L) \
     (writer_asleep(p, L, QUEUED_WRITER) && \
      (qmode[p] == AS_CONVERTER -> nobodyInside(lockword[L]) : \
+      (qmode[p] == AS_FROM_READ -> (!writerInside(lockword[L]) && !has(lockword[L], kUpgradeHeld)) : \
       (qmode[p] == AS_UPGRADER -> \
        (!writerInside(lockword[L]) && !has(lockword[L], kUpgradeHeld) && \
         !(readersInside(lockword[L]) > 0 && has(lockword[L], kWritersParked))) : \
-       (nobodyInside(lockword[L]) && !has(lockword[L], kUpgradeHeld)))))
+       (nobodyInside(lockword[L]) && !has(lockword[L], kUpgradeHeld))))))
 #if NWRITERS == 1
 #define writers_asleep_in_queue(L) writer_asleep(W0, L, QUEUED_WRITER)
 #define a_writer_closed_out(L) closed_out_could_go(W0, L)
@@ -1143,6 +1149,12 @@ acquire_loop:
            :: word == seen && mode == AS_UPGRADER ->
               word = seen | kUpgradeHeld; upgrade_in(); check_word(); call_over(); goto upgraded
 #endif
+#ifdef FROM_READ_WAITS
+           /* from a read: the reader out as the hold goes in */
+           :: word == seen && mode == AS_FROM_READ ->
+              word = (seen | kUpgradeHeld) - kOneReader; readers_inside--; upgrade_in(); check_word(); call_over();
+              goto upgraded
+#endif
 #if PLAIN_WRITERS || defined(PLANTED_UPGRADE_RELEASES_FIRST)
            :: word == seen && mode == AS_WRITER ->
               word = seen | kWriterInside; entry_clears_stale_flips; writer_in(); check_word(); call_over(); goto writing
@@ -1200,7 +1212,7 @@ acquire_loop:
            entitled = entitled || (seen & (kQueuedWriters | kQueuedReaders)) != 0;
            if
            :: word == seen ->   /* readers inside: ask new ones to wait behind us from now on */
-              word = (seen + kOneQueuedWriter) | (writerInside(seen) || mode == AS_UPGRADER -> 0 : kReadersYield);
+              word = (seen + kOneQueuedWriter) | (writerInside(seen) || mode != AS_WRITER -> 0 : kReadersYield);
               queued_writers++; where[_pid] = QUEUED; check_word();
               seen = 0; spins = 0; entitled = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
            :: else -> seen = word; LOST
@@ -1250,6 +1262,16 @@ queued_loop:
               check_word(); call_over(); goto entering
 #endif
 #if UPGRADERS > 0
+#ifdef FROM_READ_WAITS
+           :: word == seen && mode == AS_FROM_READ ->
+              word = leaveWriterQueue(seen) | kUpgradeHeld; clear_stale_flips(); word = word - kOneReader;
+              queued_writers--; readers_inside--; upgrade_in();
+              word = (readersWantWaking(word) -> word & ~kReadersParked : word);
+              outside_writers_moved();
+              owes(has(seen, kWritersClosed) && !has(word, kWritersClosed),
+                   has(seen, kReadersParked) && !has(word, kReadersParked), false, RELEASE_SITTERS_ON_ENTRY);
+              check_word(); call_over(); goto entering
+#endif
            /* A converting hold: the hold cleared and the writer mark set, in one swap. */
            :: word == seen && mode == AS_CONVERTER ->
               word = enterFromWriterQueue(seen) & ~kUpgradeHeld; clear_stale_flips(); queued_writers--; converted_in();
@@ -1331,7 +1353,7 @@ entering:
     wakeSittingReaders();
 #endif
     if
-    :: mode == AS_UPGRADER -> goto upgraded
+    :: mode == AS_UPGRADER || mode == AS_FROM_READ -> goto upgraded
     :: else
     fi;
 #endif
@@ -1387,7 +1409,8 @@ inline waitOutsideWriterQueue() {
               STEP;
               if
               :: word == seen ->
-                 word = seen - kOneWriterOutside; outside_writers--; where[_pid] = OUT; wants_upgrade[_pid] = 0;
+                 word = seen - kOneWriterOutside; outside_writers--; where[_pid] = (mode == AS_FROM_READ -> INSIDE : OUT);
+                 wants_upgrade[_pid] = 0;
                  stop_watching(); watching = 0;
                  check_word();   /* the count it had added is gone */
                  generation = 0; call_over(); goto gave_up
@@ -1439,7 +1462,8 @@ inline giveUpAsQueuedWriter() {
 #endif
               queued_writers--; overtakes_left[_pid - W0] = NONE; outside_writers_moved();
               /* a converting hold that times out keeps the hold */
-              where[_pid] = (mode == AS_CONVERTER -> UPGRADE : OUT); wants_upgrade[_pid] = 0;
+              where[_pid] = (mode == AS_CONVERTER -> UPGRADE : (mode == AS_FROM_READ -> INSIDE : OUT));
+              wants_upgrade[_pid] = 0;
               converting = (mode == AS_CONVERTER -> 0 : converting);
               owes(has(seen, kWritersClosed) && !has(word, kWritersClosed),
                    has(seen, kReadersParked) && !has(word, kReadersParked),
@@ -1744,11 +1768,7 @@ inline downgrade(to_read) {
 #if SITTERS
     wakeSittingReaders();
 #endif
-#if WPL > 1
-    wakeQueuedWriters()
-#else
-    assert(!wake_writer)   /* a lone upgrader: no other writer to wake */
-#endif
+    assert(!wake_writer)   /* what it keeps holds the writers out: it wakes none of them */
 }
 
 /* From a read. try_unlock_shared_and_lock_upgrade: the hold clear and the
@@ -1771,6 +1791,13 @@ inline tryUnlockSharedAndLockUpgrade() {
        }
 #if UPGRADER_WAITS
     :: !upFromReadMayEnter(seen) -> seen = 0; goto reading_up   /* false: the read kept */
+#endif
+#ifdef FROM_READ_WAITS
+    /* try_unlock_shared_and_lock_upgrade_until: waits as an upgrader, holding the read */
+    :: !upFromReadMayEnter(seen) && timed ->
+       seen = 0; mode = AS_FROM_READ;
+       atomic { STEP; qmode[_pid] = AS_FROM_READ; wants_upgrade[_pid] = 1; seen = word };
+       goto acquire_loop
 #endif
     od
 }
@@ -1863,6 +1890,12 @@ outside:
 #endif
 #if WRITER_GIVES_UP
 gave_up:
+#ifdef FROM_READ_WAITS
+    if
+    :: mode == AS_FROM_READ -> call_over(); mode = AS_WRITER; qmode[_pid] = AS_WRITER; goto reading_up   /* false: the read kept */
+    :: else
+    fi;
+#endif
     call_over();   /* try_lock_for returned false; the caller tries again */
     goto wants_write;
 #endif
@@ -2219,4 +2252,10 @@ ltl writers_enter { (<>[] (lost_by == 0)) -> []<> (writers_in[0] > 0) }
  * to the write side enters (it waits for the readers inside only). */
 ltl upgrader_takes_hold { (<>[] (lost_by != UP0)) -> [] (wants_upgrade[UP0] -> <> !wants_upgrade[UP0]) }
 ltl upgrader_converts { (<>[] (lost_by != UP0)) -> [] (where[UP0] == CONVERTING -> <> (where[UP0] != CONVERTING)) }
+/* The reader beside an upgrader and a writer: it waits for the writer's
+ * readers-yield, which only that writer's entry (then the hand-over) or its
+ * closing of the queue ends, and a stream of upgrade holds may make every
+ * swap of the writer fail; so this claim assumes finitely many lost swaps
+ * of both (reader_enters assumes it of the reader alone). */
+ltl reader_enters_beside_writer { (<>[] (lost_by != R0 && lost_by != PW0)) -> []<> (where[R0] == INSIDE) }
 #endif
