@@ -15,13 +15,16 @@
 # must break nothing: without the wake-up a timed-out writer or reader makes
 # for a parked writer, no wake-up is lost (patient writers, 1 reader; the one
 # reader is timed and out of patience at once, so its patience's time-out is
-# the one step left unreached). With no NAME it runs them
-# all, one after another. The upgrade hold's runs (upgrade_*): two
+# the one step left unreached). The upgrade hold's runs (upgrade_*): two
 # upgraders (never two holds; the upgraders among themselves), the
-# downgrades beside a writer, and each kind of waiter's liveness with an
-# upgrader beside a writer, with a planted fault that must starve the
-# writer (an arriving upgrader that ignores the closed queue). Each works in build/model-long/NAME (OUT sets the
-# folder).
+# downgrades beside a writer, each kind of waiter's liveness with an
+# upgrader beside a writer (and the reader's claim that assumes nothing of
+# the writer's swaps, which must fail), a planted fault that must starve
+# the writer (an arriving upgrader that ignores the closed queue), and a
+# bitstate search of the timed conversion from a read that waits as an
+# upgrader (its exhaustive search passed 44 M states at a depth of 20 M
+# without finishing). With no NAME it runs them all, one after another.
+# Each works in build/model-long/NAME (OUT sets the folder).
 #
 #   --list       the runs' names, one a line
 #   -h, --help   show this and exit
@@ -67,6 +70,7 @@ runs=(
   "upgrade_takes_hold_1r1w1u|no error|$upgrader_writer -DLIVENESS|$liveness|-a -f -N upgrader_takes_hold -m10000000 -w26"
   "upgrade_converts_1r1w1u|no error|$upgrader_writer -DLIVENESS|$liveness|-a -f -N upgrader_converts -m10000000 -w26"
   "upgrade_takes_hold_1r2u|no error|$two_upgraders -DLIVENESS|$liveness|-a -f -N upgrader_takes_hold -m10000000 -w26"
+  "upgrade_bitstate_from_read_waits_1r2u|no error in a partial search|-DNREADERS=1 -DNWRITERS=2 -DUPGRADERS=2 -DTIMED_WRITERS=1 -DTIMED_READERS=0 -DDOWNGRADES -DFROM_READ_WAITS -DPATIENCE_TICKS=0|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE -O1 -fno-dse|-m2000000 -w31"
   "upgrade_upgrader_ignores_closed_writer_starves|acceptance cycle|$upgrader_writer -DLIVENESS -DPLANTED_UPGRADER_IGNORES_CLOSED|$liveness|-A -a -f -N writer_enters -m10000000 -w26"
 )
 
