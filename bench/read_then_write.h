@@ -114,6 +114,10 @@ inline constexpr char kReadMostlyRelockName[] = "ReadMostlySharedMutex relock";
 using StdRelock = Relock<std::shared_mutex, kStdRelockName>;
 using FairRelock = Relock<spin_rwlock::FairSharedMutex, kFairRelockName>;
 using ReadMostlyRelock = Relock<spin_rwlock::ReadMostlySharedMutex, kReadMostlyRelockName>;
+inline constexpr char kFairUpgradeName[] = "FairSharedMutex upgrade";
+inline constexpr char kReadMostlyUpgradeName[] = "ReadMostlySharedMutex upgrade";
+using FairUpgrade = AtomicUpgrade<spin_rwlock::FairSharedMutex, kFairUpgradeName>;
+using ReadMostlyUpgrade = AtomicUpgrade<spin_rwlock::ReadMostlySharedMutex, kReadMostlyUpgradeName>;
 
 #ifdef SPIN_RWLOCK_BENCH_BOOST
 inline constexpr char kBoostUpgradeName[] = "boost::upgrade_mutex upgrade";
@@ -163,7 +167,7 @@ struct alignas(kCacheLine) PlantedGap {
 
 // The order of the table's columns: this project's locks, the baseline, the
 // other libraries'; the planted one last.
-using UpgradeStrategies = typename Concat<ContenderList<FairRelock, ReadMostlyRelock, StdRelock>,
+using UpgradeStrategies = typename Concat<ContenderList<FairUpgrade, ReadMostlyUpgrade, FairRelock, ReadMostlyRelock, StdRelock>,
                                           BoostUpgradeStrategies, TbbUpgradeStrategies,
                                           ContenderList<PlantedGap>>::type;
 

@@ -1,6 +1,10 @@
 // Stress test of FairSharedMutex: many more threads than cores on one mutex,
 // started together. Writers set a payload of eight plain words to the next
-// value; readers check that the words agree and never go back. A quarter of
+// value; readers check that the words agree and never go back; upgraders
+// look at it under the upgrade hold (or a read they convert), and half the
+// time convert to the write side and write the next value, checking that
+// nobody wrote between their look and their write, then step down to the
+// upgrade hold or a read and look again. A quarter of
 // the calls are tries or timed tries with short time-outs, many of which give
 // up. The payload is guarded by the lock alone: the workers touch no other
 // shared variable between the start and their last hold, so under
@@ -82,6 +86,7 @@ constexpr int kDefaultTimeoutSeconds = 150;
 struct Config {
     int threads = std::max(2, count_from_env("FAIR_STRESS_THREADS", std::max(8, 4 * usable_cores())));
     int writers = std::max(2, threads / 4);
+    int upgraders = std::max(1, threads / 8);  // after the writers; the rest read
     int opsPerThread = count_from_env("FAIR_STRESS_OPS", kDefaultCalls / threads);
     std::chrono::seconds timeout{count_from_env("FAIR_STRESS_TIMEOUT", kDefaultTimeoutSeconds)};
     std::chrono::seconds stall{count_from_env("FAIR_STRESS_STALL", kDefaultStallSeconds)};
@@ -95,6 +100,7 @@ struct Tally {
     long gaveUp = 0;     // tries and timed tries that did not get in
     long torn = 0;       // the payload's words disagreed
     long wentBack = 0;   // a reader saw an older payload than before
+    long between = 0;    // an upgrader found the payload changed between its look and its write
 };
 
 // A small generator per worker, so that the mix needs no shared state.
@@ -124,7 +130,12 @@ public:
             threads.emplace_back([this, i] {
                 start_.arrive_and_wait();
                 XorShift random(static_cast<std::uint64_t>(i) + 1);
-                i < config_.writers ? writeLoop(random, tallies_[i]) : readLoop(random, tallies_[i]);
+                if (i < config_.writers)
+                    writeLoop(random, tallies_[i]);
+                else if (i < config_.writers + config_.upgraders)
+                    upgradeLoop(random, tallies_[i]);
+                else
+                    readLoop(random, tallies_[i]);
                 finished_.fetch_add(1);
             });
         }
@@ -140,6 +151,7 @@ public:
             sum.gaveUp += t.gaveUp;
             sum.torn += t.torn;
             sum.wentBack += t.wentBack;
+            sum.between += t.between;
         }
         return sum;
     }
@@ -218,6 +230,97 @@ private:
         }
     }
 
+    // The upgrade hold, taken directly or from a read.
+    bool enterToUpgrade(XorShift& random) {
+        switch (random.next() % 6) {
+            case 0: return mutex_.try_lock_upgrade();
+            case 1: return mutex_.try_lock_upgrade_for(shortWait(random));
+            case 2:
+                mutex_.lock_shared();
+                if (mutex_.try_unlock_shared_and_lock_upgrade_for(shortWait(random))) return true;
+                mutex_.unlock_shared();
+                return false;
+            default: mutex_.lock_upgrade(); return true;
+        }
+    }
+    bool convertToWrite(XorShift& random) {
+        switch (random.next() % 4) {
+            case 0: return mutex_.try_unlock_upgrade_and_lock();
+            case 1: return mutex_.try_unlock_upgrade_and_lock_for(shortWait(random));
+            default: mutex_.unlock_upgrade_and_lock(); return true;
+        }
+    }
+
+    void upgradeLoop(XorShift& random, Tally& tally) {
+        for (int i = 0; goesOn(i); ++i) {
+            if (random.next() % 8 == 0) {
+                writeFromARead(random, tally);
+                continue;
+            }
+            if (!enterToUpgrade(random)) {
+                ++tally.gaveUp;
+                continue;
+            }
+            ++tally.holds;
+            const std::uint64_t seen = payload_[0];
+            if (!agrees(seen)) ++tally.torn;
+            sometimesYield(i);
+            if (random.next() % 2 == 0 || !convertToWrite(random)) {
+                mutex_.unlock_upgrade();
+                continue;
+            }
+            writeAfterLooking(seen, tally);
+            stepDown(random, seen + 1, tally);
+        }
+    }
+
+    // From a read to the write side, in one swap or through the upgrade hold.
+    void writeFromARead(XorShift& random, Tally& tally) {
+        mutex_.lock_shared();
+        const std::uint64_t seen = payload_[0];
+        const bool wrote = random.next() % 2 == 0 ? mutex_.try_unlock_shared_and_lock()
+                                                  : mutex_.try_unlock_shared_and_lock_for(shortWait(random));
+        if (!wrote) {
+            if (!agrees(payload_[0])) ++tally.torn;
+            mutex_.unlock_shared();
+            ++tally.gaveUp;
+            return;
+        }
+        ++tally.holds;
+        writeAfterLooking(seen, tally);
+        mutex_.unlock();
+    }
+
+    void writeAfterLooking(std::uint64_t seen, Tally& tally) {
+        if (payload_[0] != seen) ++tally.between;
+        payload_[0] = seen + 1;
+        for (auto& word : payload_) word = seen + 1;
+        ++tally.writes;
+    }
+
+    // Back to the upgrade hold or a read, which must still see what it wrote.
+    void stepDown(XorShift& random, std::uint64_t wrote, Tally& tally) {
+        switch (random.next() % 3) {
+            case 0:
+                mutex_.unlock_and_lock_upgrade();
+                if (!agrees(wrote)) ++tally.between;
+                if (random.next() % 2 == 0) {
+                    mutex_.unlock_upgrade();
+                    return;
+                }
+                mutex_.unlock_upgrade_and_lock_shared();
+                if (!agrees(wrote)) ++tally.between;
+                mutex_.unlock_shared();
+                return;
+            case 1:
+                mutex_.unlock_and_lock_shared();
+                if (!agrees(wrote)) ++tally.between;
+                mutex_.unlock_shared();
+                return;
+            default: mutex_.unlock(); return;
+        }
+    }
+
     bool agrees(std::uint64_t value) const {
         return std::all_of(payload_.begin(), payload_.end(), [&](std::uint64_t word) { return word == value; });
     }
@@ -272,10 +375,12 @@ TEST(FairStress, PlainDataStaysConsistentUnderMixedCalls) {
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
 
     const Tally t = stress.total();
-    if (t.torn + t.wentBack != 0)
-        std::fprintf(stderr, "fair stress: violation: %ld torn, %ld went back\n", t.torn, t.wentBack);
+    if (t.torn + t.wentBack + t.between != 0)
+        std::fprintf(stderr, "fair stress: violation: %ld torn, %ld went back, %ld written between\n", t.torn,
+                     t.wentBack, t.between);
     EXPECT_EQ(t.torn, 0);
     EXPECT_EQ(t.wentBack, 0);
+    EXPECT_EQ(t.between, 0) << "a writer got between an upgrade hold's look and its write";
     for (const auto word : stress.payload()) EXPECT_EQ(word, static_cast<std::uint64_t>(t.writes));
     const fair_word::Word rest = stress.word();
     EXPECT_EQ(fair_word::readersInside(rest) + fair_word::queuedReaders(rest) + fair_word::queuedWriters(rest), 0u)
@@ -283,9 +388,9 @@ TEST(FairStress, PlainDataStaysConsistentUnderMixedCalls) {
     EXPECT_GT(t.writes, 0);
     const long planned = static_cast<long>(config.threads) * config.opsPerThread;
     const long made = t.holds + t.gaveUp;
-    std::printf("%d threads (%d writers), %ld of %ld calls%s: %ld holds (%ld writes), %ld gave up, in %.2f s; word at "
-                "rest: %s\n",
-                config.threads, config.writers, made, planned, made < planned ? " (stopped by the budget)" : "", t.holds,
+    std::printf("%d threads (%d writers, %d upgraders), %ld of %ld calls%s: %ld holds (%ld writes), %ld gave up, in "
+                "%.2f s; word at rest: %s\n",
+                config.threads, config.writers, config.upgraders, made, planned, made < planned ? " (stopped by the budget)" : "", t.holds,
                 t.writes, t.gaveUp, took.count(), fair_word::describe(rest).c_str());
 }
 
@@ -319,7 +424,7 @@ TEST_P(FairPlantedFault, IsCaughtByTheStress) {
     ASSERT_FALSE(child.says({"was not planted"})) << child.output;
     ASSERT_NE(planted.run, 0) << "the planted fault went unnoticed in " << kRuns << " runs";
     // A race on the payload, which writers write.
-    const bool byTsan = child.says({"ThreadSanitizer: data race"}) && child.says({"FairStress::writeLoop"});
+    const bool byTsan = child.says({"ThreadSanitizer: data race"}) && child.says({"FairStress::writeLoop", "FairStress::writeAfterLooking"});
     const bool byStress = child.says({"fair stress: violation", "fair stress: stuck"});
     if (mutant.caughtBy == CaughtBy::ThreadSanitizer)
         EXPECT_TRUE(byTsan) << "failed, but not with a data race:\n" << child.output;

@@ -315,6 +315,24 @@ TEST(FairUpgradeRules, FreeingTheHoldWakesAnUpgraderBesideReaders) {
     EXPECT_EQ(atRest(m), "free");
 }
 
+// An upgrader that enters from the writer queue and empties it takes the
+// queue's closed flag with it, and holds no reader back itself: the reader
+// that queued behind the closed queue (out of patience, so that only a
+// wake-up lets it in) must be let go and woken.
+TEST(FairUpgradeRules, AnUpgraderThatEmptiesTheQueueLetsTheQueuedReadersGo) {
+    FairSharedMutex& m = freshMutex();
+    m.lock_upgrade();
+    auto u = upgrader(m);
+    ASSERT_TRUE(eventually([&] { return has(look(m), kWritersParked | kWritersClosed); })) << describe(look(m));
+    auto r = reader(m);
+    ASSERT_TRUE(eventually([&] { return has(look(m), kReadersParked | kReadersStarving); })) << describe(look(m));
+    m.unlock_upgrade();
+    ASSERT_TRUE(u->enters()) << describe(look(m));
+    ASSERT_TRUE(r->enters()) << "the queued reader was left asleep: " << describe(look(m));
+    ASSERT_TRUE(r->finish() && u->finish());
+    EXPECT_EQ(atRest(m), "free");
+}
+
 // The conversion waits for the readers inside, holds new ones back, and
 // lets no writer or upgrader in before it.
 TEST(FairUpgradeRules, TheConversionWaitsForTheReadersInsideAndNobodyGetsInBetween) {
@@ -348,13 +366,16 @@ struct EndCase {
     std::function<void(FairSharedMutex&)> end;  // from the upgrade hold
 };
 
+void PrintTo(const EndCase& c, std::ostream* out) { *out << c.name; }
+
 class FairUpgradeEnds : public testing::TestWithParam<EndCase> {};
 
 TEST_P(FairUpgradeEnds, LetTheWaitingWriterIn) {
     FairSharedMutex& m = freshMutex();
     m.lock_upgrade();
     auto w = writer(m);
-    ASSERT_TRUE(eventually([&] { return has(look(m), kWritersParked); })) << describe(look(m));
+    // Out of patience and asleep: only a wake-up lets it in now.
+    ASSERT_TRUE(eventually([&] { return has(look(m), kWritersParked | kWritersClosed); })) << describe(look(m));
     GetParam().end(m);
     ASSERT_TRUE(w->enters()) << describe(look(m));
     ASSERT_TRUE(w->finish());

@@ -320,6 +320,82 @@ TEST(ReadMostlyWriter, WaitsUntilTheLastFastReaderLeaves) {
     EXPECT_FALSE(Access::biased(m));
 }
 
+// ---- The upgrade hold ----
+
+// The hold is the inner lock's: fast readers enter beside it, and the bias
+// stays on.
+TEST(ReadMostlyUpgrade, TheHoldSharesWithFastReadersAndKeepsTheBias) {
+    ReadMostlySharedMutex m;
+    ASSERT_TRUE(Access::biased(m));
+    m.lock_upgrade();
+    {
+        Holder reader(m, Holder::Side::FastRead);
+        EXPECT_EQ(Access::fastReaders(m), 1);
+        EXPECT_TRUE(Access::biased(m));
+        EXPECT_FALSE(m.try_lock()) << "a writer entered beside the upgrade hold";
+    }
+    m.unlock_upgrade();
+    EXPECT_TRUE(Access::innerFree(m));
+}
+
+// The conversion to the write side revokes the bias as lock() does: it
+// waits for the fast reader inside.
+TEST(ReadMostlyUpgrade, TheConversionWaitsForTheFastReadersAndRevokes) {
+    ReadMostlySharedMutex m;
+    Holder reader(m, Holder::Side::FastRead);
+    ASSERT_EQ(Access::fastReaders(m), 1);
+    std::atomic<bool> entered{false};
+    std::thread converting([&] {
+        m.lock_upgrade();
+        m.unlock_upgrade_and_lock();
+        entered = true;
+        m.unlock();
+    });
+    const auto giveUp = std::chrono::steady_clock::now() + kHangLimit;
+    while (Access::biased(m) && !entered && std::chrono::steady_clock::now() < giveUp) std::this_thread::yield();
+    std::this_thread::sleep_for(20ms);
+    EXPECT_FALSE(entered) << "the conversion passed a fast reader";
+    reader.letGo();
+    converting.join();
+    EXPECT_TRUE(entered);
+    EXPECT_FALSE(Access::biased(m));
+    EXPECT_TRUE(Access::innerFree(m));
+}
+
+// From a fast read: the inner hold first, then the entry cleared.
+TEST(ReadMostlyUpgrade, AFastReadConvertsAndLeavesItsEntry) {
+    ReadMostlySharedMutex m;
+    m.lock_shared();
+    ASSERT_EQ(Access::fastReaders(m), 1);
+    ASSERT_TRUE(m.try_unlock_shared_and_lock_upgrade());
+    EXPECT_EQ(Access::fastReaders(m), 0);
+    EXPECT_FALSE(m.try_lock_upgrade()) << "a second upgrade hold";
+    m.unlock_upgrade();
+    m.lock_shared();
+    ASSERT_EQ(Access::fastReaders(m), 1);
+    ASSERT_TRUE(m.try_unlock_shared_and_lock());
+    EXPECT_EQ(Access::fastReaders(m), 0);
+    EXPECT_FALSE(Access::biased(m));
+    m.unlock();
+    EXPECT_TRUE(Access::innerFree(m));
+}
+
+// A fast read that fails to become the writer, another fast reader inside,
+// keeps a read (a slow one) and puts the bias back.
+TEST(ReadMostlyUpgrade, AFailedFastReadToTheWriterKeepsASlowRead) {
+    ReadMostlySharedMutex m;
+    Holder other(m, Holder::Side::FastRead);
+    m.lock_shared();
+    ASSERT_EQ(Access::fastReaders(m), 2);
+    EXPECT_FALSE(m.try_unlock_shared_and_lock());
+    EXPECT_TRUE(Access::innerReadHeld(m)) << "the read was lost";
+    EXPECT_EQ(Access::fastReaders(m), 1);
+    EXPECT_TRUE(Access::biased(m));
+    m.unlock_shared();
+    other.letGo();
+    EXPECT_TRUE(Access::innerFree(m));
+}
+
 // A writer that waits for the write side, behind a slow-path reader, turns
 // the bias off meanwhile, so that new readers queue behind it; it scans when
 // it gets in, since fast readers may have been inside.

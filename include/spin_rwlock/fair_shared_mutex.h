@@ -72,6 +72,12 @@
 // timed forms wait as an upgrader, holding the read, and the timed read to
 // write goes through the upgrade hold, giving it back as a read if its
 // deadline passes. A failed or timed-out conversion keeps what it held.
+// Bounds: the conversion waits at most for the readers inside (no writer or
+// upgrader can enter before it); an upgrader waits as a queued writer does,
+// and every writer's bound counts an upgrade hold as one writer's hold, so a
+// stream of upgrade holds starves neither side (docs/fair-shared-mutex.md).
+// A timed conversion from a read keeps its reader while it waits: it and a
+// converting upgrade hold wait for each other until its deadline.
 //
 // Preference. Within a short patience (100 us) whoever runs and may enter
 // does, as with std::shared_mutex: no hand-over to a thread that is asleep.
@@ -836,11 +842,11 @@ public:
     // hold or one reader inside.
     void unlock_and_lock_upgrade() noexcept SPIN_RWLOCK_RELEASE() SPIN_RWLOCK_ACQUIRE_SHARED() {
         const Conversion conversion(this, Side::write, Side::upgrade, Attempt::waits);
-        leaveAsWriter(word_.load(std::memory_order_relaxed), kUpgradeHeld);  // [order:downgrade_look]
+        leaveAsWriterKeeping(word_.load(std::memory_order_relaxed), kUpgradeHeld);  // [order:downgrade_look]
     }
     void unlock_and_lock_shared() noexcept SPIN_RWLOCK_RELEASE() SPIN_RWLOCK_ACQUIRE_SHARED() {
         const Conversion conversion(this, Side::write, Side::read, Attempt::waits);
-        leaveAsWriter(word_.load(std::memory_order_relaxed), kOneReader);  // [order:downgrade_look]
+        leaveAsWriterKeeping(word_.load(std::memory_order_relaxed), kOneReader);  // [order:downgrade_look]
     }
     // Frees the hold, as unlock_upgrade, and stays a reader; waits only for
     // room at 254 readers inside.
@@ -949,9 +955,12 @@ private:
         return wait_table::slotOf(ProcessWide<Platform>::waitTable(), lock);
     }
 
+    SPIN_RWLOCK_FAIR_SLOW_PATH void leaveAsWriter(Word seen) noexcept { leaveAsWriterKeeping(seen, 0); }
+
     // The writer's release, keeping `kept` (nothing, one reader or the
-    // upgrade hold: a downgrade).
-    SPIN_RWLOCK_FAIR_SLOW_PATH void leaveAsWriter(Word seen, Word kept = 0) noexcept {
+    // upgrade hold: a downgrade). (The fast paths call the release above,
+    // whose one argument keeps their code as it was.)
+    void leaveAsWriterKeeping(Word seen, Word kept) noexcept {
         WaitSlot& slot = slotOf(this);
         Word left;
         while (!word_.compare_exchange_weak(seen, left = checked(writerLeaves(seen, kept)), std::memory_order_release,
@@ -1064,11 +1073,14 @@ private:
     }
 
     // From a read: the reader out and the upgrade hold in, in one swap.
+    // Relaxed: the caller acquired as it entered the read side, no writer
+    // can have entered since, the hold only reads, and its conversion to the
+    // write side acquires for itself.
     bool tryUpgradeFromRead() noexcept {
         Word seen = word_.load(std::memory_order_relaxed);  // [order:upgrade_from_read_look]
         while (upgraderMayEnter(seen)) {
             if (word_.compare_exchange_weak(seen, checked((seen - kOneReader) | kUpgradeHeld),
-                                            std::memory_order_acquire, std::memory_order_relaxed))  // [order:upgrade_from_read]
+                                            std::memory_order_relaxed, std::memory_order_relaxed))  // [order:upgrade_from_read]
                 return true;
         }
         return false;

@@ -89,6 +89,15 @@
 // off until the next writer inside revokes it (reads meanwhile take the
 // slow path; the model shows the trace).
 //
+// Upgrade (Boost's UpgradeLockable, as FairSharedMutex). The upgrade hold is
+// FairSharedMutex's, so fast readers enter beside it as before; the
+// conversion to the write side takes FairSharedMutex's conversion, holding
+// fast readers back while it waits, then revokes the bias as lock() does
+// (a timed one that finds a fast reader past its deadline puts the bias back
+// and steps down to the upgrade hold). The tries from a fast read take the
+// inner hold first, then clear the entry; a read kept by a downgrade, or by
+// a failed try to the write side, is a slow-path read.
+//
 // Contract for callers (the lock checks none of it), as FairSharedMutex's,
 // and also: a read is released by the thread that took it (a fast-path read
 // is found in the releasing thread's line). A read may be released after the
@@ -109,6 +118,8 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <mutex>
+#include <type_traits>
 
 #include <spin_rwlock/fair_shared_mutex.h>
 #include <spin_rwlock/platform.h>
@@ -598,6 +609,134 @@ public:
         inner_.unlock_shared();
     }
 
+    // ---- The upgrade hold: FairSharedMutex's, beside fast readers ----
+
+    void lock_upgrade() noexcept SPIN_RWLOCK_ACQUIRE_SHARED() {
+        const Acquisition acquisition(this, Side::upgrade, Attempt::waits);
+        inner_.lock_upgrade();
+    }
+    [[nodiscard]] bool try_lock_upgrade() noexcept SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        Acquisition acquisition(this, Side::upgrade, Attempt::tries);
+        return acquisition.entered(inner_.try_lock_upgrade());
+    }
+    template <class Rep, class Period>
+    [[nodiscard]] bool try_lock_upgrade_for(const std::chrono::duration<Rep, Period>& timeout)
+        SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        return try_lock_upgrade_until(waiting::deadlineAfter<Clock>(timeout));
+    }
+    template <class UserClock, class Duration>
+    [[nodiscard]] bool try_lock_upgrade_until(const std::chrono::time_point<UserClock, Duration>& deadline)
+        SPIN_RWLOCK_TRY_ACQUIRE_SHARED(true) {
+        Acquisition acquisition(this, Side::upgrade, Attempt::tries);
+        return acquisition.entered(inner_.try_lock_upgrade_until(deadline));
+    }
+    void unlock_upgrade() noexcept SPIN_RWLOCK_RELEASE_SHARED() {
+        const Release release(this, Side::upgrade);
+        inner_.unlock_upgrade();
+    }
+
+    // To the write side as lock() takes it: holds fast readers back while
+    // it waits for the readers inside, then revokes the bias.
+    void unlock_upgrade_and_lock() noexcept SPIN_RWLOCK_RELEASE_SHARED() SPIN_RWLOCK_ACQUIRE() {
+        const Conversion conversion(this, Side::upgrade, Side::write, Attempt::waits);
+        HeldBias heldBack;
+        const Nanos before = bias_.load(std::memory_order_seq_cst);  // [order:converter_wait_check_bias]
+        if (!inner_.try_unlock_upgrade_and_lock()) {
+            heldBack = holdBackFastReaders(before);
+            inner_.unlock_upgrade_and_lock();
+        }
+        const Nanos seen = bias_.load(std::memory_order_seq_cst);  // [order:converter_check_bias]
+        if (seen != 0) revoke(seen, heldBack, Forever{});
+    }
+    // The try-conversions release their hold only on success, which the
+    // analysis cannot say: it is not told of them.
+    [[nodiscard]] bool try_unlock_upgrade_and_lock() noexcept SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        Conversion conversion(this, Side::upgrade, Side::write, Attempt::tries);
+        return conversion.entered(inner_.try_unlock_upgrade_and_lock() &&
+                                  revokedOr<&Inner::unlock_and_lock_upgrade>(HeldBias{}, AlreadyPassed{}));
+    }
+    template <class Rep, class Period>
+    [[nodiscard]] bool try_unlock_upgrade_and_lock_for(const std::chrono::duration<Rep, Period>& timeout)
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        return try_unlock_upgrade_and_lock_until(waiting::deadlineAfter<Clock>(timeout));
+    }
+    // On false the caller still holds the upgrade hold, and the bias is as
+    // the call found it.
+    template <class UserClock, class Duration>
+    [[nodiscard]] bool try_unlock_upgrade_and_lock_until(const std::chrono::time_point<UserClock, Duration>& deadline)
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        Conversion conversion(this, Side::upgrade, Side::write, Attempt::tries);
+        return conversion.entered(upgradeToWriterUntil(deadline));
+    }
+
+    // The downgrades never wait; the bias stays off, and a read kept is a
+    // slow one.
+    void unlock_and_lock_upgrade() noexcept SPIN_RWLOCK_RELEASE() SPIN_RWLOCK_ACQUIRE_SHARED() {
+        const Conversion conversion(this, Side::write, Side::upgrade, Attempt::waits);
+        checkRevoked();
+        inner_.unlock_and_lock_upgrade();
+    }
+    void unlock_and_lock_shared() noexcept SPIN_RWLOCK_RELEASE() SPIN_RWLOCK_ACQUIRE_SHARED() {
+        const Conversion conversion(this, Side::write, Side::read, Attempt::waits);
+        checkRevoked();
+        inner_.unlock_and_lock_shared();
+    }
+    void unlock_upgrade_and_lock_shared() noexcept SPIN_RWLOCK_RELEASE_SHARED() SPIN_RWLOCK_ACQUIRE_SHARED() {
+        const Conversion conversion(this, Side::upgrade, Side::read, Attempt::waits);
+        inner_.unlock_upgrade_and_lock_shared();
+    }
+
+    // From a read, fast or slow: a fast read takes the inner hold first,
+    // then clears its entry. On false the caller still reads.
+    [[nodiscard]] bool try_unlock_shared_and_lock_upgrade() noexcept
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        Conversion conversion(this, Side::read, Side::upgrade, Attempt::tries);
+        return conversion.entered(readToUpgrade(AlreadyPassed{}, [&] { return inner_.try_lock_upgrade(); }));
+    }
+    template <class Rep, class Period>
+    [[nodiscard]] bool try_unlock_shared_and_lock_upgrade_for(const std::chrono::duration<Rep, Period>& timeout)
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        return try_unlock_shared_and_lock_upgrade_until(waiting::deadlineAfter<Clock>(timeout));
+    }
+    template <class UserClock, class Duration>
+    [[nodiscard]] bool try_unlock_shared_and_lock_upgrade_until(
+        const std::chrono::time_point<UserClock, Duration>& deadline)
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        Conversion conversion(this, Side::read, Side::upgrade, Attempt::tries);
+        return conversion.entered(
+            readToUpgrade(Until<UserClock, Duration>{deadline}, [&] { return inner_.try_lock_upgrade_until(deadline); }));
+    }
+    // From the only read to the write side: a fast read takes the inner
+    // write side first, then clears its entry and revokes; if another fast
+    // reader stays, it keeps a slow read.
+    [[nodiscard]] bool try_unlock_shared_and_lock() noexcept SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        Conversion conversion(this, Side::read, Side::write, Attempt::tries);
+        if (!holdsFastRead()) {
+            return conversion.entered(inner_.try_unlock_shared_and_lock() &&
+                                      revokedOr<&Inner::unlock_and_lock_shared>(HeldBias{}, AlreadyPassed{}));
+        }
+        if (!inner_.try_lock()) return conversion.entered(false);
+        releaseFastRead();
+        return conversion.entered(revokedOr<&Inner::unlock_and_lock_shared>(HeldBias{}, AlreadyPassed{}));
+    }
+    template <class Rep, class Period>
+    [[nodiscard]] bool try_unlock_shared_and_lock_for(const std::chrono::duration<Rep, Period>& timeout)
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        return try_unlock_shared_and_lock_until(waiting::deadlineAfter<Clock>(timeout));
+    }
+    // Through the upgrade hold, given back as a read if the deadline passes.
+    template <class UserClock, class Duration>
+    [[nodiscard]] bool try_unlock_shared_and_lock_until(const std::chrono::time_point<UserClock, Duration>& deadline)
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        Conversion conversion(this, Side::read, Side::write, Attempt::tries);
+        if (!readToUpgrade(Until<UserClock, Duration>{deadline},
+                           [&] { return inner_.try_lock_upgrade_until(deadline); }))
+            return conversion.entered(false);
+        if (upgradeToWriterUntil(deadline)) return conversion.entered(true);
+        inner_.unlock_upgrade_and_lock_shared();
+        return conversion.entered(false);
+    }
+
 private:
     friend class spin_rwlock::ReadMostlySharedMutexTestAccess;
     // What ThreadSanitizer sees of the lock (thread_sanitizer.h); nothing in
@@ -606,6 +745,7 @@ private:
     using Release = thread_sanitizer::Release;
     using Side = thread_sanitizer::Side;
     using Attempt = thread_sanitizer::Attempt;
+    using Conversion = thread_sanitizer::Conversion;
 
     using Table = ReaderTable<Platform>;
     using ThreadLine = BasicThreadLine<Platform>;
@@ -717,6 +857,74 @@ private:
         bias_.compare_exchange_strong(expected, heldBack.bias, std::memory_order_seq_cst);  // [order:writer_give_back]
     }
 
+    // The calling thread's fast-path read of this lock, if it holds one: its
+    // entry in the thread's line, or in the line it kept past its clean-up.
+    bool holdsFastRead() const noexcept {
+        const auto& state = Table::threadState();
+        const Address me = address();
+        for (ThreadLine* line : {state.line, state.keptLine})
+            if (line != nullptr && line->entries[ThreadLine::entryOf(me)].load(std::memory_order_relaxed) == me)  // [order:convert_own_slot]
+                return true;
+        return false;
+    }
+    // Releases the fast-path read the thread holds, as unlock_shared does.
+    void releaseFastRead() noexcept {
+        if (ThreadLine* line = Table::threadState().line) {
+            auto& entry = line->entries[ThreadLine::entryOf(address())];
+            if (entry.load(std::memory_order_relaxed) == address()) {  // [order:convert_own_slot]
+                entry.store(kNoReader, std::memory_order_release);  // [order:convert_unpublish]
+                return;
+            }
+        }
+        releasedFromKeptLine();
+    }
+
+    // From a read to the upgrade hold: a slow read converts in the inner
+    // lock; a fast one takes the inner hold (`take`), then leaves its entry.
+    template <class ScanDeadline, class Take>
+    bool readToUpgrade(const ScanDeadline& deadline, Take take) noexcept
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        if (!holdsFastRead()) {
+            if constexpr (std::is_same_v<ScanDeadline, AlreadyPassed>) {
+                return inner_.try_unlock_shared_and_lock_upgrade();
+            } else {
+                return inner_.try_unlock_shared_and_lock_upgrade_until(deadline.when);
+            }
+        }
+        if (!take()) return false;
+        releaseFastRead();
+        return true;
+    }
+
+    // The upgrade hold to the write side by `deadline`, as try_lock_until
+    // takes it; on false the hold is kept and the bias as it was.
+    template <class UserClock, class Duration>
+    bool upgradeToWriterUntil(const std::chrono::time_point<UserClock, Duration>& deadline) noexcept
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        const Until<UserClock, Duration> until{deadline};
+        const Nanos before = bias_.load(std::memory_order_seq_cst);  // [order:converter_timed_check_bias]
+        if (before > 0 && inner_.try_unlock_upgrade_and_lock())
+            return revokedOr<&Inner::unlock_and_lock_upgrade>(HeldBias{}, until);
+        const HeldBias heldBack = holdBackFastReaders(before);
+        if (inner_.try_unlock_upgrade_and_lock_until(deadline))
+            return revokedOr<&Inner::unlock_and_lock_upgrade>(heldBack, until);
+        giveBackFastReaders(heldBack);
+        return false;
+    }
+
+    // Holding the write side: revokes the bias if it is on or held back. On
+    // false (a fast reader stayed past the deadline) the bias is as the call
+    // found it and the write side given up by `giveUp` (a release, or a
+    // downgrade to what the caller held before).
+    template <void (Inner::*giveUp)(), class ScanDeadline>
+    bool revokedOr(HeldBias heldBack, const ScanDeadline& deadline) noexcept
+        SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
+        const Nanos seen = bias_.load(std::memory_order_seq_cst);  // [order:writer_try_check_bias]
+        if (seen == 0 || revoke(seen, heldBack, deadline)) return true;
+        (inner_.*giveUp)();
+        return false;
+    }
+
     // Holding the write side: revokes the bias if it is on or held back. On
     // false (a fast reader stayed past the deadline) the bias is as the call
     // found it and the write side released.
@@ -724,10 +932,7 @@ private:
     template <class ScanDeadline>
     bool revokedOrLeft(HeldBias heldBack, const ScanDeadline& deadline) noexcept
         SPIN_RWLOCK_THREAD_ANNOTATION(no_thread_safety_analysis) {
-        const Nanos seen = bias_.load(std::memory_order_seq_cst);  // [order:writer_try_check_bias]
-        if (seen == 0 || revoke(seen, heldBack, deadline)) return true;
-        inner_.unlock();
-        return false;
+        return revokedOr<&Inner::unlock>(heldBack, deadline);
     }
 
     // Turns the bias off and waits for every fast reader of this lock to
@@ -815,6 +1020,9 @@ public:
     explicit ReadMostlyWriteGuard(ReadMostlySharedMutex& mutex) noexcept SPIN_RWLOCK_ACQUIRE(mutex) : mutex_(mutex) {
         mutex_.lock();
     }
+    // Takes over a write side the caller holds.
+    ReadMostlyWriteGuard(ReadMostlySharedMutex& mutex, std::adopt_lock_t) noexcept SPIN_RWLOCK_REQUIRES(mutex)
+        : mutex_(mutex) {}
     ~ReadMostlyWriteGuard() SPIN_RWLOCK_RELEASE() { mutex_.unlock(); }
     ReadMostlyWriteGuard(const ReadMostlyWriteGuard&) = delete;
     ReadMostlyWriteGuard& operator=(const ReadMostlyWriteGuard&) = delete;
@@ -837,9 +1045,35 @@ private:
     ReadMostlySharedMutex& mutex_;
 };
 
+// The upgrade hold for a scope, as FairUpgradeGuard: upgrade() waits for
+// the readers inside, fast ones too, and returns the write side.
+class SPIN_RWLOCK_SCOPED_CAPABILITY ReadMostlyUpgradeGuard {
+public:
+    explicit ReadMostlyUpgradeGuard(ReadMostlySharedMutex& mutex) noexcept SPIN_RWLOCK_ACQUIRE_SHARED(mutex)
+        : mutex_(&mutex) {
+        mutex_->lock_upgrade();
+    }
+    ~ReadMostlyUpgradeGuard() SPIN_RWLOCK_RELEASE() {
+        if (mutex_ != nullptr) mutex_->unlock_upgrade();
+    }
+    ReadMostlyUpgradeGuard(const ReadMostlyUpgradeGuard&) = delete;
+    ReadMostlyUpgradeGuard& operator=(const ReadMostlyUpgradeGuard&) = delete;
+
+    [[nodiscard]] ReadMostlyWriteGuard upgrade() noexcept SPIN_RWLOCK_RELEASE() {
+        ReadMostlySharedMutex& mutex = *mutex_;
+        mutex_ = nullptr;
+        mutex.unlock_upgrade_and_lock();
+        return ReadMostlyWriteGuard(mutex, std::adopt_lock);
+    }
+
+private:
+    ReadMostlySharedMutex* mutex_;
+};
+
 }  // namespace read_mostly_detail
 
 using read_mostly_detail::BasicReadMostlySharedMutex;
+using read_mostly_detail::ReadMostlyUpgradeGuard;
 using read_mostly_detail::ReadMostlyReadGuard;
 using read_mostly_detail::ReadMostlySharedMutex;
 using read_mostly_detail::ReadMostlyWriteGuard;

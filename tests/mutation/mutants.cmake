@@ -437,6 +437,40 @@ fair_mutant(invariants_allow_a_stale_generation EXPECT lock:FairInvariants.EachB
   PATTERN "\\(!has\\(w, kOutsideGeneration\\) \\|\\| queuedWriters\\(w\\) != 0 \\|\\| writersOutside\\(w\\) != 0\\)"
   REPLACEMENT "true")
 
+# ---- The upgrade hold ----
+
+fair_mutant(upgrade_lets_writer_in QUICK EXPECT stress
+  BREAKS "a writer enters beside the upgrade hold: it writes between the upgrader's look and its write, and under its reads"
+  PATTERN "freeToWriters\\(w\\) && !has\\(w, kUpgradeHeld\\)" REPLACEMENT "freeToWriters(w)")
+fair_mutant(queued_writer_enters_beside_upgrade EXPECT upgrade:FairUpgradeRules.TheHoldSharesWithReadersAndKeepsWritersAndUpgradersOut
+  BREAKS "a queued writer enters beside the upgrade hold once the readers have left"
+  PATTERN "static constexpr bool mayEnterQueued\\(Word w\\) { return nobodyInside\\(w\\) && !has\\(w, kUpgradeHeld\\); }"
+  REPLACEMENT "static constexpr bool mayEnterQueued(Word w) { return nobodyInside(w); }")
+fair_mutant(upgrader_enters_beside_writer EXPECT upgrade:Table/FairUpgradeWord.*WriterTryLockUpgrade*
+  BREAKS "an upgrader enters while a writer is inside"
+  PATTERN "return !writerInside\\(w\\) && !has\\(w, kUpgradeHeld \\| kWritersClosed\\);"
+  REPLACEMENT "return !has(w, kUpgradeHeld | kWritersClosed);")
+fair_mutant(conversion_lets_readers_pass EXPECT speed
+  WHY "the conversion raises readers-yield again when it sleeps, after half a microsecond of spinning (as a queued writer does); only the readers that enter meanwhile are more"
+  BREAKS "the converting upgrade hold raises no readers-yield on joining the queue: new readers keep it waiting until it sleeps"
+  PATTERN "checked\\(\\(seen \\+ kOneQueuedWriter\\) \\| kReadersYield\\)" REPLACEMENT "checked(seen + kOneQueuedWriter)")
+fair_mutant(downgrade_loses_the_hold QUICK EXPECT upgrade:Table/FairUpgradeWord.*UnlockAndLockUpgrade*
+  BREAKS "unlock_and_lock_upgrade frees the lock instead of keeping the upgrade hold: another upgrader or a writer gets in"
+  PATTERN "leaveAsWriterKeeping\\(word_.load\\(std::memory_order_relaxed\\), kUpgradeHeld\\)"
+  REPLACEMENT "leaveAsWriterKeeping(word_.load(std::memory_order_relaxed), 0)")
+fair_mutant(upgrade_release_forgets_wake QUICK EXPECT upgrade:Each/FairUpgradeEnds.*
+  BREAKS "freeing the upgrade hold wakes nobody: a queued writer out of patience sleeps for ever"
+  PATTERN "if \\(has\\(left, kWriterWoken\\) && !has\\(seen, kWriterWoken\\)\\) wakeAll\\(slotOf\\(this\\), kQueuedWriterSleepers\\);"
+  REPLACEMENT "")
+fair_mutant(upgrade_entry_forgets_readers QUICK EXPECT upgrade:FairUpgradeRules.AnUpgraderThatEmptiesTheQueueLetsTheQueuedReadersGo
+  BREAKS "an upgrader that empties the writer queue leaves the queued readers asleep with nothing holding them back"
+  PATTERN "if \\(readersWantWaking\\(entered\\)\\) entered &= ~kReadersParked;" REPLACEMENT "")
+# The upgrade hold's memory orders (its entries' acquire, its release's
+# release, the conversion's acquire) are planted by the check under the C++
+# memory model on the real header (model/relacy/, its upgrade suites), which
+# plants every row here that changes orders only; the stress under
+# ThreadSanitizer catches the first two as well (tests/mutation/results.md).
+
 # ---- Destroyed right after the last unlock ----
 
 fair_mutant(reader_release_touches_the_lock QUICK EXPECT wait_table:*Destroyed* DEFINES FAIR_DESTROY_PLANTED=true

@@ -24,9 +24,11 @@ namespace SpinWriteGuard {}
 namespace FairSharedMutex {}
 namespace FairReadGuard {}
 namespace FairWriteGuard {}
+namespace FairUpgradeGuard {}
 namespace ReadMostlySharedMutex {}
 namespace ReadMostlyReadGuard {}
 namespace ReadMostlyWriteGuard {}
+namespace ReadMostlyUpgradeGuard {}
 namespace FairSharedMutexTestAccess {}
 namespace ReadMostlySharedMutexTestAccess {}
 // the platform and what the locks share;
@@ -65,6 +67,7 @@ static_assert(std::is_class_v<spin_rwlock::SpinReadGuard> && std::is_class_v<spi
               std::is_class_v<spin_rwlock::ReadMostlyReadGuard>);
 static_assert(std::is_class_v<spin_rwlock::SpinWriteGuard> && std::is_class_v<spin_rwlock::FairWriteGuard> &&
               std::is_class_v<spin_rwlock::ReadMostlyWriteGuard>);
+static_assert(std::is_class_v<spin_rwlock::FairUpgradeGuard> && std::is_class_v<spin_rwlock::ReadMostlyUpgradeGuard>);
 
 static_assert(std::is_same_v<::RWLock, std::atomic<std::int32_t>>);
 static_assert(std::is_same_v<decltype(&::RWLock_init), void (*)(::RWLock*)>);

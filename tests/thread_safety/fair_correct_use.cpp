@@ -55,3 +55,42 @@ void depositInScope(int amount) {
     fair_balance += amount;
     addFairInterest();
 }
+
+// The upgrade hold reads as a shared hold does; its unconditional
+// conversions move between the sides.
+int readUnderUpgrade() {
+    fair_account_mutex.lock_upgrade();
+    int seen = peekFairBalance();
+    fair_account_mutex.unlock_upgrade();
+    return seen;
+}
+
+void depositIfEmpty(int amount) {
+    fair_account_mutex.lock_upgrade();
+    if (fair_balance != 0) {
+        fair_account_mutex.unlock_upgrade();
+        return;
+    }
+    fair_account_mutex.unlock_upgrade_and_lock();
+    fair_balance = amount;
+    fair_account_mutex.unlock_and_lock_upgrade();
+    int seen = peekFairBalance();
+    fair_account_mutex.unlock_upgrade_and_lock_shared();
+    seen += peekFairBalance();
+    fair_account_mutex.unlock_shared();
+    (void)seen;
+}
+
+int depositThenRead(int amount) {
+    fair_account_mutex.lock();
+    fair_balance += amount;
+    fair_account_mutex.unlock_and_lock_shared();
+    int seen = peekFairBalance();
+    fair_account_mutex.unlock_shared();
+    return seen;
+}
+
+int readUnderUpgradeGuard() {
+    spin_rwlock::FairUpgradeGuard looking(fair_account_mutex);
+    return peekFairBalance();
+}

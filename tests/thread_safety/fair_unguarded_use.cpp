@@ -58,3 +58,21 @@ int readAfterWriteGuardScope() {
     { FairWriteGuard writing(fair_account_mutex); }
     return fair_balance;  // expected-error {{reading variable 'fair_balance' requires holding mutex 'fair_account_mutex'}}
 }
+
+void writeUnderUpgradeHold(int amount) {
+    fair_account_mutex.lock_upgrade();
+    fair_balance = amount;  // expected-error {{writing variable 'fair_balance' requires holding mutex 'fair_account_mutex' exclusively}}
+    fair_account_mutex.unlock_upgrade();
+}
+
+void writeAfterDowngrade(int amount) {
+    fair_account_mutex.lock();
+    fair_account_mutex.unlock_and_lock_upgrade();
+    fair_balance = amount;  // expected-error {{writing variable 'fair_balance' requires holding mutex 'fair_account_mutex' exclusively}}
+    fair_account_mutex.unlock_upgrade();
+}
+
+void writeUnderUpgradeGuard(int amount) {
+    spin_rwlock::FairUpgradeGuard looking(fair_account_mutex);
+    fair_balance = amount;  // expected-error {{writing variable 'fair_balance' requires holding mutex 'fair_account_mutex' exclusively}}
+}

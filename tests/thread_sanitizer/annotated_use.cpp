@@ -12,10 +12,18 @@
 //           correct         readers and writers of one counter under one lock
 //           failed_try      a try that fails while another thread holds the
 //                           lock, then a lock and unlock of it
+//     and for the upgrade-capable locks (fair, read_mostly):
+//           upgrade_correct upgraders that read, convert to the write side,
+//                           write and step down again, beside readers
+//           upgrade_writes  a write under the upgrade hold alone, then a
+//                           read under the read side by another thread
+//           conversions     one thread walks every conversion, then another
+//                           writes after it, told only by a relaxed flag
 #include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <thread>
+#include <type_traits>
 
 #include <spin_rwlock/fair_shared_mutex.h>
 #include <spin_rwlock/read_mostly_shared_mutex.h>
@@ -118,7 +126,103 @@ void failedTry() {
 }
 
 template <class Lock>
+void upgradeCorrect() {
+    Lock lock;
+    std::thread upgraders[2], readers[2];
+    for (auto& upgrader : upgraders)
+        upgrader = std::thread([&] {
+            for (int i = 0; i < 100; ++i) {
+                lock.lock_upgrade();
+                const int seen = counter;
+                lock.unlock_upgrade_and_lock();
+                counter = seen + 1;
+                lock.unlock_and_lock_upgrade();
+                if (counter != seen + 1) std::abort();
+                lock.unlock_upgrade_and_lock_shared();
+                lock.unlock_shared();
+            }
+        });
+    for (auto& reader : readers)
+        reader = std::thread([&] {
+            int seen = 0;
+            for (int i = 0; i < 100; ++i) {
+                lock.lock_shared();
+                if (counter < seen) std::abort();
+                seen = counter;
+                lock.unlock_shared();
+            }
+        });
+    for (auto& thread : upgraders) thread.join();
+    for (auto& thread : readers) thread.join();
+}
+
+// The upgrade hold is a read to ThreadSanitizer: a write under it races
+// with a reader's read.
+template <class Lock>
+void upgradeWrites() {
+    Lock lock;
+    std::atomic<int> done{0};
+    std::thread one([&] {
+        lock.lock_upgrade();
+        ++counter;
+        lock.unlock_upgrade();
+        done.store(1, std::memory_order_relaxed);
+    });
+    std::thread two([&] {
+        awaitRelaxed(done, 1);
+        lock.lock_shared();
+        if (counter < 0) std::abort();
+        lock.unlock_shared();
+    });
+    one.join();
+    two.join();
+}
+
+// Every conversion in turn, each a release of one side and an acquisition
+// of the other; the failed tries keep their side. The second thread's write
+// is ordered after the first's only by the lock.
+template <class Lock>
+void conversions() {
+    Lock lock;
+    std::atomic<int> done{0};
+    std::thread one([&] {
+        lock.lock_upgrade();
+        lock.unlock_upgrade_and_lock();
+        ++counter;
+        lock.unlock_and_lock_upgrade();
+        if (!lock.try_unlock_upgrade_and_lock()) std::abort();
+        ++counter;
+        lock.unlock_and_lock_shared();
+        if (!lock.try_unlock_shared_and_lock_upgrade()) std::abort();
+        lock.unlock_upgrade_and_lock_shared();
+        if (!lock.try_unlock_shared_and_lock()) std::abort();
+        ++counter;
+        lock.unlock();
+        done.store(1, std::memory_order_relaxed);
+    });
+    std::thread two([&] {
+        awaitRelaxed(done, 1);
+        lock.lock();
+        ++counter;
+        lock.unlock();
+    });
+    one.join();
+    two.join();
+}
+
+template <class Lock>
+int runUpgrade(const char* which) {
+    if (std::strcmp(which, "upgrade_correct") == 0) return upgradeCorrect<Lock>(), 0;
+    if (std::strcmp(which, "upgrade_writes") == 0) return upgradeWrites<Lock>(), 0;
+    if (std::strcmp(which, "conversions") == 0) return conversions<Lock>(), 0;
+    return -1;
+}
+
+template <class Lock>
 int run(const char* which) {
+    if constexpr (!std::is_same_v<Lock, spin_rwlock::SpinSharedMutex>) {
+        if (const int result = runUpgrade<Lock>(which); result >= 0) return result;
+    }
     if (std::strcmp(which, "inversion") == 0) return inversion<Lock>(), 0;
     if (std::strcmp(which, "wrong_lock") == 0) return wrongLock<Lock>(), 0;
     if (std::strcmp(which, "correct") == 0) return correct<Lock>(), 0;
