@@ -212,6 +212,8 @@
  *                                           closed queue (the closing bound)
  *   -DPLANTED_CONVERSION_WITHOUT_YIELD      a conversion raises no readers-yield
  *                                           (a reader enters while it waits)
+ *   -DPLANTED_CONVERSION_JOINS_WITHOUT_YIELD  the same as it joins the queue
+ *                                           only (it raises it as it sleeps)
  *   -DPLANTED_CONVERSION_IGNORES_READERS    a conversion enters beside readers
  *   -DPLANTED_CONVERSION_NEVER_ENTERS       a conversion that never enters
  *   -DPLANTED_UPGRADE_ENTRY_FORGETS_READERS an upgrader that empties the writer
@@ -1657,7 +1659,7 @@ inline leaveUpgrade(to_read) {
  * it enters by one swap that clears the hold, which every other entry of a
  * writer or an upgrader needs clear. (Planted: it lets the hold go first,
  * and then takes the write side as any writer.) */
-#ifdef PLANTED_CONVERSION_WITHOUT_YIELD
+#if defined(PLANTED_CONVERSION_WITHOUT_YIELD) || defined(PLANTED_CONVERSION_JOINS_WITHOUT_YIELD)
 #define conversionJoins(w) ((w) + kOneQueuedWriter)
 #else
 #define conversionJoins(w) (((w) + kOneQueuedWriter) | kReadersYield)
