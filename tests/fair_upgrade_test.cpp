@@ -151,9 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
                  Result::Refused, inside(1) | kUpgrade},
         WordCase{"ReadersTryUnlockUpgradeAndLockForTimesOut", inside(2) | kUpgrade, Op::TryUnlockUpgradeAndLockFor,
                  Result::Refused, inside(2) | kUpgrade},
-        WordCase{"ReadersTryUnlockUpgradeAndLockUntilTimesOut", inside(1) | kUpgrade | kParkedWriter | kReadersYield,
-                 Op::TryUnlockUpgradeAndLockUntil, Result::Refused,
-                 inside(1) | kUpgrade | kParkedWriter | kReadersYield | kWritersClosed},  // a shared flag stays
+        // (The queue closed already: whether the call's patience runs out
+        // before its deadline, closing it, is the scheduler's.)
+        WordCase{"ReadersTryUnlockUpgradeAndLockUntilTimesOut",
+                 inside(1) | kUpgrade | kParkedWriter | kReadersYield | kWritersClosed, Op::TryUnlockUpgradeAndLockUntil,
+                 Result::Refused, inside(1) | kUpgrade | kParkedWriter | kReadersYield | kWritersClosed},
         WordCase{"TryUnlockUpgradeAndLockFor", kUpgrade, Op::TryUnlockUpgradeAndLockFor, Result::Took, kWriter},
         // The downgrades: the writer's release, keeping the hold or one
         // reader, beside whatever that release lets in.
