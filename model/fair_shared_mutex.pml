@@ -132,15 +132,16 @@
  * with nobody inside, else queued with readers-yield) or, with DOWNGRADES,
  * to a read (leaveUpgrade with a reader), or tries the conversion that never
  * waits (tryConvertToWriter); from the write side it unlocks or downgrades
- * (leaveAsWriter keeping the hold or a reader: downgrade), from a read it
+ * (leaveAsWriterKeeping the hold or a reader: downgrade), from a read it
  * unlocks or tries up (tryUpgradeFromRead, tryWriteFromRead). One conversion
  * up per hold, so that every hold ends (a caller that converts up and down
  * for ever never lets go, and no claim could hold). A timed upgrader's
  * conversion gives up as a timed-out queued writer does, keeping the hold.
- * Not modelled: the timed conversions from a read that wait
- * (AsUpgraderFromRead, and try_unlock_shared_and_lock_until's way through
- * the hold), and the conversions at a limit (254 readers, 63 queued
- * writers: the upgraders run at the header's limits only). Code that a configuration cannot run is left out by
+ * With FROM_READ_WAITS a timed upgrader's failed try from a read waits as
+ * an upgrader, holding the read (AsUpgraderFromRead), and gives up keeping
+ * it. Not modelled: try_unlock_shared_and_lock_until's way through the hold
+ * and back to a read, and the conversions at a limit (254 readers, 63
+ * queued writers: the upgraders run at the header's limits only). Code that a configuration cannot run is left out by
  * #if (the give-ups without timed callers, the closed-out wait with one
  * writer, ...), so that pan's list of unreached code is empty in every
  * configuration the tests run: anything left in it is a fault. Where a
