@@ -451,7 +451,7 @@ fair_mutant(upgrader_enters_beside_writer EXPECT upgrade:Table/FairUpgradeWord.*
   PATTERN "return !writerInside\\(w\\) && !has\\(w, kUpgradeHeld \\| kWritersClosed\\);"
   REPLACEMENT "return !has(w, kUpgradeHeld | kWritersClosed);")
 fair_mutant(conversion_lets_readers_pass EXPECT speed
-  WHY "the conversion raises readers-yield again when it sleeps, after half a microsecond of spinning (as a queued writer does); only the readers that enter meanwhile are more"
+  WHY "the conversion raises readers-yield again when it sleeps, after half a microsecond of spinning (as a queued writer does), so no test here can place a reader in that window; but a reader that enters in it breaks the stated bound (the conversion waits only for the readers inside), which the SPIN model's planted copy of it shows (model branch: model_fair_planted_conversion_joins_without_yield)"
   BREAKS "the converting upgrade hold raises no readers-yield on joining the queue: new readers keep it waiting until it sleeps"
   PATTERN "checked\\(\\(seen \\+ kOneQueuedWriter\\) \\| kReadersYield\\)" REPLACEMENT "checked(seen + kOneQueuedWriter)")
 fair_mutant(downgrade_loses_the_hold QUICK EXPECT upgrade:Table/FairUpgradeWord.*UnlockAndLockUpgrade*
