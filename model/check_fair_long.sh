@@ -15,9 +15,16 @@
 # must break nothing: without the wake-up a timed-out writer or reader makes
 # for a parked writer, no wake-up is lost (patient writers, 1 reader; the one
 # reader is timed and out of patience at once, so its patience's time-out is
-# the one step left unreached). With no NAME it runs them
-# all, one after another. Each works in build/model-long/NAME (OUT sets the
-# folder).
+# the one step left unreached). The upgrade hold's runs (upgrade_*): two
+# upgraders (never two holds; the upgraders among themselves), the
+# downgrades beside a writer, each kind of waiter's liveness with an
+# upgrader beside a writer (and the reader's claim that assumes nothing of
+# the writer's swaps, which must fail), a planted fault that must starve
+# the writer (an arriving upgrader that ignores the closed queue), and a
+# bitstate search of the timed conversion from a read that waits as an
+# upgrader (its exhaustive search passed 44 M states at a depth of 20 M
+# without finishing). With no NAME it runs them all, one after another.
+# Each works in build/model-long/NAME (OUT sets the folder).
 #
 #   --list       the runs' names, one a line
 #   -h, --help   show this and exit
@@ -33,6 +40,10 @@ safety="-DCOLLAPSE -DMEMLIM=$memlim -DSAFETY -DNOCLAIM"
 liveness="-DCOLLAPSE -DMEMLIM=$memlim -DNFAIR=3"
 untimed="-DTIMED_READERS=0 -DTIMED_WRITERS=0"
 two_locks="-DNLOCKS=2 -DNREADERS=2 -DNWRITERS=2 $untimed -DLIVENESS"
+# An upgrader (the first writer) beside a writer, or two upgraders, beside
+# one reader; patience 0.
+upgrader_writer="-DNREADERS=1 -DNWRITERS=2 -DUPGRADERS=1 $untimed -DPATIENCE_TICKS=0"
+two_upgraders="-DNREADERS=1 -DNWRITERS=2 -DUPGRADERS=2 $untimed -DPATIENCE_TICKS=0"
 
 # NAME|EXPECT|SPIN-ARGS|CC-ARGS|PAN-ARGS
 runs=(
@@ -51,6 +62,16 @@ runs=(
   "bitstate_2r2w|no error in a partial search|-DNREADERS=2 -DNWRITERS=2|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE|-m10000000 -w33"
   "bitstate_writer_enters_1r2w|no error in a partial search|-DNREADERS=1 -DNWRITERS=2 $untimed -DLIVENESS|-DMEMLIM=$memlim -DNFAIR=3 -DBITSTATE -O1 -fno-dse|-a -f -N writer_enters -m20000000 -w34"
   "bitstate_3r2w|no error in a partial search|-DNREADERS=3 -DNWRITERS=2|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE|-m400000 -w23"
+  "upgrade_safety_1r2u|no error|$two_upgraders|-DNO_RESIZE -DMEMLIM=$memlim -DSAFETY -DNOCLAIM -O1 -fno-dse|-m4000000 -w24"
+  "upgrade_safety_1r1w1u_downgrades|no error|$upgrader_writer -DDOWNGRADES -DSPURIOUS|-DNO_RESIZE -DMEMLIM=$memlim -DSAFETY -DNOCLAIM -O1 -fno-dse|-m5000000 -w25"
+  "upgrade_writer_enters_1r1w1u|no error|$upgrader_writer -DLIVENESS|$liveness|-a -f -N writer_enters -m10000000 -w26"
+  "upgrade_reader_enters_1r1w1u|no error|$upgrader_writer -DLIVENESS|$liveness|-a -f -N reader_enters_beside_writer -m10000000 -w26"
+  "upgrade_reader_enters_1r1w1u_unfair_writer|acceptance cycle|$upgrader_writer -DLIVENESS|$liveness|-a -f -N reader_enters -m10000000 -w26"
+  "upgrade_takes_hold_1r1w1u|no error|$upgrader_writer -DLIVENESS|$liveness|-a -f -N upgrader_takes_hold -m10000000 -w26"
+  "upgrade_converts_1r1w1u|no error|$upgrader_writer -DLIVENESS|$liveness|-a -f -N upgrader_converts -m10000000 -w26"
+  "upgrade_takes_hold_1r2u|no error|$two_upgraders -DLIVENESS|$liveness|-a -f -N upgrader_takes_hold -m10000000 -w26"
+  "upgrade_bitstate_from_read_waits_1r2u|no error in a partial search|-DNREADERS=1 -DNWRITERS=2 -DUPGRADERS=2 -DTIMED_WRITERS=1 -DTIMED_READERS=0 -DDOWNGRADES -DFROM_READ_WAITS -DPATIENCE_TICKS=0|-DMEMLIM=$memlim -DSAFETY -DNOCLAIM -DBITSTATE -O1 -fno-dse|-m2000000 -w31"
+  "upgrade_upgrader_ignores_closed_writer_starves|acceptance cycle|$upgrader_writer -DLIVENESS -DPLANTED_UPGRADER_IGNORES_CLOSED|$liveness|-A -a -f -N writer_enters -m10000000 -w26"
 )
 
 die_usage() { echo "check_fair_long.sh: $1 (try --help)" >&2; exit 2; }

@@ -10,7 +10,8 @@ function word_name(w,    u, inside, s) {
     u = w < 0 ? w + 4294967296 : w
     inside = u % 256
     s = inside == 255 ? "writer inside" : inside " inside"
-    if (int(u / 2 ^ 8) % 128) s = s ", " int(u / 2 ^ 8) % 128 " queued readers"
+    if (int(u / 2 ^ 8) % 64) s = s ", " int(u / 2 ^ 8) % 64 " queued readers"
+    if (bit(u, 14)) s = s ", upgrade held"
     if (bit(u, 15)) s = s ", phase 1"
     if (bit(u, 16)) s = s ", readers parked"
     if (bit(u, 17)) s = s ", readers starving"

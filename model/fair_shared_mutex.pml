@@ -120,7 +120,30 @@
  * Configurations: NREADERS (1 to 4) and NWRITERS (1 or 2), TIMED_READERS and
  * TIMED_WRITERS (how many of them make timed calls), PATIENCE_TICKS and
  * TIMED_PATIENCE_TICKS, NLOCKS (2: two locks in one slot, a reader and a
- * writer each). Code that a configuration cannot run is left out by
+ * writer each), UPGRADERS (how many of the writers, the first ones, are
+ * upgraders instead) and DOWNGRADES (the upgraders also make the downgrades
+ * and the tries from a read).
+ *
+ * The upgrade hold. An upgrader runs the writer's proctype in a role, as the
+ * header's acquireExclusive and waitAsQueuedWriter take one (AsWriter,
+ * AsUpgrader, AsConverter): `mode` picks the entry test, the entry's word
+ * and the sleeping word (an upgrader raises no readers-yield), and ghosts
+ * record it (qmode[]) for the check that no wake-up is lost. It takes the
+ * hold (tryEnterAsUpgrader, else as a writer waits), and then lets it go
+ * (leaveUpgrade), converts it to the write side (convertToWriter: at once
+ * with nobody inside, else queued with readers-yield) or, with DOWNGRADES,
+ * to a read (leaveUpgrade with a reader), or tries the conversion that never
+ * waits (tryConvertToWriter); from the write side it unlocks or downgrades
+ * (leaveAsWriterKeeping the hold or a reader: downgrade), from a read it
+ * unlocks or tries up (tryUpgradeFromRead, tryWriteFromRead). One conversion
+ * up per hold, so that every hold ends (a caller that converts up and down
+ * for ever never lets go, and no claim could hold). A timed upgrader's
+ * conversion gives up as a timed-out queued writer does, keeping the hold.
+ * With FROM_READ_WAITS a timed upgrader's failed try from a read waits as
+ * an upgrader, holding the read (AsUpgraderFromRead), and gives up keeping
+ * it. Not modelled: try_unlock_shared_and_lock_until's way through the hold
+ * and back to a read, and the conversions at a limit (254 readers, 63
+ * queued writers: the upgraders run at the header's limits only). Code that a configuration cannot run is left out by
  * #if (the give-ups without timed callers, the closed-out wait with one
  * writer, ...), so that pan's list of unreached code is empty in every
  * configuration the tests run: anything left in it is a fault. Where a
@@ -177,6 +200,30 @@
  *                                           readers limit waits for room past
  *                                           its deadline (reachability: it never
  *                                           gives up there)
+ * and the upgrade hold's (each on its smallest configuration):
+ *   -DPLANTED_UPGRADE_RELEASES_FIRST        unlock_upgrade_and_lock as
+ *                                           unlock_upgrade and then lock: a
+ *                                           writer gets in between
+ *   -DPLANTED_DOWNGRADE_LOSES_HOLD          unlock_and_lock_upgrade does not
+ *                                           set the hold's bit
+ *   -DPLANTED_UPGRADE_RELEASE_SKIPS_WAKE    unlock_upgrade (and its downgrade
+ *                                           to a read) does not wake the parked
+ *                                           writers that wait for the hold
+ *   -DPLANTED_WRITER_IGNORES_UPGRADE        a writer's entries ignore the hold
+ *   -DPLANTED_UPGRADE_BESIDE_UPGRADE        an upgrader's entries ignore it
+ *   -DPLANTED_UPGRADER_IGNORES_CLOSED       an arriving upgrader ignores the
+ *                                           closed queue (the closing bound)
+ *   -DPLANTED_CONVERSION_WITHOUT_YIELD      a conversion raises no readers-yield
+ *                                           (a reader enters while it waits)
+ *   -DPLANTED_CONVERSION_JOINS_WITHOUT_YIELD  the same as it joins the queue
+ *                                           only (it raises it as it sleeps)
+ *   -DPLANTED_CONVERSION_IGNORES_READERS    a conversion enters beside readers
+ *   -DPLANTED_CONVERSION_NEVER_ENTERS       a conversion that never enters
+ *   -DPLANTED_UPGRADE_ENTRY_FORGETS_READERS an upgrader that empties the writer
+ *                                           queue does not wake the queued
+ *                                           readers it lets go (the header's
+ *                                           first design, which this model
+ *                                           found)
  * and one that must not break the writers' liveness:
  *   -DPLANTED_READER_IGNORES_YIELD          new readers ignore readers-yield (a
  *                                           writer out of patience still closes
@@ -215,6 +262,40 @@
 #define R0 1
 #define W0 (NREADERS + 1)
 #define W1 (NREADERS + 2)
+/* UPGRADERS (0 to NWRITERS): the last of the writers are upgraders instead,
+ * which take the upgrade hold, and convert it (to the write side and back,
+ * to the read side, and from the read side up again) before they let go.
+ * UP0 is the first of them: the upgraders' liveness claims are about it. */
+#ifndef UPGRADERS
+#define UPGRADERS 0
+#endif
+#define UP0 W0
+#define upgrader(p) ((p) >= W0 && (p) < W0 + UPGRADERS)
+/* The first writer that is no upgrader: the writers' claims are about it. */
+#define PW0 (W0 + UPGRADERS)
+/* An upgrader makes timed calls (the first writers upgrade, the last are timed). */
+#define TIMED_UPGRADER (UPGRADERS + TIMED_WRITERS > NWRITERS)
+/* An upgrader can find the hold, or a writer, in its way: with a lone
+ * upgrader and no writer it never waits to take the hold (its own
+ * conversion's patience may close the queue, which its entry opens). */
+#define UPGRADER_WAITS (UPGRADERS > 1 || (UPGRADERS == 1 && NWRITERS > 1))
+/* Writers that take the write side by lock() (else only by converting). */
+#define PLAIN_WRITERS (UPGRADERS < NWRITERS)
+/* A timed writer or upgrader gives up waiting to enter (a lone upgrader,
+ * which never waits to take the hold, gives up only its conversions). */
+#define WRITER_GIVES_UP (TIMED_WRITERS > 0 && (PLAIN_WRITERS || UPGRADER_WAITS))
+#if UPGRADERS > 0 && NLOCKS > 1
+#error "upgraders: one lock"
+#endif
+#if defined(FROM_READ_WAITS) && !(TIMED_UPGRADER && UPGRADER_WAITS && defined(DOWNGRADES))
+#error "FROM_READ_WAITS: a timed upgrader with the downgrades, and a writer or upgrader beside it"
+#endif
+#if UPGRADERS > 0 && defined(SMALL_LIMITS)
+#error "upgraders: the limits of the header (the conversions at a limit are not modelled)"
+#endif
+/* DOWNGRADES: the upgraders also make the downgrades and the conversions
+ * from a read (else they take the upgrade hold, convert it to the write
+ * side or not, and let go). */
 /* NLOCKS (1 or 2): locks whose words share one slot of the wait table. With
  * two, readers and writers are dealt out to them in turn (reader 1 and the
  * first writer on lock 0), and the processes of lock 1 take their side once
@@ -258,8 +339,9 @@
 #define kReadersInside   255                    /* 0x0000'00FF */
 #define kOneReader       1
 #define kWriterInside    kReadersInside
-#define kQueuedReaders   (127 << 8)             /* 0x0000'7F00 */
+#define kQueuedReaders   (63 << 8)              /* 0x0000'3F00 */
 #define kOneQueuedReader (1 << 8)
+#define kUpgradeHeld     (1 << 14)
 #define kReaderPhase     (1 << 15)
 #define kReadersParked   (1 << 16)
 #define kReadersStarving (1 << 17)
@@ -280,7 +362,7 @@
 #define kMaxWritersOutside 1
 #else
 #define kMaxReaders       254
-#define kMaxQueuedReaders 127
+#define kMaxQueuedReaders 63
 #define kMaxQueuedWriters 63
 #define kMaxWritersOutside 7
 #endif
@@ -314,14 +396,51 @@
 #else
 #define readerMayEnter(w)  (((w) & (kReadersInside | kReadersYield | kWritersClosed)) < kMaxReaders)
 #endif
-#define writerMayEnter(w)  (nobodyInside(w) && !has(w, kWritersClosed))
-#ifdef PLANTED_WRITER_ENTERS_ON_WRITER
-#define queuedWriterMayEnter(w) (nobodyInside(w) || writerInside(w))
+/* A writer's every entry needs the upgrade hold clear (planted: not). */
+#ifdef PLANTED_WRITER_IGNORES_UPGRADE
+#define upgradeClear(w) true
 #else
-#define queuedWriterMayEnter(w) nobodyInside(w)
+#define upgradeClear(w) !has(w, kUpgradeHeld)
 #endif
+#define writerMayEnter(w)  (nobodyInside(w) && !has(w, kWritersClosed) && upgradeClear(w))
+#ifdef PLANTED_WRITER_ENTERS_ON_WRITER
+#define queuedWriterMayEnter(w) ((nobodyInside(w) && upgradeClear(w)) || writerInside(w))
+#else
+#define queuedWriterMayEnter(w) (nobodyInside(w) && upgradeClear(w))
+#endif
+/* An upgrader enters beside readers: no writer inside and the hold clear;
+ * an arriving one also needs the queue open. A converting hold, queued as
+ * a writer, enters once nobody is inside. (Planted: the hold ignored, so
+ * two can be taken.) */
+#ifdef PLANTED_UPGRADE_BESIDE_UPGRADE
+#define upgradeFree(w) true
+#else
+#define upgradeFree(w) !has(w, kUpgradeHeld)
+#endif
+#ifdef PLANTED_UPGRADER_IGNORES_CLOSED
+#define upgraderMayEnter(w) (!writerInside(w) && upgradeFree(w))
+#else
+#define upgraderMayEnter(w) (!writerInside(w) && !has(w, kWritersClosed) && upgradeFree(w))
+#endif
+#define queuedUpgraderMayEnter(w) (!writerInside(w) && upgradeFree(w))
+#ifdef PLANTED_CONVERSION_NEVER_ENTERS
+#define converterMayEnter(w) false
+#else
+#define converterMayEnter(w) nobodyInside(w)
+#endif
+/* What a caller of the writer's paths is: a writer, an upgrader taking the
+ * hold, or an upgrade hold converting to the write side (queued). */
+#define AS_WRITER    0
+#define AS_UPGRADER  1
+#define AS_CONVERTER 2
+#define AS_FROM_READ 3   /* an upgrader that holds a read (try_unlock_shared_and_lock_upgrade_until) */
+#define arrivalMayEnter(w, m) (m == AS_WRITER -> writerMayEnter(w) : upgraderMayEnter(w))
+#define queuedMayEnter(w, m) \
+    (m == AS_WRITER -> queuedWriterMayEnter(w) : \
+     (m == AS_CONVERTER -> converterMayEnter(w) : queuedUpgraderMayEnter(w)))
 #define writerWantsWaking(w) \
-    (nobodyInside(w) && queuedWriters(w) != 0 && has(w, kWritersParked) && !has(w, kWriterWoken))
+    (nobodyInside(w) && !has(w, kUpgradeHeld) && queuedWriters(w) != 0 && has(w, kWritersParked) && \
+     !has(w, kWriterWoken))
 #define readersWantWaking(w) (queuedReaders(w) != 0 && !readersHeldBack(w) && has(w, kReadersParked))
 /* Why a reader sits out: a reader is queued, and readers are held back. */
 #define readersSitOutBehind(w) (queuedReaders(w) != 0 && readersHeldBack(w))
@@ -360,6 +479,13 @@
 /* The word a queued writer sleeps on: parked, a wake-up it took spent, and
  * readers asked to yield (also while a writer is inside). */
 #define sleepingWord(w) (((w) | kWritersParked | kReadersYield) & ~kWriterWoken)
+/* An upgrader taking the hold raises no readers-yield for itself. */
+#define upgraderSleepingWord(w) (((w) | kWritersParked) & ~kWriterWoken)
+#ifdef PLANTED_CONVERSION_WITHOUT_YIELD
+#define sleepingWordAs(w, m) (m != AS_WRITER -> upgraderSleepingWord(w) : sleepingWord(w))
+#else
+#define sleepingWordAs(w, m) (m == AS_UPGRADER || m == AS_FROM_READ -> upgraderSleepingWord(w) : sleepingWord(w))
+#endif
 #define enterFromWriterQueue(w) ((leaveWriterQueue(w) & ~kReadersYield) | kWriterInside)
 #define leaveReaderQueue_(w) ((w) - kOneQueuedReader)
 #define leaveReaderQueue(w) \
@@ -376,7 +502,19 @@ int lockword[NLOCKS];
 #define QUEUED 1   /* counted in a queue of the word (a writer moved in from outside: before it knows) */
 #define INSIDE 2   /* holds its side (a handed-over reader: before it knows) */
 #define OUTSIDE 3  /* a writer counted outside a closed queue */
+#define UPGRADE 4  /* an upgrader that holds the upgrade hold */
+#define CONVERTING 5  /* one that holds it, queued as a writer to convert it */
 byte where[NPROCS + 1];
+/* Per writer: what it waits as in the writer's paths (AS_WRITER, ...). */
+byte qmode[NPROCS + 1];
+/* Per upgrader: in a call of lock_upgrade (try_lock_upgrade_for) that has
+ * not yet returned. */
+bit wants_upgrade[NPROCS + 1];
+/* Per lock: upgrade holds (converting ones among them), and the pid of the
+ * one converting to the write side (0: none). */
+byte upgrade_held_[NLOCKS], converting_[NLOCKS];
+#define upgrade_holds upgrade_held_[LOCK]
+#define converting converting_[LOCK]
 byte sleeping[NPROCS + 1];   /* the kind of sleeper it is in the kernel as (AWAKE: not there) */
 /* Per lock, and named for the lock of the process that takes the step. */
 byte readers_in[NLOCKS], writers_in[NLOCKS], readers_queued[NLOCKS], writers_queued[NLOCKS];
@@ -435,6 +573,12 @@ bit left_to_period[NPROCS + 1];
     ((writers_inside == 1 || readers_inside <= kMaxReaders) && \
      queued_readers <= kMaxQueuedReaders && queued_writers <= kMaxQueuedWriters && \
      outside_writers <= kMaxWritersOutside)
+/* The upgrade hold: the word's bit, one at most, never beside a writer;
+ * while one converts, nobody else enters (the readers inside are all it
+ * waits for). */
+#define upgrade_exclusive \
+    (upgrade_holds <= 1 && (upgrade_holds == 0 || writers_inside == 0) && \
+     (has(word, kUpgradeHeld) == (upgrade_holds == 1)))
 /* A word at rest is 0, or keeps the phase alone (the readers of a hand-over
  * were the last inside, and no writer has entered since); a writer alone
  * inside, nobody queued or outside, finds the word the writer mark and
@@ -443,7 +587,7 @@ bit left_to_period[NPROCS + 1];
  * it go uncounted.) */
 #define rests_clean \
     (watchers > 0 || \
-     ((readers_inside + writers_inside + queued_readers + queued_writers + outside_writers > 0 || \
+     ((readers_inside + writers_inside + queued_readers + queued_writers + outside_writers + upgrade_holds > 0 || \
        (word & ~kReaderPhase) == 0) && \
       (writers_inside == 0 || queued_readers + queued_writers + outside_writers > 0 || word == kWriterInside)))
 /* A flag lasts only while some waiter of its queue is there. */
@@ -475,18 +619,32 @@ bit left_to_period[NPROCS + 1];
 /* A writer outside a closed queue could go once the opening has moved it in
  * (or, planted, let it go): it is no longer counted outside. */
 #define closed_out_could_go(p, L) (writer_asleep(p, L, CLOSED_OUT) && where[p] != OUTSIDE)
+/* A queued writer asleep that could enter: a writer once nobody is inside
+ * and the upgrade hold is clear; a converting hold once nobody is inside; an
+ * upgrader once no writer is inside and the hold is clear, unless readers
+ * are inside with the writers parked (the last of them out wakes it). */
+#define queued_could_go(p, L) \
+    (writer_asleep(p, L, QUEUED_WRITER) && \
+     (qmode[p] == AS_CONVERTER -> nobodyInside(lockword[L]) : \
+      (qmode[p] == AS_FROM_READ -> (!writerInside(lockword[L]) && !has(lockword[L], kUpgradeHeld)) : \
+      (qmode[p] == AS_UPGRADER -> \
+       (!writerInside(lockword[L]) && !has(lockword[L], kUpgradeHeld) && \
+        !(readersInside(lockword[L]) > 0 && has(lockword[L], kWritersParked))) : \
+       (nobodyInside(lockword[L]) && !has(lockword[L], kUpgradeHeld))))))
 #if NWRITERS == 1
 #define writers_asleep_in_queue(L) writer_asleep(W0, L, QUEUED_WRITER)
 #define a_writer_closed_out(L) closed_out_could_go(W0, L)
+#define a_queued_writer_could_go(L) queued_could_go(W0, L)
 #else
 #define writers_asleep_in_queue(L) (writer_asleep(W0, L, QUEUED_WRITER) + writer_asleep(W1, L, QUEUED_WRITER))
 #define a_writer_closed_out(L) (closed_out_could_go(W0, L) || closed_out_could_go(W1, L))
+#define a_queued_writer_could_go(L) (queued_could_go(W0, L) || queued_could_go(W1, L))
 #endif
 /* Queued readers that nothing holds back wake a writer themselves: the last
  * of them to leave, or one that gives up. */
 #define no_lost_writer_wakeup(L) \
     (owed[L] > 0 || \
-     !(nobodyInside(lockword[L]) && writers_queued[L] > 0 && \
+     !(a_queued_writer_could_go(L) && writers_queued[L] > 0 && \
        writers_asleep_in_queue(L) == writers_queued[L] && \
        (readers_queued[L] == 0 || readersHeldBack(lockword[L]))))
 #define no_lost_reader_wakeup(L) (owed[L] > 0 || !a_reader_could_go(L))
@@ -518,6 +676,7 @@ inline check_word() {
     assert(counts_match);
     assert(within_limits);
     assert(flags_owned);
+    assert(upgrade_exclusive);
     assert(rests_clean);
     no_lost_wakeup(0);
 #if NLOCKS == 2
@@ -536,15 +695,30 @@ inline check_word() {
     overtakes_left[k] = (overtakes_left[k] != NONE && k != _pid - W0 && on(W0 + k, LOCK) -> \
                          overtakes_left[k] - 1 : overtakes_left[k])
 
-inline count_writer_entry() {
+/* An entry that excludes writers (a writer's, or an upgrade hold's) while
+ * no hold converts: each counts against the bound of the queued writers. */
+inline count_exclusive_entry() {
+    /* nobody gets in while a hold converts (planted: the converter itself,
+     * which let its hold go and takes the write side as any writer) */
+    assert(converting == 0 || converting == _pid);
+    converting = (converting == _pid -> 0 : converting);
     overtaken(0);
 #if NWRITERS == 2
     overtaken(1);
 #endif
-    overtakes_left[_pid - W0] = NONE;
-    /* the next writer to leave after the flag went up hands over */
+    overtakes_left[_pid - W0] = NONE
+}
+
+/* A writer inside (a converted upgrade hold too): the next writer to leave
+ * after the flag went up hands over. */
+inline count_writer_side() {
     writers_since_starving = (writers_since_starving != NONE -> writers_since_starving + 1 : NONE);
     assert(writers_since_starving == NONE || writers_since_starving <= 1)
+}
+
+inline count_writer_entry() {
+    count_exclusive_entry();
+    count_writer_side()
 }
 
 inline writer_in() {
@@ -553,12 +727,31 @@ inline writer_in() {
     count_writer_entry()
 }
 
+inline upgrade_in() {
+    upgrade_holds++;
+    where[_pid] = UPGRADE;
+    wants_upgrade[_pid] = 0;
+    count_exclusive_entry()
+}
+
+/* The upgrade hold converted to the write side, in one swap (from the queue,
+ * or at once with nobody inside). */
+inline converted_in() {
+    upgrade_holds--;
+    writers_inside++;
+    where[_pid] = INSIDE;
+    converting = 0;   /* the conversion is in */
+    mode = AS_WRITER; qmode[_pid] = AS_WRITER;
+    count_writer_side()
+}
+
 inline writer_in_from_queue() {
     queued_writers--;
     writer_in()
 }
 
 inline reader_in() {
+    assert(converting == 0);   /* a converting hold waits for the readers inside only */
     readers_inside++;
     where[_pid] = INSIDE
 }
@@ -609,7 +802,8 @@ inline readers_handed_over() {
     :: else -> break
     od;
     j = 0;
-    readers_inside = queued_readers;
+    assert(converting == 0);
+    readers_inside = readers_inside + queued_readers;
     queued_readers = 0;
     writers_since_starving = NONE
 }
@@ -925,6 +1119,12 @@ inline clear_stale_flips() {
 
 /* ---- the writer's side ---- */
 
+#ifdef PLANTED_UPGRADE_ENTRY_FORGETS_READERS
+#define RELEASE_SITTERS_ON_ENTRY false
+#else
+#define RELEASE_SITTERS_ON_ENTRY sitters_freed
+#endif
+
 inline tryEnterAsWriter() {
     /* Free: the common case, one swap from 0. */
     atomic {
@@ -951,16 +1151,29 @@ inline acquireExclusive() {
     atomic { STEP; seen = word }
 acquire_loop:
     do
-    :: writerMayEnter(seen) ->
+    :: arrivalMayEnter(seen, mode) ->
        atomic {
            STEP;
            if
-           :: word == seen -> word = seen | kWriterInside; entry_clears_stale_flips; writer_in(); check_word(); call_over(); goto writing
+#if UPGRADER_WAITS
+           :: word == seen && mode == AS_UPGRADER ->
+              word = seen | kUpgradeHeld; upgrade_in(); check_word(); call_over(); goto upgraded
+#endif
+#ifdef FROM_READ_WAITS
+           /* from a read: the reader out as the hold goes in */
+           :: word == seen && mode == AS_FROM_READ ->
+              word = (seen | kUpgradeHeld) - kOneReader; readers_inside--; upgrade_in(); check_word(); call_over();
+              goto upgraded
+#endif
+#if PLAIN_WRITERS || defined(PLANTED_UPGRADE_RELEASES_FIRST)
+           :: word == seen && mode == AS_WRITER ->
+              word = seen | kWriterInside; entry_clears_stale_flips; writer_in(); check_word(); call_over(); goto writing
+#endif
            :: else -> seen = word; LOST
            fi
        }
 #if TIMED_WRITERS > 0
-    :: !writerMayEnter(seen) && deadline_may_pass -> goto gave_up   /* deadline.passed() */
+    :: !arrivalMayEnter(seen, mode) && deadline_may_pass -> goto gave_up   /* deadline.passed() */
 #endif
 #if WPL > 1
     /* Counted outside the closed queue: its opening moves the writer in.
@@ -968,7 +1181,7 @@ acquire_loop:
      * next opening; with two writers one is queued while the other is
      * outside, so that branch is left out: within_limits checks that the
      * count stays at 1.) */
-    :: !writerMayEnter(seen) && !deadline_passed && has(seen, kWritersClosed) ->
+    :: !arrivalMayEnter(seen, mode) && !deadline_passed && has(seen, kWritersClosed) ->
        atomic {
            STEP;
            if
@@ -981,7 +1194,7 @@ acquire_loop:
        }
 #endif
 #ifdef SMALL_LIMITS
-    :: !writerMayEnter(seen) && !deadline_passed && !has(seen, kWritersClosed) &&
+    :: !arrivalMayEnter(seen, mode) && !deadline_passed && !has(seen, kWritersClosed) &&
        queuedWriters(seen) == kMaxQueuedWriters ->
        seen = 0; atomic { STEP; seen = word }   /* waitForRoom(): yield, load; at a limit */
 #endif
@@ -989,7 +1202,7 @@ acquire_loop:
     /* Another waiter, of either kind, is queued already: restriction.sitsOut()
      * answers true until the writer is entitled, Restriction::sitOut sleeps
      * a period that no release ends (a delay), and the writer looks again. */
-    :: !writerMayEnter(seen) && !deadline_passed && !has(seen, kWritersClosed) &&
+    :: !arrivalMayEnter(seen, mode) && !deadline_passed && !has(seen, kWritersClosed) &&
        queuedWriters(seen) < kMaxQueuedWriters && (seen & (kQueuedWriters | kQueuedReaders)) != 0 && !entitled ->
        entitled = 1; seen = 0;   /* sat out once: entitled by the time it is back */
 #if TIMED_WRITERS > 0
@@ -1002,14 +1215,15 @@ acquire_loop:
 #endif
     /* Queues: nobody else queued, or sitsOut() answered false (entitled from
      * then on). */
-    :: !writerMayEnter(seen) && !deadline_passed && !has(seen, kWritersClosed) &&
+    :: !arrivalMayEnter(seen, mode) && !deadline_passed && !has(seen, kWritersClosed) &&
        queuedWriters(seen) < kMaxQueuedWriters ->
        atomic {
            STEP;
            entitled = entitled || (seen & (kQueuedWriters | kQueuedReaders)) != 0;
            if
            :: word == seen ->   /* readers inside: ask new ones to wait behind us from now on */
-              word = (seen + kOneQueuedWriter) | (writerInside(seen) -> 0 : kReadersYield); queued_writers++; where[_pid] = QUEUED; check_word();
+              word = (seen + kOneQueuedWriter) | (writerInside(seen) || mode != AS_WRITER -> 0 : kReadersYield);
+              queued_writers++; where[_pid] = QUEUED; check_word();
               seen = 0; spins = 0; entitled = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
            :: else -> seen = word; LOST
            fi
@@ -1017,7 +1231,7 @@ acquire_loop:
     od
 }
 
-#define writer_waits (!queuedWriterMayEnter(seen) && spins == SPINS)
+#define writer_waits (!queuedMayEnter(seen, mode) && spins == SPINS)
 inline waitAsQueuedWriter() {
 #if WPL > 1
 atomic {
@@ -1033,19 +1247,53 @@ atomic { STEP; seen = word }
 #endif
 queued_loop:
     do
-    :: queuedWriterMayEnter(seen) ->
+    :: queuedMayEnter(seen, mode) ->
        atomic {
            STEP;
            if
-           :: word == seen ->
+#if PLAIN_WRITERS || defined(PLANTED_UPGRADE_RELEASES_FIRST)
+           :: word == seen && mode == AS_WRITER ->
               word = enterFromWriterQueue(seen); clear_stale_flips(); writer_in_from_queue(); outside_writers_moved();
               owes(has(seen, kWritersClosed) && !has(word, kWritersClosed), false, false, false);
               check_word(); call_over(); goto entering
+#endif
+#if UPGRADER_WAITS
+           /* An upgrader: out of the queue, the hold taken, beside readers.
+            * Leaving the queue empty, it lets go the readers the queue held
+            * back, as a writer that gives up does. (Planted: it wakes none.) */
+           :: word == seen && mode == AS_UPGRADER ->
+              word = leaveWriterQueue(seen) | kUpgradeHeld; clear_stale_flips(); queued_writers--; upgrade_in();
+#ifndef PLANTED_UPGRADE_ENTRY_FORGETS_READERS
+              word = (readersWantWaking(word) -> word & ~kReadersParked : word);
+#endif
+              outside_writers_moved();
+              owes(has(seen, kWritersClosed) && !has(word, kWritersClosed),
+                   has(seen, kReadersParked) && !has(word, kReadersParked), false, RELEASE_SITTERS_ON_ENTRY);
+              check_word(); call_over(); goto entering
+#endif
+#if UPGRADERS > 0
+#ifdef FROM_READ_WAITS
+           :: word == seen && mode == AS_FROM_READ ->
+              word = leaveWriterQueue(seen) | kUpgradeHeld; clear_stale_flips(); word = word - kOneReader;
+              queued_writers--; readers_inside--; upgrade_in();
+              word = (readersWantWaking(word) -> word & ~kReadersParked : word);
+              outside_writers_moved();
+              owes(has(seen, kWritersClosed) && !has(word, kWritersClosed),
+                   has(seen, kReadersParked) && !has(word, kReadersParked), false, RELEASE_SITTERS_ON_ENTRY);
+              check_word(); call_over(); goto entering
+#endif
+           /* A converting hold: the hold cleared and the writer mark set, in one swap. */
+           :: word == seen && mode == AS_CONVERTER ->
+              word = enterFromWriterQueue(seen) & ~kUpgradeHeld; clear_stale_flips(); queued_writers--; converted_in();
+              outside_writers_moved();
+              owes(has(seen, kWritersClosed) && !has(word, kWritersClosed), false, false, false);
+              check_word(); call_over(); goto entering
+#endif
            :: else -> seen = word; LOST
            fi
        }
 #if SPINS > 0
-    :: !queuedWriterMayEnter(seen) && spins < SPINS -> seen = 0; atomic { STEP; spins++; seen = word }
+    :: !queuedMayEnter(seen, mode) && spins < SPINS -> seen = 0; atomic { STEP; spins++; seen = word }
 #endif
     /* Spun in vain: waiting's checks of the time. Each answer is one step
      * with the tests of `seen` that lead to it, all local. */
@@ -1082,15 +1330,15 @@ queued_loop:
 #endif
        if
        :: atomic {
-              sleepingWord(seen) != seen ->
+              sleepingWordAs(seen, mode) != seen ->
               STEP;
               if
-              :: word == seen -> word = sleepingWord(seen); check_word(); seen = 0
+              :: word == seen -> word = sleepingWordAs(seen, mode); check_word(); seen = 0
               :: else -> seen = word; LOST; goto WRITER_LOOKED_IN_VAIN
               fi
           }
        :: atomic {
-              sleepingWord(seen) == seen ->
+              sleepingWordAs(seen, mode) == seen ->
               STEP;
               if
               :: word == seen -> seen = 0
@@ -1109,11 +1357,31 @@ writer_looked_in_vain:   /* the word changed: the Sleeper leaves, and the loop g
     goto queued_loop;
 entering:
     openWriterQueue();   /* if the queue opened */
+#if UPGRADER_WAITS
+    wakeQueuedReaders();   /* an upgrader that let queued readers go */
+#if SITTERS
+    wakeSittingReaders();
+#endif
+    if
+    :: mode == AS_UPGRADER || mode == AS_FROM_READ -> goto upgraded
+    :: else
+    fi;
+#endif
     goto writing;
 #if TIMED_WRITERS > 0
 giving_up:
     giveUpAsQueuedWriter();
+#if TIMED_UPGRADER
+    if
+    :: mode == AS_CONVERTER -> mode = AS_UPGRADER; goto upgraded   /* try_unlock_upgrade_and_lock_for: false */
+#if WRITER_GIVES_UP
+    :: else
+#endif
+    fi;
+#endif
+#if WRITER_GIVES_UP
     goto gave_up
+#endif
 #endif
 }
 
@@ -1151,7 +1419,9 @@ inline waitOutsideWriterQueue() {
               STEP;
               if
               :: word == seen ->
-                 word = seen - kOneWriterOutside; outside_writers--; where[_pid] = OUT; stop_watching(); watching = 0;
+                 word = seen - kOneWriterOutside; outside_writers--; where[_pid] = (mode == AS_FROM_READ -> INSIDE : OUT);
+                 wants_upgrade[_pid] = 0;
+                 stop_watching(); watching = 0;
                  check_word();   /* the count it had added is gone */
                  generation = 0; call_over(); goto gave_up
               :: else -> seen = word; LOST
@@ -1200,7 +1470,11 @@ inline giveUpAsQueuedWriter() {
               :: else
               fi;
 #endif
-              queued_writers--; where[_pid] = OUT; overtakes_left[_pid - W0] = NONE; outside_writers_moved();
+              queued_writers--; overtakes_left[_pid - W0] = NONE; outside_writers_moved();
+              /* a converting hold that times out keeps the hold */
+              where[_pid] = (mode == AS_CONVERTER -> UPGRADE : (mode == AS_FROM_READ -> INSIDE : OUT));
+              wants_upgrade[_pid] = 0;
+              converting = (mode == AS_CONVERTER -> 0 : converting);
               owes(has(seen, kWritersClosed) && !has(word, kWritersClosed),
                    has(seen, kReadersParked) && !has(word, kReadersParked),
                    has(word, kWriterWoken), sitters_freed);
@@ -1264,6 +1538,32 @@ inline writerLeaves() {
     leave_to_period(1, plain); leave_to_period(2, plain); leave_to_period(3, plain); leave_to_period(4, plain)
 #endif
 #define handed_over has(seen ^ word, kReaderPhase)
+#if UPGRADERS > 0
+/* What a downgrade to the hold keeps (planted: nothing, the hold lost). */
+#ifdef PLANTED_DOWNGRADE_LOSES_HOLD
+#define kDowngradeKeeps 0
+#else
+#define kDowngradeKeeps kUpgradeHeld
+#endif
+/* writerLeaves(seen, kept) for a downgrade: the writer mark out and `kept`
+ * (one reader, or the hold) in, then the release as unlock computes it. */
+#define keptIn(w, to_read) (((w) & ~kReadersInside) | ((to_read) * kOneReader + (1 - (to_read)) * kDowngradeKeeps))
+inline downgradeLeaves(to_read) {
+    if
+    :: has(seen, kReadersStarving) && queuedReaders(seen) != 0 ->
+       word = ((keptIn(seen, to_read) & ~(kQueuedReaders | kReadersParked | kReadersStarving)) ^ kReaderPhase) +
+              queuedReaders(seen) * kOneReader;
+       readers_handed_over()
+    :: else ->
+       word = keptIn(seen, to_read);
+       if
+       :: queuedReaders(word) != 0 && !readersHeldBack(word) -> word = word & ~kReadersParked
+       :: else -> word = (writerWantsWaking(word) -> word | kWriterWoken : word); clear_stale_flips()
+       fi
+    fi
+}
+#endif
+
 #ifdef PLANTED_RELEASE_FORGETS_SITTERS
 #define RELEASE_SITTERS false
 #else
@@ -1273,7 +1573,7 @@ inline writerLeaves() {
  * release owes. */
 inline writer_released() {
     writer_leaves_marker();
-    writers_inside--; where[_pid] = OUT;
+    writers_inside--; where[_pid] = OUT; went_up = 0; mode = AS_WRITER; qmode[_pid] = AS_WRITER;
     leave_sitters_to_their_period(sitters_freed && !handed_over);
 #ifdef PLANTED_UNLOCK_SKIPS_WRITER_WAKE
     owes(false, has(seen, kReadersParked) && !has(word, kReadersParked), false, RELEASE_SITTERS);
@@ -1322,18 +1622,290 @@ inline unlock() {
     leaveAsWriter()
 }
 
-proctype writer(bit timed) {
+
+#if UPGRADERS > 0
+/* ---- the upgrader's side ---- */
+
+/* lock_upgrade's try: no writer inside, the hold clear, the queue open. */
+inline tryEnterAsUpgrader() {
+    atomic { STEP; mode = AS_UPGRADER; qmode[_pid] = AS_UPGRADER; wants_upgrade[_pid] = 1; seen = word }
+    do
+    :: upgraderMayEnter(seen) ->
+       atomic {
+           STEP;
+           if
+           :: word == seen -> word = seen | kUpgradeHeld; upgrade_in(); check_word(); seen = 0; goto upgraded
+           :: else -> seen = word; LOST
+           fi
+       }
+#if UPGRADER_WAITS
+    :: !upgraderMayEnter(seen) -> seen = 0; goto acquiring   /* waits as a writer does (one step with the test) */
+#endif
+    od
+}
+
+/* The hold let go, with the parked queued writers woken (an upgrader among
+ * them may enter beside readers) unless one already was; with `reader`, one
+ * reader more (unlock_upgrade_and_lock_shared). */
+#ifdef PLANTED_UPGRADE_RELEASE_SKIPS_WAKE
+#define upgradeLeaves(w) ((w) & ~kUpgradeHeld)
+#else
+#define upgradeLeaves(w) \
+    (queuedWriters(w) != 0 && has(w, kWritersParked) && !has(w, kWriterWoken) -> \
+     ((w) & ~kUpgradeHeld) | kWriterWoken : (w) & ~kUpgradeHeld)
+#endif
+inline leaveUpgrade(to_read) {
+    atomic { STEP; seen = word }
+    do
+    :: atomic {
+           STEP;
+           if
+           :: word == seen ->
+              word = upgradeLeaves(seen + to_read * kOneReader);
+              upgrade_holds--; mode = AS_WRITER; qmode[_pid] = AS_WRITER;
+              readers_inside = readers_inside + to_read; where[_pid] = (to_read -> INSIDE : OUT);
+              went_up = went_up * to_read;
+              owes(false, false, has(word, kWriterWoken) && !has(seen, kWriterWoken), false);
+              check_word(); seen = 0; break
+           :: else -> seen = word; LOST
+           fi
+       }
+    od;
+#if WPL > 1
+    wakeQueuedWriters()
+#else
+    assert(!wake_writer)   /* a lone upgrader: no other writer to wake */
+#endif
+}
+
+/* unlock_upgrade_and_lock: with nobody inside, the hold to the writer mark
+ * at once; else it joins the writer queue with readers-yield raised, and
+ * waits there for the readers inside (the last one out wakes it). Either way
+ * it enters by one swap that clears the hold, which every other entry of a
+ * writer or an upgrader needs clear. (Planted: it lets the hold go first,
+ * and then takes the write side as any writer.) */
+#if defined(PLANTED_CONVERSION_WITHOUT_YIELD) || defined(PLANTED_CONVERSION_JOINS_WITHOUT_YIELD)
+#define conversionJoins(w) ((w) + kOneQueuedWriter)
+#else
+#define conversionJoins(w) (((w) + kOneQueuedWriter) | kReadersYield)
+#endif
+#ifdef PLANTED_CONVERSION_IGNORES_READERS
+#define conversionEnters(w) true
+#elif defined(PLANTED_CONVERSION_NEVER_ENTERS)
+#define conversionEnters(w) false
+#else
+#define conversionEnters(w) nobodyInside(w)
+#endif
+inline upgradeToWriter() {
+#ifdef PLANTED_UPGRADE_RELEASES_FIRST
+    atomic { STEP; seen = word }
+    do
+    :: atomic {
+           STEP;
+           if
+           :: word == seen ->
+              word = upgradeLeaves(seen); clear_stale_flips();
+              upgrade_holds--; where[_pid] = OUT; mode = AS_WRITER; qmode[_pid] = AS_WRITER; converting = _pid;
+              owes(false, false, has(word, kWriterWoken) && !has(seen, kWriterWoken), false);
+              check_word(); seen = 0; break
+           :: else -> seen = word; LOST
+           fi
+       }
+    od;
+#if WPL > 1
+    wakeQueuedWriters()
+#else
+    assert(!wake_writer)   /* a lone upgrader: no other writer to wake */
+#endif;
+    goto lock_write
+#else
+    atomic { STEP; seen = word }
+    do
+    :: conversionEnters(seen) ->
+       atomic {
+           STEP;
+           if
+           :: word == seen ->
+              word = (seen & ~kUpgradeHeld) | kWriterInside; clear_stale_flips(); converted_in(); check_word();
+              seen = 0; goto writing
+           :: else -> seen = word; LOST
+           fi
+       }
+#if TIMED_UPGRADER
+    :: !conversionEnters(seen) && deadline_may_pass -> seen = 0; call_over(); goto upgraded   /* false: the hold kept */
+#endif
+    :: !conversionEnters(seen) && !deadline_passed ->
+       atomic {
+           STEP;
+           if
+           :: word == seen ->
+              word = conversionJoins(seen); queued_writers++; where[_pid] = CONVERTING; converting = _pid;
+              mode = AS_CONVERTER; qmode[_pid] = AS_CONVERTER; check_word();
+              seen = 0; spins = 0; entitled = 0; ticks = (timed -> TIMED_PATIENCE_TICKS : PATIENCE_TICKS); goto queued
+           :: else -> seen = word; LOST
+           fi
+       }
+    od
+#endif
+}
+
+#ifdef DOWNGRADES
+/* try_unlock_upgrade_and_lock: the conversion if nobody is inside, else
+ * false, the hold kept. */
+inline tryUpgradeToWriter() {
+    atomic { STEP; seen = word }
+    do
+    :: conversionEnters(seen) ->
+       atomic {
+           STEP;
+           if
+           :: word == seen ->
+              word = (seen & ~kUpgradeHeld) | kWriterInside; clear_stale_flips(); converted_in(); check_word();
+              seen = 0; goto writing
+           :: else -> seen = word; LOST
+           fi
+       }
+    :: !conversionEnters(seen) -> seen = 0; goto upgraded   /* false: the hold kept */
+    od
+}
+
+/* The downgrades from the write side: the writer's release as unlock
+ * computes it (a hand-over to starving readers, or the queued readers let
+ * in), with the hold set, or with one reader inside. (Planted: the hold
+ * lost.) */
+inline downgrade(to_read) {
+    atomic { STEP; seen = word }
+    do
+    :: atomic {
+           STEP;
+           if
+           :: word == seen ->
+              downgradeLeaves(to_read);
+              leave_sitters_to_their_period(sitters_freed && !handed_over);
+              writers_inside--; mode = AS_WRITER; qmode[_pid] = AS_WRITER;
+              readers_inside = readers_inside + to_read; upgrade_holds = upgrade_holds + 1 - to_read;
+              where[_pid] = (to_read -> INSIDE : UPGRADE);
+              owes(false, has(seen, kReadersParked) && !has(word, kReadersParked),
+                   has(word, kWriterWoken) && !has(seen, kWriterWoken), RELEASE_SITTERS);
+              check_word(); seen = 0; break
+           :: else -> seen = word; LOST
+           fi
+       }
+    od;
+    wakeQueuedReaders();
+#if SITTERS
+    wakeSittingReaders();
+#endif
+    assert(!wake_writer)   /* what it keeps holds the writers out: it wakes none of them */
+}
+
+/* From a read. try_unlock_shared_and_lock_upgrade: the hold clear and the
+ * queue open, one reader fewer and the hold set in one swap; else false,
+ * the read kept. try_unlock_shared_and_lock: the only reader, the hold
+ * clear, the queue open: the reader to the writer mark. */
+#define upFromReadMayEnter(w) (!has(w, kWritersClosed) && upgradeFree(w))
+inline tryUnlockSharedAndLockUpgrade() {
+    atomic { STEP; seen = word }
+    do
+    :: upFromReadMayEnter(seen) ->
+       atomic {
+           STEP;
+           if
+           :: word == seen ->
+              word = (seen - kOneReader) | kUpgradeHeld; readers_inside--; upgrade_in(); check_word();
+              seen = 0; goto upgraded
+           :: else -> seen = word; LOST
+           fi
+       }
+#if UPGRADER_WAITS
+    :: !upFromReadMayEnter(seen) -> seen = 0; goto reading_up   /* false: the read kept */
+#endif
+#ifdef FROM_READ_WAITS
+    /* try_unlock_shared_and_lock_upgrade_until: waits as an upgrader, holding the read */
+    :: !upFromReadMayEnter(seen) && timed ->
+       seen = 0; mode = AS_FROM_READ;
+       atomic { STEP; qmode[_pid] = AS_FROM_READ; wants_upgrade[_pid] = 1; seen = word };
+       goto acquire_loop
+#endif
+    od
+}
+
+inline tryUnlockSharedAndLock() {
+    atomic { STEP; seen = word }
+    do
+    :: upFromReadMayEnter(seen) && readersInside(seen) == 1 ->
+       atomic {
+           STEP;
+           if
+           :: word == seen ->
+              word = seen | kWriterInside; clear_stale_flips(); readers_inside--; writer_in(); check_word();
+              seen = 0; goto writing
+           :: else -> seen = word; LOST
+           fi
+       }
+    :: !(upFromReadMayEnter(seen) && readersInside(seen) == 1) -> seen = 0; goto reading_up   /* false: the read kept */
+    od
+}
+
+/* unlock_shared, by an upgrader that holds the read side. */
+inline unlockSharedUp() {
+    atomic {
+        STEP;
+        owes(false, false, (word & (kReadersInside | kWritersParked)) == (kOneReader | kWritersParked), false);
+        word = word - kOneReader; readers_inside--; where[_pid] = OUT; went_up = 0;
+        check_word();
+        if
+        :: !wake_writer -> goto unlocked
+        :: else
+        fi
+    }
+#if WPL > 1
+    wakeQueuedWriters()
+#else
+    assert(!wake_writer)   /* a lone upgrader: no other writer to wake */
+#endif
+}
+#endif
+#endif
+
+proctype writer(bit timed; bit upgrades) {
     int seen;
-    byte spins, j;
-    bit ticks, out_of_patience, deadline_passed, entitled, generation, watching;
+    byte spins, j, mode;
+    bit ticks, out_of_patience, deadline_passed, entitled, generation, watching, went_up;
     bit wake_closed, wake_readers, wake_writer, wake_sitters;
 wants_write:
+#if UPGRADERS > 0 && PLAIN_WRITERS
+    if
+    :: upgrades -> goto takes_upgrade
+    :: else
+    fi;
+#elif UPGRADERS > 0
+    goto takes_upgrade;
+#endif
+#if PLAIN_WRITERS || defined(PLANTED_UPGRADE_RELEASES_FIRST)
+#ifdef PLANTED_UPGRADE_RELEASES_FIRST
+lock_write:
+#endif
     tryEnterAsWriter();
+#endif
+#if PLAIN_WRITERS || UPGRADER_WAITS || defined(PLANTED_UPGRADE_RELEASES_FIRST)
 acquiring:
     acquireExclusive();
+#endif
 queued:
     waitAsQueuedWriter();
 writing:
+#if UPGRADERS > 0 && defined(DOWNGRADES)
+    if
+    :: upgrades ->   /* the downgrades, or unlock */
+       if
+       :: downgrade(0); goto upgraded
+       :: downgrade(1); goto reading_up
+       :: skip
+       fi
+    :: else
+    fi;
+#endif
     unlock();
 unlocked:   /* (no step of its own: the fast path's swap goes on to the next call) */
 #if NLOCKS == 2
@@ -1344,10 +1916,37 @@ unlocked:   /* (no step of its own: the fast path's swap goes on to the next cal
 outside:
     waitOutsideWriterQueue();
 #endif
-#if TIMED_WRITERS > 0
+#if WRITER_GIVES_UP
 gave_up:
+#ifdef FROM_READ_WAITS
+    if
+    :: mode == AS_FROM_READ -> call_over(); mode = AS_WRITER; qmode[_pid] = AS_WRITER; goto reading_up   /* false: the read kept */
+    :: else
+    fi;
+#endif
     call_over();   /* try_lock_for returned false; the caller tries again */
-    goto wants_write
+    goto wants_write;
+#endif
+#if UPGRADERS > 0
+takes_upgrade:
+    tryEnterAsUpgrader();
+upgraded:   /* holds the upgrade hold: lets it go, or converts it (up at most once per hold) */
+    if
+    :: leaveUpgrade(0); goto unlocked
+    :: !went_up -> went_up = 1; upgradeToWriter()
+#ifdef DOWNGRADES
+    :: leaveUpgrade(1); goto reading_up
+    :: !went_up -> went_up = 1; tryUpgradeToWriter()
+#endif
+    fi;
+#ifdef DOWNGRADES
+reading_up:   /* holds the read side: lets it go, or tries to convert it up */
+    if
+    :: unlockSharedUp()
+    :: !went_up -> went_up = 1; tryUnlockSharedAndLockUpgrade()
+    :: !went_up -> went_up = 1; tryUnlockSharedAndLock()
+    fi
+#endif
 #endif
 #if NLOCKS == 2
 done:
@@ -1569,8 +2168,11 @@ inline giveUpAsQueuedReader() {
 #if SITTERS
     wakeSittingReaders();
 #endif
-#ifndef PLANTED_TIMED_READER_FORGETS_WRITER
+#if defined(PLANTED_TIMED_READER_FORGETS_WRITER)
+#elif UPGRADERS == 0 || PLAIN_WRITERS || UPGRADER_WAITS
     wakeWritersIfWanted();
+#else
+    assert(!wake_writer);   /* a lone upgrader's conversion waits for the readers inside only */
 #endif
     goto gave_up
 }
@@ -1657,7 +2259,7 @@ init {
     atomic {
         byte i;
         for (i : 1 .. NREADERS) { run reader(i > NREADERS - TIMED_READERS) };
-        for (i : 0 .. NWRITERS - 1) { overtakes_left[i] = NONE; run writer(i > NWRITERS - 1 - TIMED_WRITERS) };
+        for (i : 0 .. NWRITERS - 1) { overtakes_left[i] = NONE; run writer(i > NWRITERS - 1 - TIMED_WRITERS, i < UPGRADERS) };
         for (i : 0 .. NLOCKS - 1) { since_starving[i] = NONE };
         i = 0
     }
@@ -1670,8 +2272,18 @@ init {
  * does for long); so each claim assumes that the processes concerned lose
  * only finitely many swaps. */
 #ifdef LIVENESS
-ltl writer_enters { (<>[] (lost_by != W0)) -> []<> (where[W0] == INSIDE) }
+ltl writer_enters { (<>[] (lost_by != PW0)) -> []<> (where[PW0] == INSIDE) }
 ltl reader_enters { (<>[] (lost_by != R0)) -> []<> (where[R0] == INSIDE) }
 ltl someone_enters { (<>[] (lost_by == 0)) -> []<> (readers_in[0] + writers_in[0] > 0) }
 ltl writers_enter { (<>[] (lost_by == 0)) -> []<> (writers_in[0] > 0) }
+/* The upgraders' waits: a call of lock_upgrade returns, and a conversion
+ * to the write side enters (it waits for the readers inside only). */
+ltl upgrader_takes_hold { (<>[] (lost_by != UP0)) -> [] (wants_upgrade[UP0] -> <> !wants_upgrade[UP0]) }
+ltl upgrader_converts { (<>[] (lost_by != UP0)) -> [] (where[UP0] == CONVERTING -> <> (where[UP0] != CONVERTING)) }
+/* The reader beside an upgrader and a writer: it waits for the writer's
+ * readers-yield, which only that writer's entry (then the hand-over) or its
+ * closing of the queue ends, and a stream of upgrade holds may make every
+ * swap of the writer fail; so this claim assumes finitely many lost swaps
+ * of both (reader_enters assumes it of the reader alone). */
+ltl reader_enters_beside_writer { (<>[] (lost_by != R0 && lost_by != PW0)) -> []<> (where[R0] == INSIDE) }
 #endif

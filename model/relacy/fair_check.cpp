@@ -72,6 +72,16 @@ enum class Path {
     kSleptForRoomOutside,
     kReaderSatOutSlept,
     kSittersWoken,
+    kUpgradeTaken,
+    kUpgradeReleased,
+    kUpgradeToRead,
+    kConvertedFromQueue,
+    kConvertedAtOnce,
+    kDowngradedToUpgrade,
+    kDowngradedToRead,
+    kUpgradeFromRead,
+    kWriteFromRead,
+    kConversionFailed,
     kCount
 };
 const char* const kPathNames[] = {"a reader queued",
@@ -94,7 +104,17 @@ const char* const kPathNames[] = {"a reader queued",
                                   "a timed-out writer outside took itself out of the count",
                                   "a writer slept for room outside the closed queue",
                                   "a reader slept sitting out behind a queued reader",
-                                  "a change that let queued readers go woke the readers sitting out"};
+                                  "a change that let queued readers go woke the readers sitting out",
+                                  "an upgrader took the upgrade hold",
+                                  "the upgrade hold was let go",
+                                  "the upgrade hold became a read",
+                                  "the upgrade hold became the writer from the queue",
+                                  "the upgrade hold became the writer at once",
+                                  "the writer became the upgrade hold",
+                                  "the writer became a reader",
+                                  "a reader took the upgrade hold",
+                                  "the only reader became the writer",
+                                  "a conversion failed, keeping its hold"};
 unsigned long pathsReached[static_cast<int>(Path::kCount)];
 void reached(Path path) { ++pathsReached[static_cast<int>(path)]; }
 
@@ -112,6 +132,33 @@ struct Watched {
 Watched watched;
 
 bool isLockWord(const void* object) { return object == watched.words[0] || object == watched.words[1]; }
+
+// The changes of the upgrade hold and the conversions.
+void sawUpgradeChange(Word before, Word after) {
+    const bool heldBefore = field::has(before, field::kUpgradeHeld);
+    const bool heldAfter = field::has(after, field::kUpgradeHeld);
+    const bool flipped = ((before ^ after) & field::kReaderPhase) != 0;
+    if (!heldBefore && heldAfter) {
+        if (field::writerInside(before))
+            reached(Path::kDowngradedToUpgrade);
+        else if (field::readersInside(after) + 1 == field::readersInside(before))
+            reached(Path::kUpgradeFromRead);
+        else
+            reached(Path::kUpgradeTaken);
+    } else if (heldBefore && !heldAfter) {
+        if (field::writerInside(after))
+            reached(field::queuedWriters(after) + 1 == field::queuedWriters(before) ? Path::kConvertedFromQueue
+                                                                                     : Path::kConvertedAtOnce);
+        else if (field::readersInside(after) == field::readersInside(before) + 1)
+            reached(Path::kUpgradeToRead);
+        else
+            reached(Path::kUpgradeReleased);
+    } else if (field::writerInside(before) && !field::writerInside(after) &&
+               field::readersInside(after) == (flipped ? field::queuedReaders(before) : 0) + 1) {
+        reached(Path::kDowngradedToRead);
+    }
+    if (field::readersInside(before) == 1 && field::writerInside(after)) reached(Path::kWriteFromRead);
+}
 
 // Classifies a change of a lock's word by what it did to the fields.
 void sawChange(const Event& event) {
@@ -147,6 +194,7 @@ void sawChange(const Event& event) {
         reached(Path::kStarving);
     if (field::has(after, field::kWritersClosed) && !field::has(before, field::kWritersClosed))
         reached(Path::kQueueClosed);
+    sawUpgradeChange(before, after);
     if (field::writersOutside(after) == field::writersOutside(before) + 1) reached(Path::kWriterCountedOutside);
     if (opening) reached(Path::kMovedIn);
     if (!opening && field::writersOutside(after) + 1 == field::writersOutside(before))
@@ -245,6 +293,158 @@ struct LockSuite : rl::test_suite<Suite, kThreads> {
         data($) = data($) + 1;
         ++writes;
         mutex.unlock();
+    }
+    // Under the upgrade hold the data is read, as under the read side.
+    void upgradeRead() {
+        mutex.lock_upgrade();
+        RL_ASSERT(data($) >= 0);
+        mutex.unlock_upgrade();
+    }
+    void writeHere() {
+        data($) = data($) + 1;
+        ++writes;
+    }
+};
+
+// An upgrader, a writer and a reader: the upgrade hold's reads against the
+// writer's writes (its entry acquires, its release releases), the writer
+// waiting for the hold and woken by its release.
+struct UpgradeBesideWriter : LockSuite<UpgradeBesideWriter, FullLimits, 3> {
+    void thread(unsigned index) {
+        if (index == 0) {
+            upgradeRead();
+            upgradeRead();
+        } else if (index == 1) {
+            write();
+            write();
+        } else {
+            read();
+            read();
+        }
+    }
+};
+
+// The conversion to the write side: the upgrader reads, converts (waiting
+// for the reader inside, which wakes it, or at once), writes; then tries
+// the conversion that never waits. The reader's reads against the
+// converted writer's writes, and the writer's against the hold's reads.
+struct Conversion : LockSuite<Conversion, FullLimits, 3> {
+    void thread(unsigned index) {
+        if (index == 0) {
+            mutex.lock_upgrade();
+            RL_ASSERT(data($) >= 0);
+            mutex.unlock_upgrade_and_lock();
+            writeHere();
+            mutex.unlock();
+            mutex.lock_upgrade();
+            RL_ASSERT(data($) >= 0);
+            if (mutex.try_unlock_upgrade_and_lock()) {
+                writeHere();
+                mutex.unlock();
+            } else {
+                reached(Path::kConversionFailed);
+                mutex.unlock_upgrade();
+            }
+        } else if (index == 1) {
+            read();
+            read();
+        } else {
+            write();
+        }
+    }
+};
+
+// The downgrades, which never wait: the writer's release keeps the hold or
+// a read, and whoever enters after it reads what it wrote (their release
+// releases). The hold then becomes a read in turn.
+struct Downgrades : LockSuite<Downgrades, FullLimits, 3> {
+    void thread(unsigned index) {
+        if (index == 0) {
+            mutex.lock();
+            writeHere();
+            mutex.unlock_and_lock_upgrade();
+            RL_ASSERT(data($) == writes);
+            mutex.unlock_upgrade_and_lock_shared();
+            RL_ASSERT(data($) >= 1);
+            mutex.unlock_shared();
+            mutex.lock();
+            writeHere();
+            mutex.unlock_and_lock_shared();
+            RL_ASSERT(data($) >= 1);
+            mutex.unlock_shared();
+        } else if (index == 1) {
+            read();
+            upgradeRead();
+        } else {
+            upgradeRead();
+            read();
+        }
+    }
+};
+
+// From a read: the only reader to the write side (its swap acquires what
+// the readers that left read), a reader to the upgrade hold and on to the
+// write side; each try may fail, keeping the read.
+struct FromRead : LockSuite<FromRead, FullLimits, 3> {
+    void thread(unsigned index) {
+        if (index == 0) {
+            mutex.lock_shared();
+            RL_ASSERT(data($) >= 0);
+            if (mutex.try_unlock_shared_and_lock()) {
+                writeHere();
+                mutex.unlock();
+            } else {
+                reached(Path::kConversionFailed);
+                mutex.unlock_shared();
+            }
+        } else if (index == 1) {
+            mutex.lock_shared();
+            RL_ASSERT(data($) >= 0);
+            if (mutex.try_unlock_shared_and_lock_upgrade()) {
+                RL_ASSERT(data($) >= 0);
+                mutex.unlock_upgrade_and_lock();
+                writeHere();
+                mutex.unlock();
+            } else {
+                reached(Path::kConversionFailed);
+                mutex.unlock_shared();
+            }
+        } else {
+            read();
+            read();
+        }
+    }
+};
+
+// Timed conversions that may give up, keeping what they held: the upgrade
+// hold's, from the queue (the word then as if it had never joined), and
+// the read's, through the upgrade hold and back to a read.
+struct TimedConversions : LockSuite<TimedConversions, FullLimits, 3> {
+    void thread(unsigned index) {
+        if (index == 0) {
+            mutex.lock_upgrade();
+            RL_ASSERT(data($) >= 0);
+            if (mutex.try_unlock_upgrade_and_lock_until(soon())) {
+                writeHere();
+                mutex.unlock();
+            } else {
+                reached(Path::kConversionFailed);
+                mutex.unlock_upgrade();
+            }
+        } else if (index == 1) {
+            mutex.lock_shared();
+            RL_ASSERT(data($) >= 0);
+            if (mutex.try_unlock_shared_and_lock_until(soon())) {
+                writeHere();
+                mutex.unlock();
+            } else {
+                reached(Path::kConversionFailed);
+                mutex.unlock_shared();
+            }
+        } else {
+            read();
+            write();
+        }
     }
 };
 
@@ -407,6 +607,21 @@ int main(int argc, char** argv) {
         run(passes<WritersOutsideAtTheLimit>("writers outside at the limit", 50'000,
                                              {Path::kWriterCountedOutside, Path::kLeftOutside,
                                               Path::kSleptForRoomOutside, Path::kMovedIn, Path::kClosedOutSlept,
-                                              Path::kWaitedForRoom, Path::kWoken}));
+                                              Path::kWaitedForRoom, Path::kWoken})) &&
+        run(passes<UpgradeBesideWriter>("an upgrader beside a writer", 100'000,
+                                        {Path::kUpgradeTaken, Path::kUpgradeReleased, Path::kWriterQueued,
+                                         Path::kQueuedWriterSlept, Path::kWoken})) &&
+        run(passes<Conversion>("the conversion to the write side", 100'000,
+                               {Path::kConvertedFromQueue, Path::kConvertedAtOnce, Path::kConversionFailed,
+                                Path::kQueuedWriterSlept, Path::kWoken})) &&
+        run(passes<Downgrades>("the downgrades", 100'000,
+                               {Path::kDowngradedToUpgrade, Path::kDowngradedToRead, Path::kUpgradeToRead,
+                                Path::kUpgradeTaken})) &&
+        run(passes<FromRead>("the conversions from a read", 100'000,
+                             {Path::kWriteFromRead, Path::kUpgradeFromRead, Path::kConversionFailed,
+                              Path::kConvertedFromQueue})) &&
+        run(passes<TimedConversions>("the timed conversions", 100'000,
+                                     {Path::kConvertedFromQueue, Path::kWriterGaveUp, Path::kConversionFailed,
+                                      Path::kUpgradeFromRead, Path::kUpgradeToRead}));
     return passed ? 0 : 1;
 }

@@ -64,6 +64,8 @@ enum class Path {
     kKeptLine,
     kKeptLineReturned,
     kAskedAgain,
+    kFastReadToUpgrade,
+    kUpgradeToWriter,
     kCount
 };
 const char* const kPathNames[] = {"fast-path read",
@@ -78,7 +80,9 @@ const char* const kPathNames[] = {"fast-path read",
                                   "line returned at exit",
                                   "line kept at exit for a read held",
                                   "kept line returned by the last release",
-                                  "a thread without a line got one on asking again"};
+                                  "a thread without a line got one on asking again",
+                                  "a fast-path read became the upgrade hold",
+                                  "the upgrade hold became the writer"};
 unsigned long pathsReached[static_cast<int>(Path::kCount)];
 void reached(Path path) { ++pathsReached[static_cast<int>(path)]; }
 
@@ -296,6 +300,47 @@ struct ReleaseAfterExit : LockSuite<ReleaseAfterExit, 3> {
     }
 };
 
+// The upgrade hold beside fast readers: a fast-path read that becomes the
+// upgrade hold (it takes the inner hold, then leaves its entry) and then
+// the writer; an upgrader whose conversion revokes the bias and waits for
+// the fast readers; a writer after them.
+struct Upgrades : LockSuite<Upgrades, 3> {
+    void upgradeToWrite() {
+        RL_ASSERT(data($) >= 0);
+        {
+            InCall writing(Call::kWrite);
+            mutex.unlock_upgrade_and_lock();
+        }
+        reached(Path::kUpgradeToWriter);
+        writeHeld();
+    }
+    void thread(unsigned index) {
+        if (index == 0) {
+            {
+                InCall reading(Call::kRead);
+                mutex.lock_shared();
+            }
+            const bool fast = holdsFast();
+            RL_ASSERT(data($) >= 0);
+            if (mutex.try_unlock_shared_and_lock_upgrade()) {
+                if (fast) reached(Path::kFastReadToUpgrade);
+                upgradeToWrite();
+            } else {
+                InCall releasing(Call::kReadRelease);
+                mutex.unlock_shared();
+            }
+        } else if (index == 1) {
+            mutex.lock_upgrade();
+            upgradeToWrite();
+            read();
+        } else {
+            read();
+            write();
+        }
+        exits();
+    }
+};
+
 // A check whose run never took a path proves nothing about it.
 bool reachedAll(std::initializer_list<Path> needed) {
     return relacy_check::reachedAll(needed, pathsReached, kPathNames);
@@ -321,6 +366,10 @@ int main(int argc, char** argv) {
     passed = relacy_platform::check<ReleaseAfterExit>("a release after the thread's clean-up", 200'000) &&
              reachedAll({Path::kFastRead, Path::kSlowRead, Path::kKeptLine, Path::kKeptLineReturned,
                          Path::kLineReturned, Path::kScanWaited}) &&
+             passed;
+    passed = relacy_platform::check<Upgrades>("the upgrade hold beside fast readers", 100'000) &&
+             reachedAll({Path::kFastRead, Path::kFastReadToUpgrade, Path::kUpgradeToWriter, Path::kScanWaited,
+                         Path::kBiasRestored}) &&
              passed;
     return passed ? 0 : 1;
 }
