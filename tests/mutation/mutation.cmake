@@ -76,6 +76,13 @@ function(fair_mutant_plant name header_dir dir found_out)
   fair_mutant_get(${name} REPLACEMENT replacement)
   string(REGEX MATCH "${pattern}" found "${text}")
   string(REGEX REPLACE "${pattern}" "${replacement}" planted "${text}")
+  # A copy of another header, left by an earlier setting (a mutant whose FILE
+  # moved), would shadow the real one.
+  file(GLOB copies ${dir}/spin_rwlock/*)
+  list(FILTER copies EXCLUDE REGEX "/${file}(\\.new)?$")
+  if(copies)
+    file(REMOVE ${copies})
+  endif()
   file(WRITE ${dir}/spin_rwlock/${file}.new "${planted}")
   configure_file(${dir}/spin_rwlock/${file}.new ${dir}/spin_rwlock/${file} COPYONLY)
   if(found)
