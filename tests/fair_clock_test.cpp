@@ -251,25 +251,28 @@ TEST(FairSitOutWake, AReaderSittingOutBehindAStarvingReaderGetsInWithTheHandOver
 
 // A plain release (the queued reader let go, not starving) leaves a reader
 // sitting out behind it to its period: woken on every such release, the
-// sitters crowd a writer out of a stream of back-to-back readers. It gets
-// in when its period ends (400 us: the lock's clock stands still, so it sits
-// out again and again until the queued reader has gone in).
+// sitters crowd a writer out of a stream of back-to-back readers. Its sleep
+// is stretched to an hour, so that it is asleep, and counted, when the
+// release comes; the test wakes it itself once it has seen that the release
+// did not.
 TEST(FairSitOutWake, APlainReleaseLeavesTheSittersTheirPeriod) {
     FairSharedMutex& m = freshMutex();
     m.lock();
     Waiter first(m, Side::Read);
     ASSERT_TRUE(eventually([&] { return queuedReaders(look(m)) == 1 && first.asleep(); })) << describe(look(m));
-    const long sitOutsBefore = sittingOutCalls.load();
+    stretchNextSitOut = true;
     Waiter second(m, Side::Read);
-    ASSERT_TRUE(eventually([&] { return sittingOutCalls.load() > sitOutsBefore; }))
+    ASSERT_TRUE(eventually([&] { return !stretchNextSitOut && second.asleep(); }))
         << "the second reader did not sit out: " << describe(look(m));
+    StillClock::move(kStretch);  // back where it was; the sleep keeps its end
     const auto wakeupsBefore = Access::wakeups(m, kSittingOutReaderSleepers);
 
     m.unlock();
     ASSERT_TRUE(eventually([&] { return first.done(); })) << describe(look(m));
     EXPECT_EQ(Access::wakeups(m, kSittingOutReaderSleepers), wakeupsBefore)
         << "a plain release woke the readers sitting out";
-    EXPECT_TRUE(eventually([&] { return second.done(); })) << "never got in after its period: " << describe(look(m));
+    Access::wakeSleepers(m, kSittingOutReaderSleepers);  // its period, cut short
+    EXPECT_TRUE(eventually([&] { return second.done(); })) << "never got in after its sleep: " << describe(look(m));
 }
 
 // A writer that finds 7 writers outside the closed queue sleeps until the
