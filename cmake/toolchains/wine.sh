@@ -24,12 +24,22 @@ create() {
   exec 9>"$prefix.lock"
   flock 9
   [ -e "$ready" ] && return 0
-  rm -rf "$prefix"
-  wine wineboot --init
-  wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d false /f
-  # The registry reaches the prefix's files when the server exits.
-  wineserver --wait
-  : >"$ready"
+  # Making a prefix has failed once on a busy machine ("could not load
+  # kernel32.dll"): a prefix without its system files is made again, up to
+  # three times, rather than marked ready.
+  for attempt in 1 2 3; do
+    rm -rf "$prefix"
+    if wine wineboot --init && [ -e "$prefix/drive_c/windows/system32/kernel32.dll" ]; then
+      wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d false /f
+      # The registry reaches the prefix's files when the server exits.
+      wineserver --wait
+      : >"$ready"
+      return 0
+    fi
+    echo "wine.sh: making the prefix $prefix failed (attempt $attempt of 3)" >&2
+    wineserver --kill 2>/dev/null || true
+  done
+  return 1
 }
 
 case ${1-} in
