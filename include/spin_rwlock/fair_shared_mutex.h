@@ -134,16 +134,21 @@
 #if defined(__linux__)
 #include <spin_rwlock/linux_futex_platform.h>
 #include <spin_rwlock/linux_process_wide.h>
+#elif defined(_WIN32)
+#include <spin_rwlock/windows_platform.h>
+#include <spin_rwlock/windows_process_wide.h>
 #endif
 
-// The platform the public names use (platform.h): Linux's, unless this names
-// another. (It needs no part in the inline namespace's name: the platform is
-// in every name of the lock's.)
+// The platform the public names use (platform.h): the system's own (Linux's
+// or Windows'), unless this names another. (It needs no part in the inline
+// namespace's name: the platform is in every name of the lock's.)
 #ifndef SPIN_RWLOCK_PLATFORM
 #if defined(__linux__)
 #define SPIN_RWLOCK_PLATFORM ::spin_rwlock::LinuxFutexPlatform
+#elif defined(_WIN32)
+#define SPIN_RWLOCK_PLATFORM ::spin_rwlock::WindowsPlatform
 #else
-#error "FairSharedMutex has a platform on Linux only; SPIN_RWLOCK_PLATFORM may name another (platform.h)"
+#error "FairSharedMutex has a platform on Linux and Windows only; SPIN_RWLOCK_PLATFORM may name another (platform.h)"
 #endif
 #endif
 
@@ -499,6 +504,17 @@ inline WaitTable& processWaitTable() noexcept {
 template <>
 struct ProcessWide<LinuxFutexPlatform> {
     static WaitTable& waitTable() noexcept { return processWaitTable(); }
+};
+#elif defined(_WIN32)
+// The wait table, one per process (windows_process_wide.h says how); this
+// module's note of it.
+inline std::atomic<wait_table::BasicWaitTable<WindowsPlatform>*> windowsWaitTableHere{nullptr};
+
+template <>
+struct ProcessWide<WindowsPlatform> {
+    static auto& waitTable() noexcept {
+        return windows_process_wide::objects(windowsWaitTableHere, "fair_protocol_v2_wait_table");
+    }
 };
 #endif
 

@@ -117,6 +117,9 @@
 #if defined(__linux__)
 #include <spin_rwlock/linux_futex_platform.h>
 #include <spin_rwlock/linux_process_wide.h>
+#elif defined(_WIN32)
+#include <spin_rwlock/windows_platform.h>
+#include <spin_rwlock/windows_process_wide.h>
 #endif
 
 // Test hooks, empty unless a test defines them: in unlock_shared right
@@ -182,7 +185,9 @@ struct alignas(kCacheLine) BasicThreadLine {
             return 0;
         } else {
             const std::uint64_t wide = lock;
-            return static_cast<std::size_t>((wide * 0x9E3779B97F4A7C15ull) >> (64 - kEntryBits));
+            // Assigned, not cast: where size_t is unsigned long long a cast would be useless.
+            const std::size_t entry = (wide * 0x9E3779B97F4A7C15ull) >> (64 - kEntryBits);
+            return entry;
         }
     }
 };
@@ -416,6 +421,80 @@ struct LineReturn {
 SPIN_RWLOCK_PER_OBJECT inline thread_local LineReturn lineReturn;
 
 inline void ProcessWide<LinuxFutexPlatform>::armCleanUp() noexcept { lineReturn.armed = true; }
+#elif defined(_WIN32)
+// One per process (windows_process_wide.h): the table, the line of a thread
+// that has none, the state of every thread after its clean-up (never
+// written again), and the thread-local slot (TlsAlloc) that holds each
+// thread's own state.
+struct WindowsReaders {
+    BasicVisibleReaders<WindowsPlatform> visibleReaders;
+    BasicThreadLine<WindowsPlatform> noLine;
+    BasicThreadState<WindowsPlatform> cleanedUp;
+    unsigned long stateSlot;
+
+    static void prepare(WindowsReaders& readers) noexcept {
+        // Relaxed: published with a release (windows_process_wide.h).
+        for (auto& entry : readers.noLine.entries) entry.store(kNeverFree, std::memory_order_relaxed);
+        readers.cleanedUp = {&readers.noLine, nullptr, 0, true};
+        readers.stateSlot = windows_thread_state::allocateSlot();
+    }
+    static void discard(WindowsReaders& readers) noexcept { windows_thread_state::freeSlot(readers.stateSlot); }
+};
+inline std::atomic<WindowsReaders*> windowsReadersHere{nullptr};
+inline WindowsReaders& windowsReaders() noexcept {
+    return windows_process_wide::objects(windowsReadersHere, "read_mostly_protocol_v1_visible_readers",
+                                         WindowsReaders::prepare, WindowsReaders::discard);
+}
+
+// Slow-path reads since this thread last looked at the clock (each module
+// counts its own).
+inline thread_local std::uint32_t windowsSlowReads = 0;
+
+// The thread's clean-up, run when the thread exits by a thread_local of the
+// module that gave the thread its state or claimed its line (the first to
+// run does it); then the state goes back to the heap unless a fast read
+// still keeps the thread's line, and the thread's slot names cleanedUp.
+struct WindowsLineReturn {
+    bool armed = false;
+    ~WindowsLineReturn();
+};
+inline thread_local WindowsLineReturn windowsLineReturn;
+
+// A thread's state: allocated from the process's heap at its first read
+// (zeroed), named by the thread's slot.
+[[gnu::noinline, gnu::cold]] inline BasicThreadState<WindowsPlatform>& newWindowsThreadState() noexcept {
+    using State = BasicThreadState<WindowsPlatform>;
+    void* memory = windows_thread_state::allocate(sizeof(State));
+    if (memory == nullptr) return windowsReaders().cleanedUp;  // no memory: every read takes the slow path
+    State* state = new (memory) State{};
+    windows_thread_state::set(windowsReaders().stateSlot, state);
+    windowsLineReturn.armed = true;
+    return *state;
+}
+
+template <>
+struct ProcessWide<WindowsPlatform> {
+    static auto& visibleReaders() noexcept { return windowsReaders().visibleReaders; }
+    static auto& noLine() noexcept { return windowsReaders().noLine; }
+    static BasicThreadState<WindowsPlatform>& threadState() noexcept {
+        void* state = windows_thread_state::get(windowsReaders().stateSlot);
+        return state != nullptr ? *static_cast<BasicThreadState<WindowsPlatform>*>(state) : newWindowsThreadState();
+    }
+    static std::uint32_t& slowReads() noexcept { return windowsSlowReads; }
+    static void armCleanUp() noexcept { windowsLineReturn.armed = true; }
+    static void useTheProcessTable() noexcept {}
+};
+
+inline WindowsLineReturn::~WindowsLineReturn() {
+    if (!armed) return;
+    ReaderTable<WindowsPlatform>::cleanUp();
+    WindowsReaders& readers = windowsReaders();
+    void* state = windows_thread_state::get(readers.stateSlot);
+    if (state == nullptr || state == &readers.cleanedUp) return;
+    if (static_cast<BasicThreadState<WindowsPlatform>*>(state)->keptLine != nullptr) return;  // kept for its reads
+    windows_thread_state::set(readers.stateSlot, &readers.cleanedUp);
+    windows_thread_state::release(state);
+}
 #endif
 
 // How a revoking writer waits for a fast reader to leave: nobody wakes it,
