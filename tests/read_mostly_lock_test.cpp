@@ -7,9 +7,11 @@
 // hanging the run; no check depends on how long anything takes beyond lower
 // bounds the lock guarantees.
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -45,7 +47,7 @@ constinit ReadMostlySharedMutex globalMutex;  // constexpr constructor: ready be
 static_assert(sizeof(ReadMostlySharedMutex) == 128 && alignof(ReadMostlySharedMutex) == 64);
 static_assert(!std::is_copy_constructible_v<ReadMostlySharedMutex> &&
               !std::is_copy_assignable_v<ReadMostlySharedMutex>);
-static_assert(sizeof(spin_rwlock::read_mostly_detail::VisibleReaders) <= 64 * 1024 + 2 * 1024,
+static_assert(sizeof(spin_rwlock::read_mostly_detail::BasicVisibleReaders<SPIN_RWLOCK_PLATFORM>) <= 64 * 1024 + 2 * 1024,
               "the table: 1,024 lines of 64 bytes, their claim flags and a count");
 
 TEST(ReadMostlyStatic, StandardGuardsAndTimedTriesWork) {
@@ -164,7 +166,7 @@ bool perform(ReadMostlySharedMutex& m, Op op) {
     return false;
 }
 
-constexpr std::size_t kEntriesPerLine = spin_rwlock::read_mostly_detail::kEntriesPerLine;
+constexpr std::size_t kEntriesPerLine = SPIN_RWLOCK_PLATFORM::kEntriesPerLine;
 
 // Two locks of an array whose entries in a line are the same: of one more
 // than a line has entries, two must be.
@@ -522,23 +524,27 @@ TEST(ReadMostlyTable, TheLinesScannedAreThePeakOfThreadsWithALineAtOnce) {
             while (reading < kAtOnce) std::this_thread::yield();  // every one holds a line now
             m.unlock_shared();
         });
-    for (auto& t : burst) t.join();
+    for (auto& t : burst) joinOnceExited(t);
     const std::uint32_t peak = Access::linesInUse();
     EXPECT_GE(peak, static_cast<std::uint32_t>(kAtOnce));
-    for (int i = 0; i < 100; ++i) std::thread([&] { m.lock_shared(), m.unlock_shared(); }).join();
+    for (int i = 0; i < 100; ++i) {
+        std::thread reader([&] { m.lock_shared(), m.unlock_shared(); });
+        joinOnceExited(reader);
+    }
     EXPECT_EQ(Access::linesInUse(), peak) << "the lines scanned after the burst, and after 100 threads in turn";
 }
 
 TEST(ReadMostlyTable, AThreadReturnsItsLineWhenItExits) {
     ReadMostlySharedMutex m;
-    std::thread([&] { m.lock_shared(), m.unlock_shared(); }).join();  // the pool of lines settles
+    std::thread first([&] { m.lock_shared(), m.unlock_shared(); });
+    joinOnceExited(first);  // the pool of lines settles
     const std::uint32_t before = Access::claimedLines();
     std::thread reader([&] {
         m.lock_shared();
         EXPECT_TRUE(Access::threadHasLine());
         m.unlock_shared();
     });
-    reader.join();
+    joinOnceExited(reader);
     EXPECT_EQ(Access::claimedLines(), before);
 }
 
@@ -582,7 +588,8 @@ TEST(ReadMostlyTable, ThousandsOfLocksShareTheEntries) {
     }).join();
 }
 
-// ---- fork ----
+// ---- fork (POSIX) ----
+#if !defined(_WIN32)
 
 // Runs `child` in a forked child, which exits 0 if it returns; a hang is
 // ended by an alarm.
@@ -641,5 +648,7 @@ TEST(ReadMostlyFork, TheChildReleasesAReadTheForkingThreadHeld) {
     fastRead.unlock_shared();
     slowRead.unlock_shared();
 }
+
+#endif
 
 }  // namespace

@@ -424,21 +424,20 @@ inline void ProcessWide<LinuxFutexPlatform>::armCleanUp() noexcept { lineReturn.
 #elif defined(_WIN32)
 // One per process (windows_process_wide.h): the table, the line of a thread
 // that has none, the state of every thread after its clean-up (never
-// written again), and the thread-local slot (TlsAlloc) that holds each
-// thread's own state.
+// written again), the thread-local slot (TlsAlloc) that holds each thread's
+// own state, and the slot whose callback cleans up after a thread.
 struct WindowsReaders {
     BasicVisibleReaders<WindowsPlatform> visibleReaders;
     BasicThreadLine<WindowsPlatform> noLine;
     BasicThreadState<WindowsPlatform> cleanedUp;
     unsigned long stateSlot;
+    unsigned long exitSlot;
 
-    static void prepare(WindowsReaders& readers) noexcept {
-        // Relaxed: published with a release (windows_process_wide.h).
-        for (auto& entry : readers.noLine.entries) entry.store(kNeverFree, std::memory_order_relaxed);
-        readers.cleanedUp = {&readers.noLine, nullptr, 0, true};
-        readers.stateSlot = windows_thread_state::allocateSlot();
+    static void prepare(WindowsReaders& readers) noexcept;
+    static void discard(WindowsReaders& readers) noexcept {
+        windows_thread_state::freeSlot(readers.stateSlot);
+        windows_thread_state::freeExitSlot(readers.exitSlot);
     }
-    static void discard(WindowsReaders& readers) noexcept { windows_thread_state::freeSlot(readers.stateSlot); }
 };
 inline std::atomic<WindowsReaders*> windowsReadersHere{nullptr};
 inline WindowsReaders& windowsReaders() noexcept {
@@ -450,25 +449,17 @@ inline WindowsReaders& windowsReaders() noexcept {
 // counts its own).
 inline thread_local std::uint32_t windowsSlowReads = 0;
 
-// The thread's clean-up, run when the thread exits by a thread_local of the
-// module that gave the thread its state or claimed its line (the first to
-// run does it); then the state goes back to the heap unless a fast read
-// still keeps the thread's line, and the thread's slot names cleanedUp.
-struct WindowsLineReturn {
-    bool armed = false;
-    ~WindowsLineReturn();
-};
-inline thread_local WindowsLineReturn windowsLineReturn;
-
 // A thread's state: allocated from the process's heap at its first read
-// (zeroed), named by the thread's slot.
+// (zeroed), named by the thread's slot; the thread's exit then calls
+// cleanUpAtExit.
 [[gnu::noinline, gnu::cold]] inline BasicThreadState<WindowsPlatform>& newWindowsThreadState() noexcept {
     using State = BasicThreadState<WindowsPlatform>;
+    WindowsReaders& readers = windowsReaders();
     void* memory = windows_thread_state::allocate(sizeof(State));
-    if (memory == nullptr) return windowsReaders().cleanedUp;  // no memory: every read takes the slow path
+    if (memory == nullptr) return readers.cleanedUp;  // no memory: every read takes the slow path
     State* state = new (memory) State{};
-    windows_thread_state::set(windowsReaders().stateSlot, state);
-    windowsLineReturn.armed = true;
+    windows_thread_state::set(readers.stateSlot, state);
+    windows_thread_state::callAtExit(readers.exitSlot, state);
     return *state;
 }
 
@@ -481,19 +472,28 @@ struct ProcessWide<WindowsPlatform> {
         return state != nullptr ? *static_cast<BasicThreadState<WindowsPlatform>*>(state) : newWindowsThreadState();
     }
     static std::uint32_t& slowReads() noexcept { return windowsSlowReads; }
-    static void armCleanUp() noexcept { windowsLineReturn.armed = true; }
+    // Armed with the state (newWindowsThreadState).
+    static void armCleanUp() noexcept {}
     static void useTheProcessTable() noexcept {}
 };
 
-inline WindowsLineReturn::~WindowsLineReturn() {
-    if (!armed) return;
+// The thread's clean-up when it exits; then its state goes back to the heap
+// and its slot names cleanedUp, unless a fast read still keeps its line (the
+// state is then kept).
+inline void __stdcall cleanUpAtExit(void* state) {
     ReaderTable<WindowsPlatform>::cleanUp();
     WindowsReaders& readers = windowsReaders();
-    void* state = windows_thread_state::get(readers.stateSlot);
-    if (state == nullptr || state == &readers.cleanedUp) return;
-    if (static_cast<BasicThreadState<WindowsPlatform>*>(state)->keptLine != nullptr) return;  // kept for its reads
+    if (static_cast<BasicThreadState<WindowsPlatform>*>(state)->keptLine != nullptr) return;
     windows_thread_state::set(readers.stateSlot, &readers.cleanedUp);
     windows_thread_state::release(state);
+}
+
+inline void WindowsReaders::prepare(WindowsReaders& readers) noexcept {
+    // Relaxed: published with a release (windows_process_wide.h).
+    for (auto& entry : readers.noLine.entries) entry.store(kNeverFree, std::memory_order_relaxed);
+    readers.cleanedUp = {&readers.noLine, nullptr, 0, true};
+    readers.stateSlot = windows_thread_state::allocateSlot();
+    readers.exitSlot = windows_thread_state::allocateExitSlot(cleanUpAtExit);
 }
 #endif
 

@@ -40,6 +40,9 @@ __declspec(dllimport) unsigned long __stdcall TlsAlloc(void);
 __declspec(dllimport) int __stdcall TlsFree(unsigned long index);
 __declspec(dllimport) void* __stdcall TlsGetValue(unsigned long index);
 __declspec(dllimport) int __stdcall TlsSetValue(unsigned long index, void* value);
+__declspec(dllimport) unsigned long __stdcall FlsAlloc(void(__stdcall* callback)(void*));
+__declspec(dllimport) int __stdcall FlsFree(unsigned long index);
+__declspec(dllimport) int __stdcall FlsSetValue(unsigned long index, void* value);
 __declspec(dllimport) void* __stdcall GetProcessHeap(void);
 __declspec(dllimport) void* __stdcall HeapAlloc(void* heap, unsigned long flags, unsigned long long bytes);
 __declspec(dllimport) int __stdcall HeapFree(void* heap, unsigned long flags, void* memory);
@@ -116,9 +119,16 @@ inline Objects& objects(std::atomic<Objects*>& here, const char* name, void (*pr
 
 // A thread's own state, wherever the process's code runs: a thread-local
 // slot of the process (TlsAlloc, whose slots every module shares), and the
-// state itself on the process's heap. (MinGW's thread_local goes through a
-// call into its emulation, which made a read-mostly read pair cost 12.9 ns
-// against 4.7 ns on Linux in a trial; and it is each module's own.)
+// state itself on the process's heap. MinGW's thread_local is each module's
+// own and goes through a call into its emulation (a read-mostly read pair
+// cost 12.9 ns there against 4.7 ns on Linux in a trial); and a
+// thread_local's destructor at a thread's exit read its object's members as
+// garbage in a trial (tests/late_release.cpp, as it was), and a second
+// inline thread_local with a destructor broke the link (its TLS init
+// function defined twice). So the thread's clean-up is a fiber-local slot's callback
+// (FlsAlloc), which Windows runs when the thread exits, after the
+// thread_locals' destructors (as seen under Wine), while the thread-local
+// slot still holds the state.
 namespace windows_thread_state {
 
 inline unsigned long allocateSlot() noexcept {
@@ -127,6 +137,15 @@ inline unsigned long allocateSlot() noexcept {
     return slot;
 }
 inline void freeSlot(unsigned long slot) noexcept { TlsFree(slot); }
+using ExitCallback = void(__stdcall*)(void*);
+inline unsigned long allocateExitSlot(ExitCallback atExit) noexcept {
+    const unsigned long slot = FlsAlloc(atExit);
+    if (slot == 0xFFFF'FFFFul) windows_process_wide::fail("FlsAlloc failed: no fiber-local slot is left");
+    return slot;
+}
+inline void freeExitSlot(unsigned long slot) noexcept { FlsFree(slot); }
+// Runs the slot's callback when this thread exits (given `value`, not null).
+inline void callAtExit(unsigned long slot, void* value) noexcept { FlsSetValue(slot, value); }
 inline void* get(unsigned long slot) noexcept { return TlsGetValue(slot); }
 inline void set(unsigned long slot, void* value) noexcept { TlsSetValue(slot, value); }
 inline void* allocate(std::size_t bytes) noexcept { return HeapAlloc(GetProcessHeap(), 0x08, bytes); }  // zeroed
