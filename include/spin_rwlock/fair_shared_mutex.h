@@ -138,17 +138,22 @@
 #include <spin_rwlock/windows_platform.h>
 #include <spin_rwlock/windows_process_wide.h>
 #endif
+#include <spin_rwlock/portable_platform.h>
 
 // The platform the public names use (platform.h): the system's own (Linux's
-// or Windows'), unless this names another. (It needs no part in the inline
-// namespace's name: the platform is in every name of the lock's.)
+// or Windows'), the standard library's where there is none or where
+// SPIN_RWLOCK_PORTABLE_PLATFORM asks for it, or the one this names. (It
+// needs no part in the inline namespace's name: the platform is in every
+// name of the lock's, so units that disagree on it fail to link.)
 #ifndef SPIN_RWLOCK_PLATFORM
-#if defined(__linux__)
+#if defined(SPIN_RWLOCK_PORTABLE_PLATFORM)
+#define SPIN_RWLOCK_PLATFORM ::spin_rwlock::PortablePlatform
+#elif defined(__linux__)
 #define SPIN_RWLOCK_PLATFORM ::spin_rwlock::LinuxFutexPlatform
 #elif defined(_WIN32)
 #define SPIN_RWLOCK_PLATFORM ::spin_rwlock::WindowsPlatform
 #else
-#error "FairSharedMutex has a platform on Linux and Windows only; SPIN_RWLOCK_PLATFORM may name another (platform.h)"
+#define SPIN_RWLOCK_PLATFORM ::spin_rwlock::PortablePlatform
 #endif
 #endif
 
@@ -517,6 +522,15 @@ struct ProcessWide<WindowsPlatform> {
     }
 };
 #endif
+
+// The standard library's platform: the wait table is an inline variable
+// (zero at load), one per program as any inline variable is.
+inline wait_table::BasicWaitTable<PortablePlatform> portableWaitTable{};
+
+template <>
+struct ProcessWide<PortablePlatform> {
+    static auto& waitTable() noexcept { return portableWaitTable; }
+};
 
 // Whether a waiter sits out (the restriction) or is entitled to queue. The
 // clock is read only when a waiter would queue behind another.

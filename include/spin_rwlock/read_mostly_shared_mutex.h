@@ -109,6 +109,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 
 #include <spin_rwlock/fair_shared_mutex.h>
 #include <spin_rwlock/platform.h>
@@ -121,6 +122,7 @@
 #include <spin_rwlock/windows_platform.h>
 #include <spin_rwlock/windows_process_wide.h>
 #endif
+#include <spin_rwlock/portable_platform.h>
 
 // Test hooks, empty unless a test defines them: in unlock_shared right
 // after a fast-path reader has cleared its entry, where the lock may already
@@ -332,7 +334,10 @@ struct ReaderTable {
     }
 };
 
-#if defined(__linux__)
+// The process-wide objects of the platform the public names use; each
+// block's thread_local with a destructor would otherwise be built in every
+// thread beside the other's.
+#if defined(__linux__) && !defined(SPIN_RWLOCK_PORTABLE_PLATFORM)
 // The table, the line of a thread without one, and the per-thread state, one
 // of each per process (linux_process_wide.h says how).
 using ThreadLine = BasicThreadLine<LinuxFutexPlatform>;
@@ -421,7 +426,7 @@ struct LineReturn {
 SPIN_RWLOCK_PER_OBJECT inline thread_local LineReturn lineReturn;
 
 inline void ProcessWide<LinuxFutexPlatform>::armCleanUp() noexcept { lineReturn.armed = true; }
-#elif defined(_WIN32)
+#elif defined(_WIN32) && !defined(SPIN_RWLOCK_PORTABLE_PLATFORM)
 // One per process (windows_process_wide.h): the table, the line of a thread
 // that has none, the state of every thread after its clean-up (never
 // written again), the thread-local slot (TlsAlloc) that holds each thread's
@@ -495,6 +500,40 @@ inline void WindowsReaders::prepare(WindowsReaders& readers) noexcept {
     readers.stateSlot = windows_thread_state::allocateSlot();
     readers.exitSlot = windows_thread_state::allocateExitSlot(cleanUpAtExit);
 }
+#elif !defined(_WIN32)
+// The standard library's platform, where there is no other or where it is
+// asked for: inline variables, one per program as any inline variable is;
+// the thread's clean-up is a thread_local's destructor, as on Linux. (Not on
+// Windows, whose own platform says why such a thread_local does not serve
+// there.)
+inline BasicVisibleReaders<PortablePlatform> portableVisibleReaders{};
+inline thread_local BasicThreadState<PortablePlatform> portableThreadState{};
+inline thread_local std::uint32_t portableSlowReads = 0;
+
+template <std::size_t... Entry>
+constexpr BasicThreadLine<PortablePlatform> lineNeverFree(std::index_sequence<Entry...>) {
+    return {{((void)Entry, kNeverFree)...}};
+}
+inline BasicThreadLine<PortablePlatform> portableNoLine =
+    lineNeverFree(std::make_index_sequence<PortablePlatform::kEntriesPerLine>());
+
+struct PortableLineReturn {
+    bool armed = false;
+    ~PortableLineReturn() {
+        if (armed) ReaderTable<PortablePlatform>::cleanUp();
+    }
+};
+inline thread_local PortableLineReturn portableLineReturn;
+
+template <>
+struct ProcessWide<PortablePlatform> {
+    static auto& visibleReaders() noexcept { return portableVisibleReaders; }
+    static auto& noLine() noexcept { return portableNoLine; }
+    static auto& threadState() noexcept { return portableThreadState; }
+    static std::uint32_t& slowReads() noexcept { return portableSlowReads; }
+    static void armCleanUp() noexcept { portableLineReturn.armed = true; }
+    static void useTheProcessTable() noexcept {}
+};
 #endif
 
 // How a revoking writer waits for a fast reader to leave: nobody wakes it,
