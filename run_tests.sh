@@ -56,6 +56,8 @@ steps=(
   "default|240|the stresses, the demonstration's and the two-library tests, the model checks (SPIN, Relacy), the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2\\ -DNDEBUG -DSPIN_RWLOCK_BUILD_UNIT_TESTS=OFF"
   "tsan|70|every test of the locks and the programs under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=thread -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
   "asan-ubsan|160|the same under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks' smoke tests, and the recording reader under libFuzzer for SPIN_RWLOCK_FUZZ_SECONDS (tests/fuzz/CMakeLists.txt)|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=address;undefined -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_FUZZ=ON"
+  "portable|60|every lock's suites on the standard library's platform (SPIN_RWLOCK_PORTABLE_PLATFORM), with its planted copies|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2\\ -DNDEBUG -DSPIN_RWLOCK_PORTABLE_PLATFORM=ON -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
+  "portable-tsan|70|the same under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=thread -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DSPIN_RWLOCK_PORTABLE_PLATFORM=ON -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
   "windows|60|MinGW-w64 under Wine: every lock's suites but what needs Linux, the exe-and-DLL one-table test and its planted copy, the package and link checks, the demonstration's output, a planted crash|--toolchain $toolchains/windows-x86_64-mingw.cmake $cross"
   "aarch64|90|every lock's suites, the demonstration's, package and link tests, a planted crash, under qemu-user on one host CPU|--toolchain $toolchains/aarch64-linux-gnu.cmake $cross"
   "i686|65|the same for 32-bit x86 with a 32-bit time_t|--toolchain $toolchains/i686-linux-gnu.cmake $cross"
@@ -86,6 +88,8 @@ declare -A step_packages=(
   [i686]="g++-i686-linux-gnu:i686-linux-gnu-g++ googletest:/usr/src/googletest/CMakeLists.txt pkgconf:pkg-config libc6-i386:/lib/ld-linux.so.2 lib32stdc++6:/usr/lib32/libstdc++.so.6 lib32gcc-s1:/usr/lib32/libgcc_s.so.1"
 )
 step_packages[i686-time64]=${step_packages[i686]}
+step_packages[portable]="g++:g++ libgtest-dev:/usr/include/gtest/gtest.h"
+step_packages[portable-tsan]=${step_packages[tsan]}
 
 heartbeat_s=20 tail_lines=40
 
