@@ -92,12 +92,11 @@ TEST_P(ReadMostlyThreadExit, AReadReleasedAfterTheCleanUpLeavesTheLockFree) {
     ReadMostlySharedMutex other;
     const std::uint32_t before = Access::claimedLines();
     LateRelease late{m, GetParam().readAnother ? &other : nullptr};
-    std::thread reader([&] {
+    std::thread([&] {
         late_release::atThisThreadsExit(&LateRelease::run, &late);  // before the first read
         m->lock_shared();
         EXPECT_EQ(Access::fastReaders(*m), 1);
-    });
-    joinOnceExited(reader);
+    }).join();
     EXPECT_EQ(Access::fastReaders(*m), 0);
     EXPECT_TRUE(Access::innerFree(*m)) << "the release touched the lock underneath";
     EXPECT_TRUE(m->try_lock_for(200ms));

@@ -524,27 +524,23 @@ TEST(ReadMostlyTable, TheLinesScannedAreThePeakOfThreadsWithALineAtOnce) {
             while (reading < kAtOnce) std::this_thread::yield();  // every one holds a line now
             m.unlock_shared();
         });
-    for (auto& t : burst) joinOnceExited(t);
+    for (auto& t : burst) t.join();
     const std::uint32_t peak = Access::linesInUse();
     EXPECT_GE(peak, static_cast<std::uint32_t>(kAtOnce));
-    for (int i = 0; i < 100; ++i) {
-        std::thread reader([&] { m.lock_shared(), m.unlock_shared(); });
-        joinOnceExited(reader);
-    }
+    for (int i = 0; i < 100; ++i) std::thread([&] { m.lock_shared(), m.unlock_shared(); }).join();
     EXPECT_EQ(Access::linesInUse(), peak) << "the lines scanned after the burst, and after 100 threads in turn";
 }
 
 TEST(ReadMostlyTable, AThreadReturnsItsLineWhenItExits) {
     ReadMostlySharedMutex m;
-    std::thread first([&] { m.lock_shared(), m.unlock_shared(); });
-    joinOnceExited(first);  // the pool of lines settles
+    std::thread([&] { m.lock_shared(), m.unlock_shared(); }).join();  // the pool of lines settles
     const std::uint32_t before = Access::claimedLines();
     std::thread reader([&] {
         m.lock_shared();
         EXPECT_TRUE(Access::threadHasLine());
         m.unlock_shared();
     });
-    joinOnceExited(reader);
+    reader.join();
     EXPECT_EQ(Access::claimedLines(), before);
 }
 

@@ -2,14 +2,8 @@
 // ReadMostlySharedMutex and of the table of visible readers.
 #pragma once
 
-#if defined(_WIN32)
-#include <pthread.h>
-#include <windows.h>
-#endif
-
 #include <atomic>
 #include <cstdint>
-#include <thread>
 #include <vector>
 
 #include <spin_rwlock/read_mostly_shared_mutex.h>
@@ -107,18 +101,3 @@ public:
 
 }  // namespace spin_rwlock
 
-// Joins `thread` once it has exited, its thread_locals destroyed: under
-// MinGW a thread's thread_local destructors run after the pthread_join that
-// std::thread::join makes has returned, when the system's thread exits.
-inline void joinOnceExited(std::thread& thread) {
-#if defined(_WIN32)
-    HANDLE exited = nullptr;
-    DuplicateHandle(GetCurrentProcess(), pthread_gethandle(thread.native_handle()), GetCurrentProcess(), &exited,
-                    SYNCHRONIZE, FALSE, 0);
-    thread.join();
-    WaitForSingleObject(exited, INFINITE);
-    CloseHandle(exited);
-#else
-    thread.join();
-#endif
-}

@@ -8,8 +8,9 @@
 // it allocates nothing and needs no tear-down. Process-private: do not share
 // it between processes. The lock is written once, over a platform
 // (platform.h): FairSharedMutex is BasicFairSharedMutex on Linux's
-// (linux_futex_platform.h), and the check under the C++ memory model runs
-// this same text on Relacy's. The arguments, bounds and figures behind this
+// (linux_futex_platform.h), Windows' (windows_platform.h) or, elsewhere or
+// when asked, the standard library's (portable_platform.h; docs/platforms.md),
+// and the check under the C++ memory model runs this same text on Relacy's. The arguments, bounds and figures behind this
 // note: docs/fair-shared-mutex.md.
 //
 // The word (bit 0 is the lowest):
@@ -73,7 +74,8 @@
 // lock on, the releasing thread touches only the table: the thread let in
 // may destroy the lock at once. No call is a cancellation point. The table
 // is one object per process, for every way a library is loaded
-// (linux_process_wide.h; docs/in-a-process.md, with what fork leaves).
+// (linux_process_wide.h; docs/in-a-process.md, with what fork leaves), and
+// across Windows' exe and DLLs (windows_process_wide.h).
 //
 // Limits: 254 readers inside, 127 queued readers, 63 queued writers, 7
 // writers outside a closed queue. A caller that would pass one yields and

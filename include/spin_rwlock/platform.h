@@ -41,9 +41,12 @@
 // lock's own objects, one per process (linux_process_wide.h; see
 // ProcessWide in fair_shared_mutex.h and read_mostly_shared_mutex.h).
 // The public names (FairSharedMutex, ReadMostlySharedMutex) use the native
-// platform, Linux's (linux_futex_platform.h), unless SPIN_RWLOCK_PLATFORM
-// names another type before the locks' headers are included. The check
-// under the C++ memory model is one more platform.
+// platform, Linux's (linux_futex_platform.h) or Windows'
+// (windows_platform.h), else the standard library's (portable_platform.h),
+// which SPIN_RWLOCK_PORTABLE_PLATFORM also picks, unless SPIN_RWLOCK_PLATFORM
+// names another type before the locks' headers are included
+// (docs/platforms.md). The check under the C++ memory model is one more
+// platform.
 #pragma once
 
 #include <spin_rwlock/thread_sanitizer.h>

@@ -53,6 +53,9 @@ public:
 
 private:
     int before_ = 0;
+#else
+    NoCancellation() noexcept {}
+    ~NoCancellation() {}
 #endif
 };
 
