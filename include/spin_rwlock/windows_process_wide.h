@@ -146,7 +146,21 @@ inline unsigned long allocateExitSlot(ExitCallback atExit) noexcept {
 inline void freeExitSlot(unsigned long slot) noexcept { FlsFree(slot); }
 // Runs the slot's callback when this thread exits (given `value`, not null).
 inline void callAtExit(unsigned long slot, void* value) noexcept { FlsSetValue(slot, value); }
-inline void* get(unsigned long slot) noexcept { return TlsGetValue(slot); }
+// The first 64 slots are the thread's TEB's TlsSlots (at gs:0x1480 on
+// x86-64, as winternl.h lays the TEB out): read there, a load instead of a
+// call (a read-mostly read pair took 4.9-5.1 ns instead of 5.3-5.7 ns
+// through TlsGetValue under Wine, and 4.7 ns on Linux).
+inline void* get(unsigned long slot) noexcept {
+#if defined(__x86_64__)
+    if (slot < 64) {
+        void* value;
+        // Volatile, with memory: never merged with a read before TlsSetValue.
+        __asm__ volatile("movq %%gs:0x1480(,%1,8), %0" : "=r"(value) : "r"(static_cast<unsigned long long>(slot)) : "memory");
+        return value;
+    }
+#endif
+    return TlsGetValue(slot);
+}
 inline void set(unsigned long slot, void* value) noexcept { TlsSetValue(slot, value); }
 inline void* allocate(std::size_t bytes) noexcept { return HeapAlloc(GetProcessHeap(), 0x08, bytes); }  // zeroed
 inline void release(void* memory) noexcept { HeapFree(GetProcessHeap(), 0, memory); }
