@@ -37,9 +37,11 @@
 // The process-wide objects (the wait table, the read-mostly lock's table of
 // visible readers and the line of a thread that has none) and the per-thread
 // state are each lock's ProcessWide<Platform>: the platform's own static
-// members of those names (model/relacy/relacy_platform.h), or on Linux the
-// lock's own objects, one per process (linux_process_wide.h; see
-// ProcessWide in fair_shared_mutex.h and read_mostly_shared_mutex.h).
+// members of those names (model/relacy/relacy_platform.h), or on Linux,
+// Windows and the standard library's platform the lock's own objects, one
+// per process (linux_process_wide.h, windows_process_wide.h, inline
+// variables; see ProcessWide in fair_shared_mutex.h and
+// read_mostly_shared_mutex.h).
 // The public names (FairSharedMutex, ReadMostlySharedMutex) use the native
 // platform, Linux's (linux_futex_platform.h) or Windows'
 // (windows_platform.h), else the standard library's (portable_platform.h),
