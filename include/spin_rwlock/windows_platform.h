@@ -8,7 +8,8 @@
 // Windows has no absolute timeouts: a sleep is given the milliseconds left
 // to its deadline, rounded up, so it never ends before it; a deadline on
 // std::chrono::system_clock is slept towards a second at a time, so that a
-// jump of that clock is seen within a second. A nap lasts whole
+// jump of that clock is seen within a second (untested: no test moves the
+// system's clock). A nap lasts whole
 // milliseconds (at least one; the system's timer may make it 15.6 ms).
 //
 // The few Win32 functions used are declared here as the system's headers
