@@ -195,8 +195,9 @@ inline ThreadId currentThreadId() { return static_cast<pid_t>(syscall(SYS_gettid
 
 // Whether a thread sleeps in the kernel (for a waiter in the lock, a futex
 // wait) rather than runs or waits to run. On Windows, whether its processor
-// time stays the same for 30 ms (which a thread that waits to run on a busy
-// machine also does).
+// time stays the same for 100 ms (which a thread that waits to run that long
+// on a busy machine also does; 30 ms misjudged one now and then on 2 busy
+// cores).
 #if defined(_WIN32)
 inline bool sleepingInTheKernel(ThreadId tid) {
     HANDLE thread = OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, tid);
@@ -208,7 +209,7 @@ inline bool sleepingInTheKernel(ThreadId tid) {
         return ticks(kernel) + ticks(user);
     };
     const unsigned long long before = used();
-    Sleep(30);
+    Sleep(100);
     const bool still = before != ~0ull && used() == before;
     CloseHandle(thread);
     return still;
