@@ -297,12 +297,13 @@ run_step() {
   # without the huge-pages setting, which only the builds need.
   local tunables=()
   [[ $name == i686* ]] && tunables=(env -u GLIBC_TUNABLES)
-  # Under Wine one test at a time per core: with two, on 2 busy cores, a
-  # program now and then never started or was killed as it exited after its
-  # test had passed (Wine's, not the locks').
-  local jobs_here=$test_jobs
-  [[ $name == windows ]] && jobs_here=$jobs
-  phase test "${tunables[@]}" ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$jobs_here" \
+  # Under Wine one test at a time per core, and a failed test once more: on
+  # 2 busy cores a program now and then never started (no output, 0.00 s)
+  # or was killed as it exited after its test had passed, Wine's doing, not
+  # the locks' (the Linux steps run the same suites without a second try).
+  local jobs_here=$test_jobs again=()
+  [[ $name == windows ]] && jobs_here=$jobs again=(--repeat until-pass:2)
+  phase test "${tunables[@]}" ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$jobs_here" "${again[@]}" \
     --resource-spec-file "$PWD/model/memory_budget.json"
   stop_server
   record_step "$step_note"
