@@ -30,7 +30,10 @@ usage() { sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; }
 # NAME|EXPECTED SECONDS ON 2 CORES|WHAT IT RUNS|CMAKE ARGUMENTS
 # The times are from a fresh clone on 2 cores of a shared machine (taskset
 # -c 0,1 beside other work); a quiet machine is faster. The cross steps'
-# (at f778b05: windows 24 s, aarch64 55 s, i686 46 s, i686-time64 48 s)
+# (at f778b05: windows 24 s, aarch64 55 s, i686 46 s, i686-time64 48 s;
+# at 6c2c4bd, with both locks on Windows and the portable steps: portable
+# 68 s, portable-tsan 25 s, windows 114 s, aarch64 92 s, i686 78 s,
+# i686-time64 79 s)
 # leave room for a busier one, on which aarch64 took 108 s. The default step's
 # tests wait mostly on the model checks, the biggest of them 1.6 GB and
 # 20 to 30 s of one core.
@@ -56,9 +59,9 @@ steps=(
   "default|240|the stresses, the demonstration's and the two-library tests, the model checks (SPIN, Relacy), the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2\\ -DNDEBUG -DSPIN_RWLOCK_BUILD_UNIT_TESTS=OFF"
   "tsan|70|every test of the locks and the programs under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=thread -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
   "asan-ubsan|160|the same under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks' smoke tests, and the recording reader under libFuzzer for SPIN_RWLOCK_FUZZ_SECONDS (tests/fuzz/CMakeLists.txt)|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=address;undefined -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_FUZZ=ON"
-  "portable|60|every lock's suites on the standard library's platform (SPIN_RWLOCK_PORTABLE_PLATFORM), with its planted copies|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2\\ -DNDEBUG -DSPIN_RWLOCK_PORTABLE_PLATFORM=ON -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
-  "portable-tsan|70|the same under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=thread -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DSPIN_RWLOCK_PORTABLE_PLATFORM=ON -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
-  "windows|60|MinGW-w64 under Wine: every lock's suites but what needs Linux, the exe-and-DLL one-table test and its planted copy, the package and link checks, the demonstration's output, a planted crash|--toolchain $toolchains/windows-x86_64-mingw.cmake $cross"
+  "portable|70|every lock's suites on the standard library's platform (SPIN_RWLOCK_PORTABLE_PLATFORM), with its planted copies|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2\\ -DNDEBUG -DSPIN_RWLOCK_PORTABLE_PLATFORM=ON -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
+  "portable-tsan|30|the same under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=thread -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DSPIN_RWLOCK_PORTABLE_PLATFORM=ON -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
+  "windows|120|MinGW-w64 under Wine: every lock's suites but what needs Linux, the exe-and-DLL one-table test and its planted copy, the package and link checks, the demonstration's output, a planted crash|--toolchain $toolchains/windows-x86_64-mingw.cmake $cross"
   "aarch64|90|every lock's suites, the demonstration's, package and link tests, a planted crash, under qemu-user on one host CPU|--toolchain $toolchains/aarch64-linux-gnu.cmake $cross"
   "i686|65|the same for 32-bit x86 with a 32-bit time_t|--toolchain $toolchains/i686-linux-gnu.cmake $cross"
   "i686-time64|65|the same with a 64-bit time_t (_TIME_BITS=64)|--toolchain $toolchains/i686-linux-gnu-time64.cmake $cross"
