@@ -235,10 +235,14 @@ stop_ticker() {
 # finished test, so that a run cut short still counts what it ran. A test
 # that skipped itself (one that needs another build's sanitizer) is neither.
 count_tests() {
-  local log=$1 finished ok skipped
-  finished=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#' "$log" || true)
-  ok=$(grep -E '^ *[0-9]+/[0-9]+ Test +#' "$log" | grep -cE ' Passed +[0-9.]+ sec$' || true)
-  skipped=$(grep -E '^ *[0-9]+/[0-9]+ Test +#' "$log" | grep -cE '\*\*\*Skipped +[0-9.]+ sec$' || true)
+  local log=$1 results finished ok skipped
+  # Each test's last line: a test run once more (the windows step; ctest
+  # prints that run without the N/M count) counts by its second run.
+  results=$(grep -E '^ *([0-9]+/[0-9]+ )?Test +#[0-9]+: ' "$log" |
+    awk '{ match($0, /Test +#[0-9]+/); last[substr($0, RSTART, RLENGTH)] = $0 } END { for (t in last) print last[t] }' || true)
+  finished=$(grep -cE 'Test +#' <<<"$results" || true)
+  ok=$(grep -cE ' Passed +[0-9.]+ sec$' <<<"$results" || true)
+  skipped=$(grep -cE '\*\*\*Skipped +[0-9.]+ sec$' <<<"$results" || true)
   passed=$((passed + ok)) failed=$((failed + finished - ok - skipped))
   step_note="$ok passed, $((finished - ok - skipped)) failed"
   ((skipped == 0)) || step_note+=", $skipped skipped"
