@@ -30,7 +30,10 @@ usage() { sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"; }
 # NAME|EXPECTED SECONDS ON 2 CORES|WHAT IT RUNS|CMAKE ARGUMENTS
 # The times are from a fresh clone on 2 cores of a shared machine (taskset
 # -c 0,1 beside other work); a quiet machine is faster. The cross steps'
-# (at f778b05: windows 24 s, aarch64 55 s, i686 46 s, i686-time64 48 s)
+# (at f778b05: windows 24 s, aarch64 55 s, i686 46 s, i686-time64 48 s;
+# at 6c2c4bd, with both locks on Windows and the portable steps: portable
+# 68 s, portable-tsan 25 s, windows 114 s, aarch64 92 s, i686 78 s,
+# i686-time64 79 s)
 # leave room for a busier one, on which aarch64 took 108 s. The default step's
 # tests wait mostly on the model checks, the biggest of them 1.6 GB and
 # 20 to 30 s of one core.
@@ -56,7 +59,9 @@ steps=(
   "default|240|the stresses, the demonstration's and the two-library tests, the model checks (SPIN, Relacy), the package, thread-safety and command-line checks, the benchmarks' smoke tests|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2\\ -DNDEBUG -DSPIN_RWLOCK_BUILD_UNIT_TESTS=OFF"
   "tsan|70|every test of the locks and the programs under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=thread -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
   "asan-ubsan|160|the same under AddressSanitizer and UndefinedBehaviorSanitizer, the benchmarks' smoke tests, and the recording reader under libFuzzer for SPIN_RWLOCK_FUZZ_SECONDS (tests/fuzz/CMakeLists.txt)|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=address;undefined -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_FUZZ=ON"
-  "windows|35|MinGW-w64 under Wine: the spin lock's suites, the demonstration's output, a planted crash|--toolchain $toolchains/windows-x86_64-mingw.cmake $cross"
+  "portable|70|every lock's suites on the standard library's platform (SPIN_RWLOCK_PORTABLE_PLATFORM), with its planted copies|-DCMAKE_CXX_COMPILER=g++ -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE=-O2\\ -DNDEBUG -DSPIN_RWLOCK_PORTABLE_PLATFORM=ON -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
+  "portable-tsan|30|the same under ThreadSanitizer|-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-gline-tables-only -DSPIN_RWLOCK_SANITIZER=thread -DCMAKE_EXE_LINKER_FLAGS=-fuse-ld=lld -DCMAKE_SHARED_LINKER_FLAGS=-fuse-ld=lld -DSPIN_RWLOCK_PORTABLE_PLATFORM=ON -DSPIN_RWLOCK_BUILD_MODEL=OFF -DSPIN_RWLOCK_BUILD_BENCH=OFF -DSPIN_RWLOCK_BUILD_TIMELINE=OFF"
+  "windows|120|MinGW-w64 under Wine: every lock's suites but what needs Linux, the exe-and-DLL one-table test and its planted copy, the package and link checks, the demonstration's output, a planted crash|--toolchain $toolchains/windows-x86_64-mingw.cmake $cross"
   "aarch64|90|every lock's suites, the demonstration's, package and link tests, a planted crash, under qemu-user on one host CPU|--toolchain $toolchains/aarch64-linux-gnu.cmake $cross"
   "i686|65|the same for 32-bit x86 with a 32-bit time_t|--toolchain $toolchains/i686-linux-gnu.cmake $cross"
   "i686-time64|65|the same with a 64-bit time_t (_TIME_BITS=64)|--toolchain $toolchains/i686-linux-gnu-time64.cmake $cross"
@@ -86,6 +91,8 @@ declare -A step_packages=(
   [i686]="g++-i686-linux-gnu:i686-linux-gnu-g++ googletest:/usr/src/googletest/CMakeLists.txt pkgconf:pkg-config libc6-i386:/lib/ld-linux.so.2 lib32stdc++6:/usr/lib32/libstdc++.so.6 lib32gcc-s1:/usr/lib32/libgcc_s.so.1"
 )
 step_packages[i686-time64]=${step_packages[i686]}
+step_packages[portable]="g++:g++ libgtest-dev:/usr/include/gtest/gtest.h"
+step_packages[portable-tsan]=${step_packages[tsan]}
 
 heartbeat_s=20 tail_lines=40
 
@@ -228,10 +235,14 @@ stop_ticker() {
 # finished test, so that a run cut short still counts what it ran. A test
 # that skipped itself (one that needs another build's sanitizer) is neither.
 count_tests() {
-  local log=$1 finished ok skipped
-  finished=$(grep -cE '^ *[0-9]+/[0-9]+ Test +#' "$log" || true)
-  ok=$(grep -E '^ *[0-9]+/[0-9]+ Test +#' "$log" | grep -cE ' Passed +[0-9.]+ sec$' || true)
-  skipped=$(grep -E '^ *[0-9]+/[0-9]+ Test +#' "$log" | grep -cE '\*\*\*Skipped +[0-9.]+ sec$' || true)
+  local log=$1 results finished ok skipped
+  # Each test's last line: a test run once more (the windows step; ctest
+  # prints that run without the N/M count) counts by its second run.
+  results=$(grep -E '^ *([0-9]+/[0-9]+ )?Test +#[0-9]+: ' "$log" |
+    awk '{ match($0, /Test +#[0-9]+/); last[substr($0, RSTART, RLENGTH)] = $0 } END { for (t in last) print last[t] }' || true)
+  finished=$(grep -cE 'Test +#' <<<"$results" || true)
+  ok=$(grep -cE ' Passed +[0-9.]+ sec$' <<<"$results" || true)
+  skipped=$(grep -cE '\*\*\*Skipped +[0-9.]+ sec$' <<<"$results" || true)
   passed=$((passed + ok)) failed=$((failed + finished - ok - skipped))
   step_note="$ok passed, $((finished - ok - skipped)) failed"
   ((skipped == 0)) || step_note+=", $skipped skipped"
@@ -293,7 +304,13 @@ run_step() {
   # without the huge-pages setting, which only the builds need.
   local tunables=()
   [[ $name == i686* ]] && tunables=(env -u GLIBC_TUNABLES)
-  phase test "${tunables[@]}" ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$test_jobs" \
+  # Under Wine one test at a time per core, and a failed test once more: on
+  # 2 busy cores a program now and then never started (no output, 0.00 s)
+  # or was killed as it exited after its test had passed, Wine's doing, not
+  # the locks' (the Linux steps run the same suites without a second try).
+  local jobs_here=$test_jobs again=()
+  [[ $name == windows ]] && jobs_here=$jobs again=(--repeat until-pass:2)
+  phase test "${tunables[@]}" ctest --test-dir "build/$name" --output-on-failure --no-tests=error -j "$jobs_here" "${again[@]}" \
     --resource-spec-file "$PWD/model/memory_budget.json"
   stop_server
   record_step "$step_note"

@@ -89,6 +89,12 @@ using StdSharedMutex = StandardShared<std::shared_mutex, kStdSharedMutexName>;
 inline constexpr char kFairName[] = "FairSharedMutex";
 using Fair = StandardShared<spin_rwlock::FairSharedMutex, kFairName>;
 
+// The same lock on the standard library's platform (portable_platform.h):
+// what its sleeps and wake-ups cost beside the native ones.
+inline constexpr char kFairPortableName[] = "FairSharedMutex (portable)";
+using FairPortable =
+    StandardShared<spin_rwlock::fair_detail::BasicFairSharedMutex<spin_rwlock::PortablePlatform>, kFairPortableName>;
+
 inline constexpr char kReadMostlyName[] = "ReadMostlySharedMutex";
 using ReadMostly = StandardShared<spin_rwlock::ReadMostlySharedMutex, kReadMostlyName>;
 
@@ -250,7 +256,7 @@ struct Concat<ContenderList<First...>, ContenderList<Second...>, Rest...> {
 // platform's other locks, the other libraries' locks, the floor and the
 // ceiling.
 using AllContenders =
-    typename Concat<ContenderList<SpinRWLock, Fair, ReadMostly, StdSharedMutex, PthreadDefault, PthreadPreferWriter,
+    typename Concat<ContenderList<SpinRWLock, Fair, FairPortable, ReadMostly, StdSharedMutex, PthreadDefault, PthreadPreferWriter,
                                   StdMutex>,
                     TbbContenders, AbslContenders, BoostContenders,
                     ContenderList<FetchAddFloor, ReadOnlyCeiling>>::type;

@@ -16,6 +16,11 @@ function(install_pkg_config_file template destination component)
   else()
     set(PC_INCLUDEDIR "\${prefix}/${CMAKE_INSTALL_INCLUDEDIR}")
   endif()
+  # Windows' WaitOnAddress (windows_platform.h).
+  set(PC_SYSTEM_LIBS "")
+  if(WIN32)
+    set(PC_SYSTEM_LIBS " -lsynchronization")
+  endif()
   configure_file(${template} ${CMAKE_CURRENT_BINARY_DIR}/${PROJECT_NAME}.pc @ONLY)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${PROJECT_NAME}.pc DESTINATION ${destination}
     COMPONENT ${component})

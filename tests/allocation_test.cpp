@@ -130,7 +130,7 @@ TEST(FairAllocation, NoCallAllocates) {
               0);
     std::atomic<bool> readerIn{false}, writerAsleep{false};
     std::atomic<long> writerMade{-1};
-    std::atomic<pid_t> writerTid{0};
+    std::atomic<ThreadId> writerTid{0};
     std::thread reader([&] {
         Counting count;
         m.lock_shared();
@@ -142,7 +142,7 @@ TEST(FairAllocation, NoCallAllocates) {
     while (!readerIn) std::this_thread::yield();
     std::thread writer([&] {
         Counting count;
-        writerTid = static_cast<pid_t>(syscall(SYS_gettid));
+        writerTid = currentThreadId();
         m.lock();
         m.unlock();
         writerMade = count.made();

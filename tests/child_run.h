@@ -1,14 +1,19 @@
 // child_run.h: runs a test program in a child process with its output in a
 // file, for the tests that expect a planted fault to make it fail; in a
-// cross build, under its emulator.
+// cross build, under its emulator (on Windows, whose programs run under
+// Wine, a child starts as Windows starts it: the emulator is outside).
 #pragma once
 
-#include <fcntl.h>
 #include <gtest/gtest.h>
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <fcntl.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <chrono>
 #include <cstdio>
@@ -21,13 +26,19 @@
 
 #include "on_target.h"
 
+#if !defined(_WIN32)
 extern char** environ;
+#endif
 
 struct ChildRun {
     int status = 0;
     bool killed = false;
     std::string output;
+#if defined(_WIN32)
+    bool passed() const { return !killed && status == 0; }  // the exit code
+#else
     bool passed() const { return !killed && WIFEXITED(status) && WEXITSTATUS(status) == 0; }
+#endif
     bool says(std::initializer_list<const char*> markers) const {
         for (const char* marker : markers)
             if (output.find(marker) != std::string::npos) return true;
@@ -35,8 +46,72 @@ struct ChildRun {
     }
 };
 
+inline std::string readAndRemove(const std::string& path) {
+    std::string text;
+    {
+        std::ifstream file(path);
+        std::ostringstream read;
+        read << file.rdbuf();
+        text = read.str();
+    }
+    std::remove(path.c_str());
+    return text;
+}
+
 // Runs `program` with `arguments` and the environment plus `settings`
 // (NAME=VALUE, replacing any of the same name); kills it past `limit`.
+#if defined(_WIN32)
+inline ChildRun runChild(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::vector<std::string>& settings, std::chrono::seconds limit) {
+    const std::string outputPath =
+        testing::TempDir() + "child_run_" + std::to_string(GetCurrentProcessId()) + ".txt";
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE output = CreateFileA(outputPath.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                                CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    std::string commandLine = "\"" + program + "\"";
+    for (const std::string& argument : arguments) commandLine += " \"" + argument + "\"";
+    // The child inherits this process's environment, with the settings made
+    // here for the while it starts.
+    std::vector<std::pair<std::string, std::string>> saved;
+    for (const std::string& setting : settings) {
+        const std::string name = setting.substr(0, setting.find('='));
+        const char* before = std::getenv(name.c_str());
+        saved.emplace_back(name, before ? before : "");
+        SetEnvironmentVariableA(name.c_str(), setting.substr(setting.find('=') + 1).c_str());
+    }
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdOutput = output;
+    startup.hStdError = output;
+    startup.hStdInput = GetStdHandle(STD_INPUT_HANDLE);
+    PROCESS_INFORMATION child{};
+    const BOOL started = CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr,
+                                        &startup, &child);
+    for (const auto& [name, value] : saved)
+        SetEnvironmentVariableA(name.c_str(), value.empty() ? nullptr : value.c_str());
+    CloseHandle(output);
+    ChildRun run;
+    if (!started) {
+        run.status = -1;
+        run.output = "cannot start " + program;
+        return run;
+    }
+    const auto milliseconds = std::chrono::duration_cast<std::chrono::milliseconds>(limit).count();
+    if (WaitForSingleObject(child.hProcess, static_cast<DWORD>(milliseconds)) != WAIT_OBJECT_0) {
+        TerminateProcess(child.hProcess, 137);
+        WaitForSingleObject(child.hProcess, INFINITE);
+        run.killed = true;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(child.hProcess, &code);
+    run.status = static_cast<int>(code);
+    CloseHandle(child.hThread);
+    CloseHandle(child.hProcess);
+    run.output = readAndRemove(outputPath);
+    return run;
+}
+#else
 inline ChildRun runChild(const std::string& program, const std::vector<std::string>& arguments,
                          const std::vector<std::string>& settings, std::chrono::seconds limit) {
     const std::string outputPath = testing::TempDir() + "child_run_" + std::to_string(getpid()) + ".txt";
@@ -81,13 +156,10 @@ inline ChildRun runChild(const std::string& program, const std::vector<std::stri
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
-    std::ifstream file(outputPath);
-    std::ostringstream text;
-    text << file.rdbuf();
-    run.output = text.str();
-    std::remove(outputPath.c_str());
+    run.output = readAndRemove(outputPath);
     return run;
 }
+#endif
 
 // A planted copy's stress, run until it fails (a fault shows only when the
 // threads interleave at the wrong moment, and a run on a busy machine may

@@ -42,8 +42,6 @@ inline void satOut(StillClock::time_point until) {
 #define SPIN_RWLOCK_FAIR_SITS_OUT(until) satOut(until)
 
 #include <gtest/gtest.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <functional>
 #include <memory>
@@ -90,9 +88,9 @@ public:
     Waiter(FairSharedMutex& m, Side side, std::optional<StillClock::time_point> deadline = std::nullopt)
         : done_(std::make_shared<std::atomic<bool>>(false)),
           entered_(std::make_shared<std::atomic<bool>>(false)),
-          thread_(std::make_shared<std::atomic<pid_t>>(0)) {
+          thread_(std::make_shared<std::atomic<ThreadId>>(0)) {
         std::thread([&m, side, deadline, done = done_, entered = entered_, thread = thread_] {
-            *thread = static_cast<pid_t>(syscall(SYS_gettid));
+            *thread = currentThreadId();
             if (deadline ? tryUntil(m, side, *deadline) : (take(m, side), true)) {
                 *entered = true;
                 giveBack(m, side);
@@ -108,7 +106,7 @@ public:
 
 private:
     std::shared_ptr<std::atomic<bool>> done_, entered_;
-    std::shared_ptr<std::atomic<pid_t>> thread_;
+    std::shared_ptr<std::atomic<ThreadId>> thread_;
 };
 
 FairSharedMutex& freshMutex() {

@@ -9,9 +9,13 @@
 // its call normally. Every wait is bounded, so a broken lock fails here
 // instead of hanging.
 #include <gtest/gtest.h>
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/syscall.h>
 #include <time.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -25,7 +29,9 @@
 #include <thread>
 #include <vector>
 
+#if !defined(_WIN32)
 #include "cancellation.h"
+#endif
 #include "fair_test_access.h"
 
 using spin_rwlock::FairSharedMutex;
@@ -60,7 +66,7 @@ public:
 
     Caller(FairSharedMutex& m, Side side, Call call) : state_(std::make_shared<State>()) {
         std::thread([&m, side, call = std::move(call), state = state_] {
-            state->tid = static_cast<pid_t>(syscall(SYS_gettid));
+            state->tid = currentThreadId();
             const bool took = call(m);
             state->took = took;
             state->returned = true;
@@ -87,7 +93,7 @@ public:
 
 private:
     struct State {
-        std::atomic<pid_t> tid{0};
+        std::atomic<ThreadId> tid{0};
         std::atomic<bool> returned{false}, took{false}, letGo{false}, done{false};
     };
     std::shared_ptr<State> state_;
@@ -202,12 +208,21 @@ INSTANTIATE_TEST_SUITE_P(, FairTimedEdges, testing::ValuesIn(timedCases()),
 // whose sleeps end early, spends all of it there on an idle core.
 constexpr auto kTimedWait = 100ms;
 
+#if defined(_WIN32)
+double threadProcessorSeconds() {
+    FILETIME created, exited, kernel, user;
+    GetThreadTimes(GetCurrentThread(), &created, &exited, &kernel, &user);
+    auto ticks = [](FILETIME t) { return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+    return static_cast<double>(ticks(kernel) + ticks(user)) * 1e-7;  // in 100 ns
+}
+#else
 double threadProcessorSeconds() {
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return std::chrono::duration<double>(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec))
         .count();
 }
+#endif
 
 std::vector<TimedCase> hundredMillisecondCases() {
     using std::chrono::steady_clock, std::chrono::system_clock;
@@ -252,7 +267,8 @@ TEST_P(FairTimedSleep, OnAHeldLockSpendsUnderHalfItsWaitOnTheProcessor) {
 INSTANTIATE_TEST_SUITE_P(, FairTimedSleep, testing::ValuesIn(hundredMillisecondCases()),
                          [](const testing::TestParamInfo<TimedCase>& info) { return info.param.name; });
 
-// ---- The clocks the futex sleeps against ----
+// ---- The clocks the futex sleeps against (Linux's) ----
+#if defined(__linux__)
 
 std::chrono::nanoseconds clockNow(clockid_t clock) {
     timespec now;
@@ -277,6 +293,7 @@ TEST(FairClocks, SteadyClockIsTheMonotonicClockAndSystemClockTheRealtimeClock) {
               std::chrono::seconds(1))
         << "system_clock is not CLOCK_REALTIME";
 }
+#endif
 
 // A deadline's clock whose now() throws: the lock reads it inside noexcept
 // code, so the exception ends the program, as the contract says.
@@ -436,7 +453,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CrowdCase{"WritersPastTheQueueLimit", Side::Write, static_cast<int>(kMaxQueuedWriters) + 45, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// ---- Cancellation ----
+// ---- Cancellation (POSIX threads'; Windows has none) ----
+#if !defined(_WIN32)
 
 // The lock's waits, each reached by a caller whose cancellation is pending.
 enum class Wait { QueuedWriter, QueuedReader, SittingOutWriter, SittingOutReader, ClosedOutWriter, ReaderAtTheLimit };
@@ -544,5 +562,6 @@ INSTANTIATE_TEST_SUITE_P(
                     CancelCase{"ReaderAtTheLimit", Wait::ReaderAtTheLimit, false},
                     CancelCase{"TimedReaderAtTheLimit", Wait::ReaderAtTheLimit, true}),
     [](const auto& info) { return std::string(info.param.name); });
+#endif
 
 }  // namespace

@@ -20,8 +20,6 @@ inline std::atomic<long> slowWriterReleases{0};
 #define SPIN_RWLOCK_FAIR_AFTER_WRITER_RELEASE() slowWriterReleases.fetch_add(1, std::memory_order_relaxed)
 
 #include <gtest/gtest.h>
-#include <sys/syscall.h>
-#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
@@ -494,7 +492,7 @@ public:
 
 private:
     struct State {
-        std::atomic<pid_t> tid{0};
+        std::atomic<ThreadId> tid{0};
         std::atomic<bool> entered{false}, gaveUp{false}, done{false};
         std::atomic<int> order{0};
         std::mutex mutex;
@@ -502,7 +500,7 @@ private:
         bool release = false;  // guarded by mutex
 
         void run(FairSharedMutex& m, Call call) {
-            tid = static_cast<pid_t>(syscall(SYS_gettid));
+            tid = currentThreadId();
             if (!take(m, call)) {
                 gaveUp = true;
                 done = true;

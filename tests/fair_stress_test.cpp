@@ -28,13 +28,8 @@
 // tests/CMakeLists.txt builds this file again against planted mutants of the
 // header, each with one fault; FairPlantedFault runs the stress of each and
 // expects it to fail.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
-#include <signal.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <array>

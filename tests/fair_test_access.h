@@ -3,9 +3,12 @@
 // for the tests.
 #pragma once
 
-#include <linux/futex.h>
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <sys/syscall.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -74,8 +77,7 @@ public:
     static void wakeSleepers(FairSharedMutex& mutex, std::uint32_t sleepers) {
         for (std::uint32_t kind = 1; kind != 0 && kind <= sleepers; kind <<= 1) {
             if ((sleepers & kind) == 0) continue;
-            syscall(SYS_futex, reinterpret_cast<std::uint32_t*>(&sleepWord(mutex, kind)),
-                    FUTEX_WAKE | FUTEX_PRIVATE_FLAG, INT_MAX, nullptr, nullptr, 0);
+            SPIN_RWLOCK_PLATFORM::wakeAll(sleepWord(mutex, kind));
         }
     }
 
@@ -111,6 +113,11 @@ namespace fair_word {
 
 namespace field = spin_rwlock::fair_detail;
 using field::Word;
+
+// The wait table of the lock's platform.
+using WaitSlot = spin_rwlock::wait_table::BasicWaitSlot<SPIN_RWLOCK_PLATFORM>;
+inline constexpr std::size_t kSlots = std::size_t{1} << SPIN_RWLOCK_PLATFORM::kWaitSlotBits;
+inline auto& processWaitTable() { return field::ProcessWide<SPIN_RWLOCK_PLATFORM>::waitTable(); }
 
 inline constexpr Word kFree = 0;
 inline constexpr Word kWriter = field::kWriterInside;
@@ -179,12 +186,42 @@ inline bool eventually(const std::function<bool()>& condition, std::chrono::nano
     return true;
 }
 
+// A thread's id, as the system names it.
+#if defined(_WIN32)
+using ThreadId = unsigned long;
+inline ThreadId currentThreadId() { return GetCurrentThreadId(); }
+#else
+using ThreadId = pid_t;
+inline ThreadId currentThreadId() { return static_cast<pid_t>(syscall(SYS_gettid)); }
+#endif
+
 // Whether a thread sleeps in the kernel (for a waiter in the lock, a futex
-// wait) rather than runs or waits to run.
-inline bool sleepingInTheKernel(pid_t tid) {
+// wait) rather than runs or waits to run. On Windows, whether its processor
+// time stays the same for 100 ms (which a thread that waits to run that long
+// on a busy machine also does; 30 ms misjudged one now and then on 2 busy
+// cores).
+#if defined(_WIN32)
+inline bool sleepingInTheKernel(ThreadId tid) {
+    HANDLE thread = OpenThread(THREAD_QUERY_LIMITED_INFORMATION, FALSE, tid);
+    if (thread == nullptr) return false;
+    auto used = [thread] {
+        FILETIME created, exited, kernel, user;
+        if (!GetThreadTimes(thread, &created, &exited, &kernel, &user)) return ~0ull;
+        auto ticks = [](FILETIME t) { return (static_cast<unsigned long long>(t.dwHighDateTime) << 32) | t.dwLowDateTime; };
+        return ticks(kernel) + ticks(user);
+    };
+    const unsigned long long before = used();
+    Sleep(100);
+    const bool still = before != ~0ull && used() == before;
+    CloseHandle(thread);
+    return still;
+}
+#else
+inline bool sleepingInTheKernel(ThreadId tid) {
     std::ifstream stat("/proc/self/task/" + std::to_string(tid) + "/stat");
     std::string line;
     std::getline(stat, line);
     const auto nameEnd = line.rfind(')');
     return nameEnd != std::string::npos && nameEnd + 2 < line.size() && line[nameEnd + 2] == 'S';
 }
+#endif

@@ -21,11 +21,15 @@ void afterRelease(ReleasePath path);
 inline std::atomic<long> sittingOutCalls{0};
 
 #include <gtest/gtest.h>
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <signal.h>
 #include <sys/mman.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -58,7 +62,7 @@ Word look(const FairSharedMutex& mutex) { return Access::word(mutex); }
 // may leave.
 bool idle(Word w) { return (w & ~kLeftAtRest) == kFree; }
 
-pid_t currentThread() { return static_cast<pid_t>(syscall(SYS_gettid)); }
+ThreadId currentThread() { return currentThreadId(); }
 
 // A thread that takes one side of a lock once and tells when it is in.
 class Waiter {
@@ -86,7 +90,7 @@ public:
     }
 
 private:
-    std::atomic<pid_t> tid_{0};
+    std::atomic<ThreadId> tid_{0};
     std::atomic<bool> entered_{false};
     std::thread thread_;
 };
@@ -112,7 +116,7 @@ struct SharedSlotCase {
 class SharedSlot : public testing::TestWithParam<SharedSlotCase> {};
 
 TEST_P(SharedSlot, AReleaseLetsInItsOwnWaiterAndLosesNoWakeUp) {
-    std::vector<FairSharedMutex> locks(4 * field::kSlots);
+    std::vector<FairSharedMutex> locks(4 * kSlots);
     const auto pair = twoInOneSlot(locks);
     FairSharedMutex* const first = pair.first;
     FairSharedMutex* const second = pair.second;
@@ -154,17 +158,17 @@ INSTANTIATE_TEST_SUITE_P(, SharedSlot,
 // Every lock's slot lies in the table, and locks side by side in an array
 // spread over it: the hash uses the address bits that differ between them.
 TEST(ManyLocks, LandInTheTableAndSpreadOverIt) {
-    std::vector<FairSharedMutex> locks(4 * field::kSlots);
-    const auto* first = &field::processWaitTable().slots[0];
-    const auto* end = first + field::kSlots;
+    std::vector<FairSharedMutex> locks(4 * kSlots);
+    const auto* first = &processWaitTable().slots[0];
+    const auto* end = first + kSlots;
     std::vector<const void*> used;
     for (const auto& lock : locks) {
-        const auto* slot = static_cast<const field::WaitSlot*>(Access::slotBegin(lock));
+        const auto* slot = static_cast<const WaitSlot*>(Access::slotBegin(lock));
         ASSERT_TRUE(slot >= first && slot < end) << "a slot outside the table";
         if (std::find(used.begin(), used.end(), slot) == used.end()) used.push_back(slot);
     }
     // Generous: a good hash of 512 neighbours fills nearly all 128 slots.
-    EXPECT_GE(used.size(), field::kSlots / 2) << "neighbouring locks crowd into few slots";
+    EXPECT_GE(used.size(), kSlots / 2) << "neighbouring locks crowd into few slots";
 }
 
 // Thousands of locks over the table's slots, a few hot ones sharing two
@@ -172,7 +176,7 @@ TEST(ManyLocks, LandInTheTableAndSpreadOverIt) {
 // data that only the lock orders (ThreadSanitizer checks the orders): a
 // reader must see the pair equal, and the writes add up.
 TEST(ManyLocks, ShareTheSlotsAndKeepExclusion) {
-    constexpr std::size_t kLocks = 32 * field::kSlots;
+    constexpr std::size_t kLocks = 32 * kSlots;
     struct Guarded {
         long first = 0, second = 0;
     };
@@ -298,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(, SittingOut,
 // unreadable. A release that touches the lock after that point crashes.
 struct Pause {
     std::atomic<bool> armed{false};
-    std::atomic<pid_t> releaser{0};
+    std::atomic<ThreadId> releaser{0};
     std::function<void()> whilePaused;
 };
 Pause releasePause;
@@ -322,11 +326,26 @@ struct DestroyCase {
 
 class DestroyedAfterLastUnlock : public testing::TestWithParam<DestroyCase> {};
 
-void releaseWhileTheWaiterDestroysTheLock(const DestroyCase& c) {
-    const long pageSize = sysconf(_SC_PAGESIZE);
-    void* page = mmap(nullptr, static_cast<std::size_t>(pageSize), PROT_READ | PROT_WRITE,
+// A page of its own, and the same made unreadable.
+#if defined(_WIN32)
+constexpr std::size_t kPageSize = 4096;
+void* newPage() { return VirtualAlloc(nullptr, kPageSize, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE); }
+void makeUnreadable(void* page) {
+    DWORD before;
+    VirtualProtect(page, kPageSize, PAGE_NOACCESS, &before);
+}
+#else
+void* newPage() {
+    void* page = mmap(nullptr, static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), PROT_READ | PROT_WRITE,
                       MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (page == MAP_FAILED) std::_Exit(3);
+    return page == MAP_FAILED ? nullptr : page;
+}
+void makeUnreadable(void* page) { mprotect(page, static_cast<std::size_t>(sysconf(_SC_PAGESIZE)), PROT_NONE); }
+#endif
+
+void releaseWhileTheWaiterDestroysTheLock(const DestroyCase& c) {
+    void* page = newPage();
+    if (page == nullptr) std::_Exit(3);
     auto* mutex = new (page) FairSharedMutex;
     c.holderWrites ? mutex->lock() : mutex->lock_shared();
     std::atomic<bool> gone{false};
@@ -334,7 +353,7 @@ void releaseWhileTheWaiterDestroysTheLock(const DestroyCase& c) {
         c.waiterWrites ? mutex->lock() : mutex->lock_shared();
         c.waiterWrites ? mutex->unlock() : mutex->unlock_shared();
         mutex->~FairSharedMutex();
-        mprotect(page, static_cast<std::size_t>(pageSize), PROT_NONE);
+        makeUnreadable(page);
         gone = true;
     });
     const Word parked = c.waiterWrites ? kWritersParked : kReadersParked;
@@ -392,7 +411,8 @@ INSTANTIATE_TEST_SUITE_P(, DestroyedAfterLastUnlock,
                                          DestroyCase{"LeavingWriterLetsAWriterIn", true, true, false}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// ---- After fork ----
+// ---- After fork (POSIX) ----
+#if !defined(_WIN32)
 
 // The child has only the thread that forked: it can use a lock that nobody
 // held, and release one that the forking thread held, then take it again.
@@ -510,5 +530,7 @@ TEST(AfterFork, AForkRightAfterTheLastReadersReleaseKeepsTheWriterItWasLettingIn
         << childStatus.load() << " (exit 2: not the word expected; 3: the read did not time out; 4: no wake-up made)";
     ASSERT_TRUE(eventually([&] { return writer.entered(); }));
 }
+
+#endif
 
 }  // namespace

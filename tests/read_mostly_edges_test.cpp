@@ -8,9 +8,11 @@
 void afterFastRelease();
 
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <atomic>
 #include <chrono>
@@ -23,7 +25,9 @@ void afterFastRelease();
 #include <ostream>
 #include <thread>
 
+#if !defined(_WIN32)
 #include "cancellation.h"
+#endif
 #include "fair_test_access.h"
 #include "late_release.h"
 #include "read_mostly_test_access.h"
@@ -35,6 +39,7 @@ namespace {
 using namespace std::chrono_literals;
 using Access = spin_rwlock::ReadMostlySharedMutexTestAccess;
 
+#if !defined(_WIN32)  // fork
 // Runs `child` in a forked child, which exits with what it returns, through
 // exit() so that its thread_locals and globals are destroyed; a hang is
 // ended by an alarm. The status as waitpid gives it.
@@ -50,8 +55,10 @@ int statusOfExitingChild(Child child) {
     waitpid(pid, &status, 0);
     return status;
 }
+#endif
 
 // ---- A read released after the thread's clean-up ----
+
 
 // What a thread_local of another unit (late_release.cpp) does when the
 // thread exits: release a read, after reading another lock if asked (a read
@@ -103,6 +110,7 @@ INSTANTIATE_TEST_SUITE_P(, ReadMostlyThreadExit,
                          testing::Values(LateCase{"Release", false}, LateCase{"ReadAnotherThenRelease", true}),
                          [](const testing::TestParamInfo<LateCase>& info) { return info.param.name; });
 
+#if !defined(_WIN32)  // fork, and cancellation
 // At exit the main thread's clean-up runs before the globals' destructors:
 // one that releases a read and then takes the write side must not hang, nor
 // find the lock underneath corrupted.
@@ -208,6 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
         CancelCase{"ReaderBehindWriter", false, Holder::Side::Write, false, false},
         CancelCase{"TimedReaderBehindWriter", false, Holder::Side::Write, false, true}),
     [](const testing::TestParamInfo<CancelCase>& info) { return info.param.name; });
+#endif
 
 // ---- The revoking writer's naps ----
 
@@ -217,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
 // time_t is 64 bits on a 32-bit target, SYS_nanosleep read the 64-bit
 // timespec as a 32-bit one, and every nap lasted only the timer's slack.)
 TEST(ReadMostlyScanNap, EachNapLastsAtLeastItsLength) {
-    using Platform = spin_rwlock::LinuxFutexPlatform;
+    using Platform = SPIN_RWLOCK_PLATFORM;
     const std::chrono::nanoseconds lengths[] = {std::chrono::nanoseconds(Platform::kLongestNapNanos), 500us, 200us};
     for (const std::chrono::nanoseconds length : lengths) {
         const auto before = std::chrono::steady_clock::now();
@@ -241,6 +250,7 @@ void afterFastRelease() {
 
 namespace {
 
+#if !defined(_WIN32)  // fork
 // A fork right after the last fast reader's release, before the writer
 // waiting for it has seen the entry clear (or just after: it holds the
 // write side underneath either way): the child, with no thread in the lock,
@@ -250,12 +260,12 @@ TEST(ReadMostlyForkMidCall, AForkRightAfterTheLastFastReadersReleaseKeepsTheWrit
     ReadMostlySharedMutex m, unused;
     m.lock_shared();
     ASSERT_EQ(Access::fastReaders(m), 1);
-    std::atomic<pid_t> writerTid{0};
+    std::atomic<ThreadId> writerTid{0};
     std::atomic<bool> forked{false};
     // Inside or still waiting for the entry at the fork, the writer holds
     // the write side underneath.
     std::thread writer([&] {
-        writerTid = static_cast<pid_t>(syscall(SYS_gettid));
+        writerTid = currentThreadId();
         m.lock();
         while (!forked) std::this_thread::sleep_for(1ms);
         m.unlock();
@@ -293,5 +303,7 @@ TEST(ReadMostlyForkMidCall, AForkRightAfterTheLastFastReadersReleaseKeepsTheWrit
     EXPECT_TRUE(exitedWith(childStatus.load(), 0))
         << childStatus.load() << " (exit 2: not the lock expected; 3: a timed call did not time out)";
 }
+
+#endif
 
 }  // namespace

@@ -7,9 +7,11 @@
 // hanging the run; no check depends on how long anything takes beyond lower
 // bounds the lock guarantees.
 #include <gtest/gtest.h>
+#if !defined(_WIN32)
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <atomic>
@@ -45,7 +47,7 @@ constinit ReadMostlySharedMutex globalMutex;  // constexpr constructor: ready be
 static_assert(sizeof(ReadMostlySharedMutex) == 128 && alignof(ReadMostlySharedMutex) == 64);
 static_assert(!std::is_copy_constructible_v<ReadMostlySharedMutex> &&
               !std::is_copy_assignable_v<ReadMostlySharedMutex>);
-static_assert(sizeof(spin_rwlock::read_mostly_detail::VisibleReaders) <= 64 * 1024 + 2 * 1024,
+static_assert(sizeof(spin_rwlock::read_mostly_detail::BasicVisibleReaders<SPIN_RWLOCK_PLATFORM>) <= 64 * 1024 + 2 * 1024,
               "the table: 1,024 lines of 64 bytes, their claim flags and a count");
 
 TEST(ReadMostlyStatic, StandardGuardsAndTimedTriesWork) {
@@ -164,7 +166,7 @@ bool perform(ReadMostlySharedMutex& m, Op op) {
     return false;
 }
 
-constexpr std::size_t kEntriesPerLine = spin_rwlock::read_mostly_detail::kEntriesPerLine;
+constexpr std::size_t kEntriesPerLine = SPIN_RWLOCK_PLATFORM::kEntriesPerLine;
 
 // Two locks of an array whose entries in a line are the same: of one more
 // than a line has entries, two must be.
@@ -658,7 +660,8 @@ TEST(ReadMostlyTable, ThousandsOfLocksShareTheEntries) {
     }).join();
 }
 
-// ---- fork ----
+// ---- fork (POSIX) ----
+#if !defined(_WIN32)
 
 // Runs `child` in a forked child, which exits 0 if it returns; a hang is
 // ended by an alarm.
@@ -717,5 +720,7 @@ TEST(ReadMostlyFork, TheChildReleasesAReadTheForkingThreadHeld) {
     fastRead.unlock_shared();
     slowRead.unlock_shared();
 }
+
+#endif
 
 }  // namespace

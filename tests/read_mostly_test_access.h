@@ -13,6 +13,10 @@ namespace spin_rwlock {
 class ReadMostlySharedMutexTestAccess {
 public:
     using Address = read_mostly_detail::Address;
+    // The process's objects of the lock's platform.
+    using Process = read_mostly_detail::ProcessWide<SPIN_RWLOCK_PLATFORM>;
+    using Line = read_mostly_detail::BasicThreadLine<SPIN_RWLOCK_PLATFORM>;
+    static constexpr std::uint32_t kLines = SPIN_RWLOCK_PLATFORM::kReaderLines;
 
     // Relaxed: a test that watches the lock must not order the threads it
     // watches.
@@ -36,15 +40,15 @@ public:
     // Readers inside through the fast path: entries of the table that hold
     // the lock's address.
     static int fastReaders(const ReadMostlySharedMutex& mutex) {
-        auto& table = read_mostly_detail::visibleReaders();
+        auto& table = Process::visibleReaders();
         const Address me = mutex.address();
-        const std::size_t entry = read_mostly_detail::entryOf(me);
+        const std::size_t entry = Line::entryOf(me);
         int found = 0;
         for (const auto& line : table.lines) found += line.entries[entry].load(std::memory_order_relaxed) == me;
         return found;
     }
     static std::size_t entryOf(const ReadMostlySharedMutex& mutex) {
-        return read_mostly_detail::entryOf(mutex.address());
+        return Line::entryOf(mutex.address());
     }
     // The bias held back by a waiting writer.
     static bool heldBack(const ReadMostlySharedMutex& mutex) {
@@ -70,29 +74,30 @@ public:
     static const FairSharedMutex& inner(const ReadMostlySharedMutex& mutex) { return mutex.inner_; }
     static std::uint32_t claimedLines() {
         std::uint32_t claimed = 0;
-        for (const auto& flag : read_mostly_detail::visibleReaders().claimed) claimed += flag.load();
+        for (const auto& flag : Process::visibleReaders().claimed) claimed += flag.load();
         return claimed;
     }
 
     // Claims every free line of the table, as threads would; returns them.
     static std::vector<std::uint32_t> claimFreeLines() {
         std::vector<std::uint32_t> claimed;
-        auto& table = read_mostly_detail::visibleReaders();
-        for (std::uint32_t i = 0; i < read_mostly_detail::kLines; ++i) {
+        auto& table = Process::visibleReaders();
+        for (std::uint32_t i = 0; i < kLines; ++i) {
             bool free = false;
             if (table.claimed[i].compare_exchange_strong(free, true)) claimed.push_back(i);
         }
         return claimed;
     }
     static void returnLines(const std::vector<std::uint32_t>& lines) {
-        for (std::uint32_t i : lines) read_mostly_detail::visibleReaders().claimed[i].store(false);
+        for (std::uint32_t i : lines) Process::visibleReaders().claimed[i].store(false);
     }
     // This thread has a line of its own (not yet registered counts as none).
     static bool threadHasLine() {
-        auto* line = read_mostly_detail::threadState().line;
-        return line != nullptr && line != &read_mostly_detail::noLine();
+        auto* line = Process::threadState().line;
+        return line != nullptr && line != &Process::noLine();
     }
-    static std::uint32_t linesInUse() { return read_mostly_detail::visibleReaders().linesInUse.load(); }
+    static std::uint32_t linesInUse() { return Process::visibleReaders().linesInUse.load(); }
 };
 
 }  // namespace spin_rwlock
+

@@ -8,8 +8,9 @@
 // it allocates nothing and needs no tear-down. Process-private: do not share
 // it between processes. The lock is written once, over a platform
 // (platform.h): FairSharedMutex is BasicFairSharedMutex on Linux's
-// (linux_futex_platform.h), and the check under the C++ memory model runs
-// this same text on Relacy's. The arguments, bounds and figures behind this
+// (linux_futex_platform.h), Windows' (windows_platform.h) or, elsewhere or
+// when asked, the standard library's (portable_platform.h; docs/platforms.md),
+// and the check under the C++ memory model runs this same text on Relacy's. The arguments, bounds and figures behind this
 // note: docs/fair-shared-mutex.md.
 //
 // The word (bit 0 is the lowest):
@@ -106,7 +107,8 @@
 // lock on, the releasing thread touches only the table: the thread let in
 // may destroy the lock at once. No call is a cancellation point. The table
 // is one object per process, for every way a library is loaded
-// (linux_process_wide.h; docs/in-a-process.md, with what fork leaves).
+// (linux_process_wide.h; docs/in-a-process.md, with what fork leaves), and
+// across Windows' exe and DLLs (windows_process_wide.h).
 //
 // Limits: 254 readers inside, 63 queued readers, 63 queued writers
 // (upgraders and a converting upgrade hold among them), 7 writers outside a
@@ -173,16 +175,26 @@
 #if defined(__linux__)
 #include <spin_rwlock/linux_futex_platform.h>
 #include <spin_rwlock/linux_process_wide.h>
+#elif defined(_WIN32)
+#include <spin_rwlock/windows_platform.h>
+#include <spin_rwlock/windows_process_wide.h>
 #endif
+#include <spin_rwlock/portable_platform.h>
 
-// The platform the public names use (platform.h): Linux's, unless this names
-// another. (It needs no part in the inline namespace's name: the platform is
-// in every name of the lock's.)
+// The platform the public names use (platform.h): the system's own (Linux's
+// or Windows'), the standard library's where there is none or where
+// SPIN_RWLOCK_PORTABLE_PLATFORM asks for it, or the one this names. (It
+// needs no part in the inline namespace's name: the platform is in every
+// name of the lock's, so units that disagree on it fail to link.)
 #ifndef SPIN_RWLOCK_PLATFORM
-#if defined(__linux__)
+#if defined(SPIN_RWLOCK_PORTABLE_PLATFORM)
+#define SPIN_RWLOCK_PLATFORM ::spin_rwlock::PortablePlatform
+#elif defined(__linux__)
 #define SPIN_RWLOCK_PLATFORM ::spin_rwlock::LinuxFutexPlatform
+#elif defined(_WIN32)
+#define SPIN_RWLOCK_PLATFORM ::spin_rwlock::WindowsPlatform
 #else
-#error "FairSharedMutex has a platform on Linux only; SPIN_RWLOCK_PLATFORM may name another (platform.h)"
+#define SPIN_RWLOCK_PLATFORM ::spin_rwlock::PortablePlatform
 #endif
 #endif
 
@@ -587,7 +599,27 @@ template <>
 struct ProcessWide<LinuxFutexPlatform> {
     static WaitTable& waitTable() noexcept { return processWaitTable(); }
 };
+#elif defined(_WIN32)
+// The wait table, one per process (windows_process_wide.h says how); this
+// module's note of it.
+inline std::atomic<wait_table::BasicWaitTable<WindowsPlatform>*> windowsWaitTableHere{nullptr};
+
+template <>
+struct ProcessWide<WindowsPlatform> {
+    static auto& waitTable() noexcept {
+        return windows_process_wide::objects(windowsWaitTableHere, "fair_protocol_v2_wait_table");
+    }
+};
 #endif
+
+// The standard library's platform: the wait table is an inline variable
+// (zero at load), one per program as any inline variable is.
+inline wait_table::BasicWaitTable<PortablePlatform> portableWaitTable{};
+
+template <>
+struct ProcessWide<PortablePlatform> {
+    static auto& waitTable() noexcept { return portableWaitTable; }
+};
 
 // Whether a waiter sits out (the restriction) or is entitled to queue. The
 // clock is read only when a waiter would queue behind another.

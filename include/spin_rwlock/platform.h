@@ -38,13 +38,18 @@
 // The process-wide objects (the wait table, the read-mostly lock's table of
 // visible readers and the line of a thread that has none) and the per-thread
 // state are each lock's ProcessWide<Platform>: the platform's own static
-// members of those names (model/relacy/relacy_platform.h), or on Linux the
-// lock's own objects, one per process (linux_process_wide.h; see
-// ProcessWide in fair_shared_mutex.h and read_mostly_shared_mutex.h).
+// members of those names (model/relacy/relacy_platform.h), or on Linux,
+// Windows and the standard library's platform the lock's own objects, one
+// per process (linux_process_wide.h, windows_process_wide.h, inline
+// variables; see ProcessWide in fair_shared_mutex.h and
+// read_mostly_shared_mutex.h).
 // The public names (FairSharedMutex, ReadMostlySharedMutex) use the native
-// platform, Linux's (linux_futex_platform.h), unless SPIN_RWLOCK_PLATFORM
-// names another type before the locks' headers are included. The check
-// under the C++ memory model is one more platform.
+// platform, Linux's (linux_futex_platform.h) or Windows'
+// (windows_platform.h), else the standard library's (portable_platform.h),
+// which SPIN_RWLOCK_PORTABLE_PLATFORM also picks, unless SPIN_RWLOCK_PLATFORM
+// names another type before the locks' headers are included
+// (docs/platforms.md). The check under the C++ memory model is one more
+// platform.
 #pragma once
 
 #include <spin_rwlock/thread_sanitizer.h>

@@ -120,6 +120,7 @@
 #include <cstdint>
 #include <mutex>
 #include <type_traits>
+#include <utility>
 
 #include <spin_rwlock/fair_shared_mutex.h>
 #include <spin_rwlock/platform.h>
@@ -128,7 +129,11 @@
 #if defined(__linux__)
 #include <spin_rwlock/linux_futex_platform.h>
 #include <spin_rwlock/linux_process_wide.h>
+#elif defined(_WIN32)
+#include <spin_rwlock/windows_platform.h>
+#include <spin_rwlock/windows_process_wide.h>
 #endif
+#include <spin_rwlock/portable_platform.h>
 
 // Test hooks, empty unless a test defines them: in unlock_shared right
 // after a fast-path reader has cleared its entry, where the lock may already
@@ -193,7 +198,9 @@ struct alignas(kCacheLine) BasicThreadLine {
             return 0;
         } else {
             const std::uint64_t wide = lock;
-            return static_cast<std::size_t>((wide * 0x9E3779B97F4A7C15ull) >> (64 - kEntryBits));
+            // Assigned, not cast: where size_t is unsigned long long a cast would be useless.
+            const std::size_t entry = (wide * 0x9E3779B97F4A7C15ull) >> (64 - kEntryBits);
+            return entry;
         }
     }
 };
@@ -338,7 +345,10 @@ struct ReaderTable {
     }
 };
 
-#if defined(__linux__)
+// The process-wide objects of the platform the public names use; each
+// block's thread_local with a destructor would otherwise be built in every
+// thread beside the other's.
+#if defined(__linux__) && !defined(SPIN_RWLOCK_PORTABLE_PLATFORM)
 // The table, the line of a thread without one, and the per-thread state, one
 // of each per process (linux_process_wide.h says how).
 using ThreadLine = BasicThreadLine<LinuxFutexPlatform>;
@@ -427,6 +437,114 @@ struct LineReturn {
 SPIN_RWLOCK_PER_OBJECT inline thread_local LineReturn lineReturn;
 
 inline void ProcessWide<LinuxFutexPlatform>::armCleanUp() noexcept { lineReturn.armed = true; }
+#elif defined(_WIN32) && !defined(SPIN_RWLOCK_PORTABLE_PLATFORM)
+// One per process (windows_process_wide.h): the table, the line of a thread
+// that has none, the state of every thread after its clean-up (never
+// written again), the thread-local slot (TlsAlloc) that holds each thread's
+// own state, and the slot whose callback cleans up after a thread.
+struct WindowsReaders {
+    BasicVisibleReaders<WindowsPlatform> visibleReaders;
+    BasicThreadLine<WindowsPlatform> noLine;
+    BasicThreadState<WindowsPlatform> cleanedUp;
+    unsigned long stateSlot;
+    unsigned long exitSlot;
+
+    static void prepare(WindowsReaders& readers) noexcept;
+    static void discard(WindowsReaders& readers) noexcept {
+        windows_thread_state::freeSlot(readers.stateSlot);
+        windows_thread_state::freeExitSlot(readers.exitSlot);
+    }
+};
+inline std::atomic<WindowsReaders*> windowsReadersHere{nullptr};
+inline WindowsReaders& windowsReaders() noexcept {
+    return windows_process_wide::objects(windowsReadersHere, "read_mostly_protocol_v1_visible_readers",
+                                         WindowsReaders::prepare, WindowsReaders::discard);
+}
+
+// Slow-path reads since this thread last looked at the clock (each module
+// counts its own).
+inline thread_local std::uint32_t windowsSlowReads = 0;
+
+// A thread's state: allocated from the process's heap at its first read
+// (zeroed), named by the thread's slot; the thread's exit then calls
+// cleanUpAtExit.
+[[gnu::noinline, gnu::cold]] inline BasicThreadState<WindowsPlatform>& newWindowsThreadState() noexcept {
+    using State = BasicThreadState<WindowsPlatform>;
+    WindowsReaders& readers = windowsReaders();
+    void* memory = windows_thread_state::allocate(sizeof(State));
+    if (memory == nullptr) return readers.cleanedUp;  // no memory: every read takes the slow path
+    State* state = new (memory) State{};
+    windows_thread_state::set(readers.stateSlot, state);
+    windows_thread_state::callAtExit(readers.exitSlot, state);
+    return *state;
+}
+
+template <>
+struct ProcessWide<WindowsPlatform> {
+    static auto& visibleReaders() noexcept { return windowsReaders().visibleReaders; }
+    static auto& noLine() noexcept { return windowsReaders().noLine; }
+    static BasicThreadState<WindowsPlatform>& threadState() noexcept {
+        void* state = windows_thread_state::get(windowsReaders().stateSlot);
+        return state != nullptr ? *static_cast<BasicThreadState<WindowsPlatform>*>(state) : newWindowsThreadState();
+    }
+    static std::uint32_t& slowReads() noexcept { return windowsSlowReads; }
+    // Armed with the state (newWindowsThreadState).
+    static void armCleanUp() noexcept {}
+    static void useTheProcessTable() noexcept {}
+};
+
+// The thread's clean-up when it exits; then its state goes back to the heap
+// and its slot names cleanedUp, unless a fast read still keeps its line (the
+// state is then kept).
+inline void __stdcall cleanUpAtExit(void* state) {
+    ReaderTable<WindowsPlatform>::cleanUp();
+    WindowsReaders& readers = windowsReaders();
+    if (static_cast<BasicThreadState<WindowsPlatform>*>(state)->keptLine != nullptr) return;
+    windows_thread_state::set(readers.stateSlot, &readers.cleanedUp);
+    windows_thread_state::release(state);
+}
+
+inline void WindowsReaders::prepare(WindowsReaders& readers) noexcept {
+    // Relaxed: published with a release (windows_process_wide.h).
+    for (auto& entry : readers.noLine.entries) entry.store(kNeverFree, std::memory_order_relaxed);
+    readers.cleanedUp = {&readers.noLine, nullptr, 0, true};
+    readers.stateSlot = windows_thread_state::allocateSlot();
+    readers.exitSlot = windows_thread_state::allocateExitSlot(cleanUpAtExit);
+}
+#elif !defined(_WIN32)
+// The standard library's platform, where there is no other or where it is
+// asked for: inline variables, one per program as any inline variable is;
+// the thread's clean-up is a thread_local's destructor, as on Linux. (Not on
+// Windows, whose own platform says why such a thread_local does not serve
+// there.)
+inline BasicVisibleReaders<PortablePlatform> portableVisibleReaders{};
+inline thread_local BasicThreadState<PortablePlatform> portableThreadState{};
+inline thread_local std::uint32_t portableSlowReads = 0;
+
+template <std::size_t... Entry>
+constexpr BasicThreadLine<PortablePlatform> lineNeverFree(std::index_sequence<Entry...>) {
+    return {{((void)Entry, kNeverFree)...}};
+}
+inline BasicThreadLine<PortablePlatform> portableNoLine =
+    lineNeverFree(std::make_index_sequence<PortablePlatform::kEntriesPerLine>());
+
+struct PortableLineReturn {
+    bool armed = false;
+    ~PortableLineReturn() {
+        if (armed) ReaderTable<PortablePlatform>::cleanUp();
+    }
+};
+inline thread_local PortableLineReturn portableLineReturn;
+
+template <>
+struct ProcessWide<PortablePlatform> {
+    static auto& visibleReaders() noexcept { return portableVisibleReaders; }
+    static auto& noLine() noexcept { return portableNoLine; }
+    static auto& threadState() noexcept { return portableThreadState; }
+    static std::uint32_t& slowReads() noexcept { return portableSlowReads; }
+    static void armCleanUp() noexcept { portableLineReturn.armed = true; }
+    static void useTheProcessTable() noexcept {}
+};
 #endif
 
 // How a revoking writer waits for a fast reader to leave: nobody wakes it,

@@ -118,6 +118,14 @@ function(find_roots_for prefix)
     set(find_root_args -DCMAKE_FIND_ROOT_PATH=${prefix} PARENT_SCOPE)
   endif()
 endfunction()
+# A Windows program's name ends in .exe, and it links statically (Wine has
+# no MinGW runtime DLLs on its path), as the toolchain file has it.
+set(exe "")
+set(static_link "")
+if(EMULATOR MATCHES "wine")
+  set(exe .exe)
+  set(static_link -static)
+endif()
 set(consumer_args
   -S ${SOURCE_DIR}/examples -B ${WORK_DIR}/build -G ${GENERATOR}
   -DCMAKE_CXX_COMPILER=${CXX_COMPILER} ${toolchain_args}
@@ -147,8 +155,8 @@ function(check_pkg_config_consumer prefix)
   list(TRANSFORM defines PREPEND -D)
   separate_arguments(cross_flags UNIX_COMMAND "${CXX_FLAGS}")
   run_step("compile consumer" ${CXX_COMPILER} ${cross_flags} -std=c++17 -Wall -Wextra -Wpedantic -Werror ${defines}
-    ${SOURCE_DIR}/tests/package/cxx17_consumer.cpp -o ${WORK_DIR}/cxx17_consumer ${flags})
-  run_step("run consumer" ${EMULATOR} ${WORK_DIR}/cxx17_consumer)
+    ${SOURCE_DIR}/tests/package/cxx17_consumer.cpp -o ${WORK_DIR}/cxx17_consumer${exe} ${static_link} ${flags})
+  run_step("run consumer" ${EMULATOR} ${WORK_DIR}/cxx17_consumer${exe})
   expect_output("C++17 consumer: 0 wrong holds\n")
   message(STATUS "${MODE}: ${step_output}")
 endfunction()
@@ -358,7 +366,7 @@ else()
 endif()
 
 run_step("build consumer" ${CMAKE_COMMAND} --build ${WORK_DIR}/build)
-run_step("run consumer" ${EMULATOR} ${WORK_DIR}/build/square_cache)
+run_step("run consumer" ${EMULATOR} ${WORK_DIR}/build/square_cache${exe})
 expect_output("100 squares cached, 0 wrong answers\n")
 message(STATUS "${MODE}: ${step_output}")
 
@@ -367,7 +375,7 @@ if(MODE STREQUAL "add_subdirectory")
   run_step("configure consumer with the demonstration" ${CMAKE_COMMAND} ${WORK_DIR}/build -DSPIN_RWLOCK_BUILD_DEMO=ON)
   expect_programs_in_subfolder()
   run_step("build the demonstration" ${CMAKE_COMMAND} --build ${WORK_DIR}/build --target spin_rwlock_demo)
-  if(NOT EXISTS ${WORK_DIR}/build/spin_rwlock/spin_rwlock_demo)
+  if(NOT EXISTS ${WORK_DIR}/build/spin_rwlock/spin_rwlock_demo${exe})
     message(FATAL_ERROR "spin_rwlock_demo was not built in ${WORK_DIR}/build/spin_rwlock")
   endif()
   message(STATUS "${MODE}: programs in the subproject's folder: ${programs}")

@@ -2,8 +2,13 @@
 // locks outside namespace spin_rwlock, while the spin lock's word and its
 // RWLock_ functions stay global, as they always were.
 #include <spin_rwlock/fair_shared_mutex.h>
+#if defined(__linux__)
 #include <spin_rwlock/linux_futex_platform.h>
 #include <spin_rwlock/linux_process_wide.h>
+#elif defined(_WIN32)
+#include <spin_rwlock/windows_platform.h>
+#include <spin_rwlock/windows_process_wide.h>
+#endif
 #include <spin_rwlock/platform.h>
 #include <spin_rwlock/read_mostly_shared_mutex.h>
 #include <spin_rwlock/spin_rwlock.h>

@@ -66,7 +66,12 @@ foreach(entry IN LISTS LOCKS)
   run("compile caller.cpp against the other ${header}" ON
     ${CXX_COMPILER} -std=c++17 -pthread -I${other_include} -I${INCLUDE_DIR} ${base_include} -c ${dir}/caller.cpp
       -o ${dir}/caller.o)
-  run("link" ${SAME} ${CXX_COMPILER} -pthread ${dir}/holder.o ${dir}/caller.o -o ${dir}/program)
+  # Windows' WaitOnAddress, as the CMake target adds it.
+  set(system_libraries "")
+  if(CXX_COMPILER MATCHES "mingw")
+    set(system_libraries -lsynchronization)
+  endif()
+  run("link" ${SAME} ${CXX_COMPILER} -pthread ${dir}/holder.o ${dir}/caller.o -o ${dir}/program ${system_libraries})
   if(SAME)
     message(STATUS "${lock_class}: one protocol links")
   elseif(step_result EQUAL 0)
