@@ -18,6 +18,7 @@
 #endif
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <chrono>
 #include <cstdint>
@@ -203,9 +204,10 @@ INSTANTIATE_TEST_SUITE_P(, FairTimedEdges, testing::ValuesIn(timedCases()),
 // ---- A timed call sleeps through its wait ----
 
 // A timed call on a held lock sleeps in the kernel until its time-out: of a
-// 100 ms wait it spends less than half on the processor. A loaded machine
-// only adds to the wait, not to the processor time; a call that spins, or
-// whose sleeps end early, spends all of it there on an idle core.
+// 100 ms wait it spends less than half on the processor (on Linux: runnable,
+// on it or queued for it). A loaded machine only adds to the wait, not to
+// that time; a call that spins, or whose sleeps end early, is runnable for
+// all of it, however few processors it gets.
 constexpr auto kTimedWait = 100ms;
 
 #if defined(_WIN32)
@@ -216,7 +218,18 @@ double threadProcessorSeconds() {
     return static_cast<double>(ticks(kernel) + ticks(user)) * 1e-7;  // in 100 ns
 }
 #else
+// On Linux, the time the thread was runnable: on a processor, or waiting in
+// the scheduler's queue for one (/proc/thread-self/schedstat), so that a
+// call that spins counts its whole wait however busy the machine is, where
+// its processor time alone shrinks with the processors it gets. Else its
+// processor time.
 double threadProcessorSeconds() {
+    if (std::FILE* stats = std::fopen("/proc/thread-self/schedstat", "r")) {
+        unsigned long long onProcessor = 0, waitingForOne = 0;
+        const int read = std::fscanf(stats, "%llu %llu", &onProcessor, &waitingForOne);
+        std::fclose(stats);
+        if (read == 2) return static_cast<double>(onProcessor + waitingForOne) * 1e-9;
+    }
     timespec now{};
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
     return std::chrono::duration<double>(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec))
