@@ -47,7 +47,7 @@ namespace spin_rwlock {
 // Versioned as the protocols are: the lock's mangled names hold this type.
 inline namespace linux_futex_v1 {
 
-struct LinuxFutexPlatform {
+struct LinuxFutexPlatform : NativeTuning {
     template <class T>
     using Atomic = std::atomic<T>;
     template <class T>
@@ -86,41 +86,6 @@ struct LinuxFutexPlatform {
     static void wakeAll(std::atomic<std::uint32_t>& word) noexcept {
         syscall(kFutexCall, reinterpret_cast<std::uint32_t*>(&word), FUTEX_WAKE | FUTEX_PRIVATE_FLAG, INT_MAX, nullptr,
                 nullptr, 0);
-    }
-
-    // Spins before a queued waiter parks. A pause lasts tens of nanoseconds
-    // (about 30 on the machine the benchmark ran on), so this is about half a
-    // microsecond: long enough for a short hold and a cache-line transfer or
-    // two, short against a sleep and a wake-up. Longer spins measured worse on
-    // 8 and more threads: the spinners' loads keep the line away from the
-    // holder.
-    static constexpr int kSpinsBeforePark = 16;
-    // Pauses for which the word must stay unchanged before a waiter sleeps early.
-    static constexpr int kStillSpins = 4;
-    // How a revoking writer of the read-mostly lock waits for a fast reader
-    // to leave: pauses, then yields, then naps that double up to 1 ms.
-    static constexpr int kScanSpins = 64;
-    static constexpr int kScanYields = 16;
-    static constexpr std::int64_t kFirstNapNanos = 1'000;
-    static constexpr std::int64_t kLongestNapNanos = 1'000'000;
-    // A reader sitting out wakes at the end of its period if nothing woke it
-    // before.
-    static constexpr bool kReadersSitOutAPeriod = true;
-
-    // The wait table: 128 slots of 64 bytes (8 KB). The table of visible
-    // readers: 1,024 lines of 64 bytes, 8 entries each (16 where an address
-    // is 4 bytes).
-    static constexpr int kWaitSlotBits = 7;
-    static constexpr std::uint32_t kReaderLines = 1024;
-    static constexpr std::size_t kEntriesPerLine = 64 / sizeof(std::atomic<std::uintptr_t>);
-
-    // Every count goes up to its field's limit.
-    static constexpr std::uint32_t cap(std::uint32_t full, Limit) noexcept { return full; }
-
-    static void check(bool holds, const char* what) noexcept {
-        if (holds) return;
-        std::fprintf(stderr, "spin_rwlock: broken invariant: %s\n", what);
-        std::abort();
     }
 
     // The futex call that reads this program's timespec: where time_t is 64

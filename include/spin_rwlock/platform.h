@@ -35,6 +35,9 @@
 //                           constexpr
 //   check(holds, what)      reports a broken invariant
 //                           (SPIN_RWLOCK_CHECK_INVARIANTS)
+// The native platforms (Linux's, Windows', the standard library's) take the
+// spin counts, the naps, the table sizes, cap and check from NativeTuning,
+// below; a model checker's platform sets its own.
 // The process-wide objects (the wait table, the read-mostly lock's table of
 // visible readers and the line of a thread that has none) and the per-thread
 // state are each lock's ProcessWide<Platform>: the platform's own static
@@ -53,6 +56,12 @@
 #pragma once
 
 #include <spin_rwlock/thread_sanitizer.h>
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 
 // Every configuration macro that changes an inline definition adds a part to
 // the name of the inline namespace of each lock it changes: two translation
@@ -80,5 +89,44 @@ namespace spin_rwlock {
 // The counts whose limits a platform may lower (cap): with few threads, a
 // model checker reaches them only if they are small.
 enum class Limit { kReadersInside, kQueuedReaders, kQueuedWriters, kWritersOutside };
+
+// What the native platforms share: how long a waiter spins, yields and
+// naps, the tables' sizes, the limits and the report of a broken invariant.
+struct NativeTuning {
+    // Spins before a queued waiter parks. A pause lasts tens of nanoseconds
+    // (about 30 on the machine the benchmark ran on), so this is about half a
+    // microsecond: long enough for a short hold and a cache-line transfer or
+    // two, short against a sleep and a wake-up. Longer spins measured worse on
+    // 8 and more threads: the spinners' loads keep the line away from the
+    // holder.
+    static constexpr int kSpinsBeforePark = 16;
+    // Pauses for which the word must stay unchanged before a waiter sleeps early.
+    static constexpr int kStillSpins = 4;
+    // How a revoking writer of the read-mostly lock waits for a fast reader
+    // to leave: pauses, then yields, then naps that double up to 1 ms.
+    static constexpr int kScanSpins = 64;
+    static constexpr int kScanYields = 16;
+    static constexpr std::int64_t kFirstNapNanos = 1'000;
+    static constexpr std::int64_t kLongestNapNanos = 1'000'000;
+    // A reader sitting out wakes at the end of its period if nothing woke it
+    // before.
+    static constexpr bool kReadersSitOutAPeriod = true;
+
+    // The wait table: 128 slots of 64 bytes (8 KB). The table of visible
+    // readers: 1,024 lines of 64 bytes, 8 entries each (16 where an address
+    // is 4 bytes).
+    static constexpr int kWaitSlotBits = 7;
+    static constexpr std::uint32_t kReaderLines = 1024;
+    static constexpr std::size_t kEntriesPerLine = 64 / sizeof(std::atomic<std::uintptr_t>);
+
+    // Every count goes up to its field's limit.
+    static constexpr std::uint32_t cap(std::uint32_t full, Limit) noexcept { return full; }
+
+    static void check(bool holds, const char* what) noexcept {
+        if (holds) return;
+        std::fprintf(stderr, "spin_rwlock: broken invariant: %s\n", what);
+        std::abort();
+    }
+};
 
 }  // namespace spin_rwlock

@@ -85,7 +85,7 @@ inline ParkingSlot& parkingSlotOf(const void* word) noexcept {
 
 }  // namespace portable_detail
 
-struct PortablePlatform {
+struct PortablePlatform : NativeTuning {
     template <class T>
     using Atomic = std::atomic<T>;
     template <class T>
@@ -137,27 +137,6 @@ struct PortablePlatform {
         if (slot.sleepers.load(std::memory_order_relaxed) == 0) return;
         { std::lock_guard<std::mutex> hold(slot.mutex); }
         slot.woken.notify_all();
-    }
-
-    // The same spins, naps and table sizes as on Linux
-    // (linux_futex_platform.h says why each).
-    static constexpr int kSpinsBeforePark = 16;
-    static constexpr int kStillSpins = 4;
-    static constexpr int kScanSpins = 64;
-    static constexpr int kScanYields = 16;
-    static constexpr std::int64_t kFirstNapNanos = 1'000;
-    static constexpr std::int64_t kLongestNapNanos = 1'000'000;
-    static constexpr bool kReadersSitOutAPeriod = true;
-    static constexpr int kWaitSlotBits = 7;
-    static constexpr std::uint32_t kReaderLines = 1024;
-    static constexpr std::size_t kEntriesPerLine = 64 / sizeof(std::atomic<std::uintptr_t>);
-
-    static constexpr std::uint32_t cap(std::uint32_t full, Limit) noexcept { return full; }
-
-    static void check(bool holds, const char* what) noexcept {
-        if (holds) return;
-        std::fprintf(stderr, "spin_rwlock: broken invariant: %s\n", what);
-        std::abort();
     }
 
     // The process-wide objects are each lock's own inline variables (see

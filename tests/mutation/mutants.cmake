@@ -1,6 +1,6 @@
 # Planted faults in FairSharedMutex, one per entry, each in the header that holds its access
-# (include/spin_rwlock/fair_shared_mutex.h unless FILE names wait_table.h, linux_futex_platform.h or
-# waiting.h): the one list that the test command (the QUICK ones, and under the C++ memory
+# (include/spin_rwlock/fair_shared_mutex.h unless FILE names wait_table.h, linux_futex_platform.h,
+# platform.h or waiting.h): the one list that the test command (the QUICK ones, and under the C++ memory
 # model every one that changes memory orders only), and the full sweep (tests/mutation/run_sweep.sh)
 # build from. tests/CMakeLists.txt includes it.
 #
@@ -424,9 +424,9 @@ fair_mutant(sleeper_kinds_share_a_word EXPECT speed FILE wait_table.h
 
 # ---- The seam: the platform's limits, the invariants' checks ----
 
-fair_mutant(linux_cap_lowers_the_limits EXPECT lock:Table/FairWordAfterOperation.GivesTheResultAndLeavesTheWord/OneBelowTheLimitTryLockShared
-  FILE linux_futex_platform.h
-  BREAKS "the Linux platform caps every count one below its field's limit: the 254th reader is refused"
+fair_mutant(native_cap_lowers_the_limits EXPECT lock:Table/FairWordAfterOperation.GivesTheResultAndLeavesTheWord/OneBelowTheLimitTryLockShared
+  FILE platform.h
+  BREAKS "the native platforms cap every count one below its field's limit: the 254th reader is refused"
   PATTERN "std::uint32_t cap\\(std::uint32_t full, Limit\\) noexcept { return full; }"
   REPLACEMENT "std::uint32_t cap(std::uint32_t full, Limit) noexcept { return full - 1; }")
 fair_mutant(invariants_unchecked QUICK CHECKED EXPECT lock:FairInvariants.ABuildThatChecksThemStopsAtTheNextChangeOfABrokenWord
